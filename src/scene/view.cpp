@@ -1,0 +1,93 @@
+#include "scene/view.h"
+
+#include "scene/element.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace scene {
+
+Stage::Stage(QObject *parent) : QGraphicsScene(0, 0, kDesignWidth, kDesignHeight, parent)
+{
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    setBackgroundBrush(Qt::black);
+}
+
+StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setSceneRect(0, 0, kDesignWidth, kDesignHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(kDesignWidth, kDesignHeight);
+}
+
+void StageView::goFullScreen()
+{
+    if (!isFullScreen())
+        showFullScreen();
+    activateWindow();
+    setFocus();
+}
+
+void StageView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+void StageView::fit()
+{
+    const QSize vp = viewport()->size();
+    setTransform(QTransform::fromScale(vp.width() / double(kDesignWidth), vp.height() / double(kDesignHeight)));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void StageView::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+
+void KeyTrap::install()
+{
+    static KeyTrap *trap = nullptr;
+    if (!trap) {
+        trap = new KeyTrap(qApp);
+        qApp->installEventFilter(trap);
+    }
+}
+
+bool KeyTrap::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!edit) {
+        event->accept();
+        return true;
+    }
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::ShortcutOverride) {
+        // Claim the key for the text input so that no shortcut acts on it.
+        event->accept();
+        return false;
+    }
+    // Only the text input itself (or its proxy on the way to it) sees the key; keys that would
+    // move focus or act elsewhere do nothing.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+        return true;
+    return false;
+}
+
+} // namespace scene
