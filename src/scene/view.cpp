@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -67,13 +68,32 @@ void KeyTrap::install()
     }
 }
 
+namespace {
+// The text input that has the keyboard: a plain one, or one inside the scene of a view.
+QLineEdit *focusedTextInput(QObject *receiver)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(receiver); edit && edit->hasFocus())
+        return edit;
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        return edit;
+    auto *view = qobject_cast<QGraphicsView *>(focus);
+    if (!view || !view->scene())
+        return nullptr;
+    auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(view->scene()->focusItem());
+    if (!proxy || !proxy->widget())
+        return nullptr;
+    QWidget *inner = proxy->widget()->focusWidget() ? proxy->widget()->focusWidget() : proxy->widget();
+    return qobject_cast<QLineEdit *>(inner);
+}
+} // namespace
+
 bool KeyTrap::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
-    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    if (!edit) {
+    if (!focusedTextInput(watched)) {
         event->accept();
         return true;
     }
