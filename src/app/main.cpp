@@ -1,6 +1,7 @@
 #include "client/game_client.h"
 #include "client/settings.h"
 #include "platform/clock.h"
+#include "platform/password_vault.h"
 #include "platform/qt_sound_output.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -31,7 +32,8 @@ int main(int argc, char **argv)
     platform::SystemRandom random;
     platform::QtSoundOutput sound;
     platform::SystemShell shell;
-    platform::Services services{clock, wall, random, sound, shell};
+    const auto vault = platform::makeSystemVault();
+    platform::Services services{clock, wall, random, sound, shell, *vault};
 
     GameClient::Options options;
     options.server = settings.server;

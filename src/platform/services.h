@@ -16,6 +16,7 @@ namespace platform {
 
 class Clock;
 class SoundOutput;
+class PasswordVault;
 
 // The date and time of day. Tests use ManualWallClock, which moves with a manual Clock.
 class WallClock {
@@ -113,6 +114,7 @@ struct Services {
     Random &random;
     SoundOutput &sound;
     Shell &shell;
+    PasswordVault &vault;
 };
 
 } // namespace platform
