@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include "games.h"
+
 #include "platform/clock.h"
 
 #include <QAbstractHttpServer>
@@ -193,6 +195,8 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
         serve(request, socket);
     };
     installAccountCalls(*this);
+    installInfoCalls(*this);
+    games_ = std::make_unique<Games>(*this);
 }
 
 Server::~Server()

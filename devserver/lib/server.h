@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -92,6 +94,7 @@ struct Received {
 };
 
 class HttpFront;
+class Games;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -112,6 +115,10 @@ public:
     platform::Clock &clock() { return clock_; }
     platform::WallClock &wall() { return wall_; }
     platform::Random &random() { return random_; }
+    // The tickets and draws of every game.
+    Ledger &ledger() { return ledger_; }
+    // The eight games: their draws, the accounts' stakes and wins, the start call.
+    Games &games() { return *games_; }
 
     void route(const QString &endpoint, Handler handler);
 
@@ -168,9 +175,13 @@ private:
     QHash<QString, std::deque<Script>> scripts_;
     QList<Received> received_;
     std::set<quint64> delayed_; // clock calls of delayed requests
+    Ledger ledger_;
+    std::unique_ptr<Games> games_;
 };
 
 // Registers login, credit and changepassword.
 void installAccountCalls(Server &server);
+// Registers gamesummary and drawtime, read from the ledger.
+void installInfoCalls(Server &server);
 
 } // namespace devserver

@@ -5,8 +5,10 @@
 #include "client/soundbank.h"
 #include "client/time_text.h"
 #include "games/game.h"
+#include "games/registry.h"
 #include "scene/element.h"
 #include "scene/view.h"
+#include "ui/calendar.h"
 
 #include <QApplication>
 
@@ -28,6 +30,7 @@ GameClient::GameClient(platform::Services &services, Options options, QObject *p
     login_->build(screenRoot(ScreenId::Login));
     lobby_ = std::make_unique<Lobby>(*this);
     lobby_->build(screenRoot(ScreenId::Lobby));
+    games_ = makeGames(*this);
     for (auto &g : games_)
         g->build(screenRoot(g->screen()));
 
@@ -100,6 +103,10 @@ void GameClient::show(ScreenId id)
         if (cur->second.leave)
             cur->second.leave();
     }
+    // No date picker outlives the screen it was opened on.
+    closePicker(resultFromCalander);
+    closePicker(historyFromCalendar);
+    closePicker(historyToCalendar);
     current_ = id;
     next->second.root->setVisible(true);
     if (next->second.setup)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class Calendar;
 class Game;
 class LoginScreen;
 class Lobby;
@@ -78,12 +79,23 @@ public:
     QDateTime todayDate;
     QString currentDD, currentMM, currentYY;
     bool summary_all_enabled = false;
+    // The open date picker of each role, shared by every game's information window.
+    Calendar *resultFromCalander = nullptr;
+    Calendar *historyFromCalendar = nullptr;
+    Calendar *historyToCalendar = nullptr;
     QString next_draw_time1, next_draw_time;
     int rotationtime_setter = 0;
+    // Zirere Zozoze's and Riruri Deveva's wait flags: a draw period ended before its result
+    // came. The lobby's set-up clears them.
+    bool tripple_game_rotation_wait = false;
+    bool double_game_rotation_wait = false;
 
     void fingOut_currentDate();
     void security();
     void fit_screen();
+
+    // A game button of the lobby: posts the game's start.
+    void startGame(ScreenId id);
 
     // Runs screen 1's set-up: the whole start-up.
     void startUp();

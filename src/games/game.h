@@ -29,6 +29,13 @@ public:
     virtual void setup() = 0;
     virtual void leave() = 0;
 
+    // The lobby's game button: posts api/start with uid and game_id. Its transport failures
+    // change nothing; the reply goes to startReplied.
+    void start();
+
 protected:
+    // The game's start reply handler, run on whatever screen shows when the reply comes.
+    virtual void startReplied(const QString &text) = 0;
+
     GameClient &client_;
 };

@@ -1,0 +1,98 @@
+// The set-up of screen 4's board: its 1110 cells and 220 bars set up, then opened (more than
+// 11 seconds left), locked (8 seconds left) or locked over restored stakes, and the first render
+// of the whole stage after it.
+#include "client/game_client.h"
+#include "games/stepped/zz_board.h"
+#include "platform/clock.h"
+#include "platform/password_vault.h"
+#include "platform/recording_sound_output.h"
+#include "platform/services.h"
+#include "platform/store.h"
+#include "scene/element.h"
+#include "scene/view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Median, min and max in ms of `runs` runs of f.
+void report(const QString &what, int runs, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    QTextStream(stdout) << what << ": median " << ms[ms.size() / 2] << " ms, min " << ms.front() << " ms, max "
+                        << ms.back() << " ms over " << runs << " runs\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    platform::setDataDir(dir.path());
+    platform::Clock clock(platform::Clock::Mode::Manual);
+    platform::ManualWallClock wall(clock, QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9)));
+    platform::SeededRandom random(3);
+    platform::RecordingSoundOutput sound(clock);
+    platform::RecordingShell shell;
+    platform::SealedVault vault(dir.filePath(QStringLiteral("bench.key")));
+    platform::Services services{clock, wall, random, sound, shell, vault};
+    GameClient::Options options;
+    options.window = false;
+    GameClient client(services, options);
+    client.launch();
+    client.screenRoot(client.current()).setVisible(false);
+    client.session.game_balance = 100000;
+
+    auto *root = new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
+    client.stage().addItem(root);
+    ZzBoard board(client);
+    board.build(*root);
+    int seconds = 60;
+    board.hooks.secondsLeft = [&] { return seconds; };
+
+    ZzSentStakes sent;
+    sent.tripple_totalLast_bet = 1110;
+    sent.tripple_single_bets = QList<double>(10, 1.0);
+    sent.tripple_double_bets = QList<double>(100, 1.0);
+    for (QList<double> &list : sent.tripple_bets)
+        list = QList<double>(100, 1.0);
+
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    report(QStringLiteral("board set-up, opened"), runs, [&] {
+        seconds = 60;
+        board.setup({});
+    });
+    report(QStringLiteral("board set-up, locked"), runs, [&] {
+        seconds = 8;
+        board.setup({});
+    });
+    report(QStringLiteral("board set-up, 1110 stakes restored"), runs, [&] {
+        seconds = 60;
+        board.setup(sent);
+    });
+    QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
+    report(QStringLiteral("set-up and a full 1366 x 768 render"), std::max(1, runs / 5), [&] {
+        seconds = 60;
+        board.setup({});
+        QPainter painter(&image);
+        client.stage().render(&painter);
+    });
+    return 0;
+}

@@ -1,0 +1,15 @@
+#include "games/game.h"
+
+#include "client/game_client.h"
+
+void Game::start()
+{
+    net::Fields fields{{QStringLiteral("uid"), QString::number(client_.session.uid)},
+                       {QStringLiteral("game_id"), game_id()}};
+    net::Handlers handlers;
+    handlers.onReply = [this](const QString &text) { startReplied(text); };
+    // Input-output and security failures: nothing shown, nothing changed.
+    handlers.onIoError = [] {};
+    handlers.onSecurityError = [] {};
+    client_.call(QStringLiteral("start"), std::move(fields), std::move(handlers));
+}

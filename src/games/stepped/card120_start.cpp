@@ -1,0 +1,76 @@
+// The start reply of Card 120.
+#include "games/stepped/card120.h"
+
+#include "client/game_client.h"
+#include "games/reply_values.h"
+#include "games/start_reply.h"
+#include "games/stepped/stepped_spin_tables.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Start {
+    games::PeriodRecord period;
+    QString win_position;
+    QStringList andar, bahar, times;
+    QList<double> single_bets, double_bets;
+};
+
+template <std::size_t N>
+QStringList listOf(const std::array<QStringView, N> &codes)
+{
+    QStringList out;
+    for (QStringView c : codes)
+        out << c.toString();
+    return out;
+}
+
+const QStringList kAndar = listOf(stepped::Array_120Card_andar_names);
+const QStringList kBahar = listOf(stepped::Array_120Card_bahar_names);
+
+// A name: a known andar code followed by a known bahar card.
+bool isName(const QString &name)
+{
+    return name.size() == 4 && kAndar.contains(name.left(2)) && kBahar.contains(name.mid(2));
+}
+
+Start read(net::ApiReply &reply)
+{
+    Start s;
+    s.period = games::readPeriod(reply,
+                                 {QStringLiteral("time"), QStringLiteral("game_play"), 8,
+                                  QStringLiteral("totalbet")},
+                                 Card120::kPeriod);
+    s.win_position = reply.text(QStringLiteral("win_position"));
+    if (!isName(s.win_position))
+        reply.reject();
+    s.andar = games::codes(reply, QStringLiteral("double_history_andar"), kAndar);
+    s.bahar = games::codes(reply, QStringLiteral("double_history_bahar"), kBahar);
+    s.times = games::texts(reply, QStringLiteral("double_time"));
+    s.single_bets = games::stakes(reply, QStringLiteral("single_bets"), 12);
+    s.double_bets = games::stakes(reply, QStringLiteral("double_bets"), 120);
+    return s;
+}
+
+} // namespace
+
+void Card120::complete_120cards_login(const QString &text)
+{
+    auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
+    if (!reply)
+        return;
+    const Start s = read(*reply);
+    games::finishStart(client_, *this, *reply, [&] {
+        card120_win_position = s.win_position;
+        card120_pos_1 = s.win_position.left(2);
+        card120_pos_2 = s.win_position.mid(2, 2);
+        card120_history_andar = s.andar;
+        card120_history_bahar = s.bahar;
+        card120_history_time = s.times;
+        card120_single_bets = s.single_bets;
+        card120_double_bets = s.double_bets;
+        games::storePeriod(s.period, {card120_timer, &card120_game_count, next_draw_time, card120_totalLast_bet,
+                                      card120_take});
+    });
+}

@@ -1,0 +1,59 @@
+// The start reply of Riruri Deveva.
+#include "games/stepped/riruri_deveva.h"
+
+#include "client/game_client.h"
+#include "games/reply_values.h"
+#include "games/start_reply.h"
+
+namespace {
+
+struct Start {
+    games::PeriodRecord period;
+    int win_position = 0;
+    QList<int> andar, bahar, doubles, bonus;
+    QStringList times;
+    QList<double> bet_andar, bet_bahar, bet_double;
+};
+
+Start read(net::ApiReply &reply)
+{
+    Start s;
+    s.period = games::readPeriod(reply,
+                                 {QStringLiteral("time"), QStringLiteral("game_play"), 8,
+                                  QStringLiteral("totalbet")},
+                                 RiruriDeveva::kPeriod);
+    s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+    s.andar = games::wholes(reply, QStringLiteral("double_history_andar"), 0, 9);
+    s.bahar = games::wholes(reply, QStringLiteral("double_history_bahar"), 0, 9);
+    s.doubles = games::wholes(reply, QStringLiteral("double_history"), 0, 99);
+    s.bonus = games::wholes(reply, QStringLiteral("double_history_bonus"), 1, games::kAnyWhole);
+    s.times = games::texts(reply, QStringLiteral("double_history_time"));
+    s.bet_andar = games::stakes(reply, QStringLiteral("bet_andar"), 10);
+    s.bet_bahar = games::stakes(reply, QStringLiteral("bet_bahar"), 10);
+    s.bet_double = games::stakes(reply, QStringLiteral("bet_double"), 100);
+    return s;
+}
+
+} // namespace
+
+void RiruriDeveva::complete_doublefun_login(const QString &text)
+{
+    auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
+    if (!reply)
+        return;
+    const Start s = read(*reply);
+    games::finishStart(client_, *this, *reply, [&] {
+        double_pos_1 = s.win_position / 10;
+        double_pos_2 = s.win_position % 10;
+        double_history_andar = s.andar;
+        double_history_bahar = s.bahar;
+        double_history_doubles = s.doubles;
+        double_history_bonus = s.bonus;
+        double_history_time = s.times;
+        dbleChance_bet_andar = s.bet_andar;
+        dbleChance_bet_bahar = s.bet_bahar;
+        dbleChance_bet_double = s.bet_double;
+        games::storePeriod(s.period, {double_chance_timer, &double_game_count, next_draw_time1,
+                                      dbleChance_totalLast_bet, dbleChance_take});
+    });
+}

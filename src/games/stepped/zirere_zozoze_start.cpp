@@ -1,0 +1,62 @@
+// The start reply of Zirere Zozoze.
+#include "games/stepped/zirere_zozoze.h"
+
+#include "client/game_client.h"
+#include "games/reply_values.h"
+#include "games/start_reply.h"
+
+namespace {
+
+struct Start {
+    games::PeriodRecord period;
+    int win_position = 0;
+    QList<int> bonus, singles, doubles, tripples;
+    QStringList times;
+    QList<double> single_bets, double_bets;
+    std::array<QList<double>, 10> tripple_bets;
+};
+
+Start read(net::ApiReply &reply)
+{
+    Start s;
+    s.period = games::readPeriod(reply,
+                                 {QStringLiteral("tripple_time"), QStringLiteral("game_play"), 8,
+                                  QStringLiteral("tripple_total_bet")},
+                                 ZirereZozoze::kPeriod);
+    s.win_position = games::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
+    s.bonus = games::wholes(reply, QStringLiteral("double_bonus"), 1, games::kAnyWhole);
+    s.singles = games::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9);
+    s.doubles = games::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99);
+    s.tripples = games::wholes(reply, QStringLiteral("tripple_history_tripples"), 0, 999);
+    s.times = games::texts(reply, QStringLiteral("tripple_history_draw_time"));
+    s.single_bets = games::stakes(reply, QStringLiteral("single_bets"), 10);
+    s.double_bets = games::stakes(reply, QStringLiteral("double_bets"), 100);
+    for (int n = 0; n < 10; ++n)
+        s.tripple_bets[n] = games::stakes(reply, QStringLiteral("tripple_bets%1").arg(n), 100);
+    return s;
+}
+
+} // namespace
+
+void ZirereZozoze::complete_tripplefun_login(const QString &text)
+{
+    auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
+    if (!reply)
+        return;
+    const Start s = read(*reply);
+    games::finishStart(client_, *this, *reply, [&] {
+        tripple_pos_1 = s.win_position / 100;
+        tripple_pos_2 = s.win_position % 100 / 10;
+        tripple_pos_3 = s.win_position % 10;
+        tripple_history_bonus = s.bonus;
+        tripple_history_singles = s.singles;
+        tripple_history_doubles = s.doubles;
+        tripple_history_tripples = s.tripples;
+        tripple_history_time = s.times;
+        tripple_single_bets = s.single_bets;
+        tripple_double_bets = s.double_bets;
+        tripple_bets = s.tripple_bets;
+        games::storePeriod(s.period, {tripple_chance_timer, &game_count, next_draw_time1, tripple_totalLast_bet,
+                                      tripple_take});
+    });
+}

@@ -1,0 +1,720 @@
+#include "games/stepped/zz_board.h"
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+#include "scene/element.h"
+
+#include <numeric>
+
+using scene::Event;
+using ui::BetCell;
+using ui::BetGroup;
+using ui::HoldTimer;
+
+ZzBoard::ZzBoard(GameClient &client) : client_(client) {}
+
+ZzBoard::~ZzBoard() = default;
+
+double &ZzBoard::balance()
+{
+    return client_.session.game_balance;
+}
+
+int ZzBoard::secondsLeft() const
+{
+    return hooks.secondsLeft ? hooks.secondsLeft() : 0;
+}
+
+scene::Element &ZzBoard::coin(int worth)
+{
+    for (int i = 0; i < 9; ++i) {
+        if (kCoinValues[i] == worth)
+            return *coins_[i];
+    }
+    return *coins_[0];
+}
+
+int ZzBoard::shownWindow() const
+{
+    for (int w = 0; w < kWindows; ++w) {
+        if (tabs_[w]->look() == 2)
+            return w;
+    }
+    return 0;
+}
+
+int ZzBoard::windowOf(const BetCell &cell) const
+{
+    for (int w = 0; w <= kDouble; ++w) {
+        if (cell.parentItem() == windows_[w].root)
+            return w;
+    }
+    return -1;
+}
+
+void ZzBoard::resetStartValues()
+{
+    tripple_total_bet = 0;
+    tripple_fun_coin_value = 1;
+    tripple_previous_total = 0;
+    tripple_alreadyPlacedBet = false;
+    tripple_takeActive = false;
+    triple_winAmount = 0;
+    cellHold_.retire();
+    rowHold_.retire();
+    columnHold_.retire();
+    randNumA.clear();
+    randNumA1.clear();
+}
+
+void ZzBoard::setup(const ZzSentStakes &sent)
+{
+    // The draw period's marks; the take control off and unarmed until a take is pending.
+    tripple_alreadyPlacedBet = false;
+    tripple_takeActive = false;
+    triple_winAmount = 0;
+    takeBtn_->setLook(2);
+    takeBtn_->off(Event::Press);
+
+    tooltip_->setVisible(false);
+    if (hooks.stopSpecialAnimation)
+        hooks.stopSpecialAnimation();
+    forEachCell([](BetCell &c) { c.tooltipShown = false; });
+
+    platform::Clock &clock = client_.clock();
+    cellHold_.make(clock, kCellHoldMs);
+    rowHold_.make(clock, kBarHoldMs);
+    columnHold_.make(clock, kBarHoldMs);
+    randNumA.clear();
+    randNumA1.clear();
+
+    updateTexts();
+    winText_->setText(QString());
+
+    tripple_fun_coin_value = 1;
+    tripple_coins_enable_fn();
+    coin(1).setLook(2);
+
+    for (int w = 0; w < kWindows; ++w)
+        tabs_[w]->on(Event::Press, [this, w] {
+            tripple_select_fn(w);
+            OnstageClick();
+        });
+    tripple_select_fn(0);
+
+    // A board that stays locked from here on shows Double, disabled.
+    rule_.run(0, balance(), 0);
+    rule_.disable();
+
+    tripple_initial_loading_fn();
+    tripple_clear_all_fn();
+    initialStatusCheck(sent);
+    // After the restore, so that a restored pending take holds the draw request back.
+    if (!open_ && secondsLeft() <= kDrawAtEntry && !tripple_takeActive && hooks.requestDraw)
+        hooks.requestDraw();
+}
+
+void ZzBoard::leave()
+{
+    remove_betting_tripple_fn();
+    takeBtn_->off(Event::Press);
+    infoBtn_->off(Event::Press);
+    for (scene::Element *t : tabs_)
+        t->off(Event::Press);
+}
+
+void ZzBoard::updateTexts()
+{
+    totalText_->setText(ui::plainNumber(tripple_total_bet));
+    balanceText_->setText(ui::balanceText(balance()));
+}
+
+void ZzBoard::runButtonRule()
+{
+    rule_.run(tripple_total_bet, balance(), tripple_previous_total);
+}
+
+void ZzBoard::refreshStakeMark(int w)
+{
+    if (w < 0 || w >= kWindows)
+        return;
+    const Window &win = windows_[w];
+    const double held = std::accumulate(win.cells.begin(), win.cells.end(), 0.0,
+                                        [](double sum, const BetCell *c) { return sum + c->value; });
+    win.stakeMark->setText(held > 0 ? ui::plainNumber(held) : QString());
+}
+
+void ZzBoard::refreshStakeMarks()
+{
+    for (int w = 0; w < kWindows; ++w)
+        refreshStakeMark(w);
+}
+
+// ---- coins and tabs
+
+void ZzBoard::tripple_coins_enable_fn()
+{
+    for (scene::Element *c : coins_) {
+        const int worth = c->property("coin_value").toInt();
+        c->on(Event::Click, [this, worth] { tripple_fun_coin_select_fn(worth); });
+        armPress(*c, [] {});
+        c->setLook(1);
+    }
+}
+
+void ZzBoard::tripple_fun_coin_select_fn(int worth)
+{
+    for (scene::Element *c : coins_)
+        c->setLook(1);
+    tripple_fun_coin_value = worth;
+    client_.sounds().coin_clickSnd.play();
+    coin(worth).setLook(2);
+}
+
+void ZzBoard::tripple_select_fn(int w)
+{
+    for (int i = 0; i < kWindows; ++i) {
+        windows_[i].root->setVisible(false);
+        tabs_[i]->setLook(1);
+    }
+    tabs_[w]->setLook(2);
+    scene::findAs<scene::TextField>(tabs_[w], QStringLiteral("no_txt"))
+        ->setText(QStringLiteral("%1").arg(w * 100, 3, 10, QLatin1Char('0')));
+    windows_[w].root->setVisible(true);
+}
+
+// ---- cells
+
+bool ZzBoard::trippleBettingfN(BetCell &cell)
+{
+    if (!ui::placeCoin(cell, tripple_fun_coin_value, balance(), tripple_total_bet))
+        return false;
+    updateTexts();
+    winText_->setText(QString());
+    runButtonRule();
+    refreshStakeMark(windowOf(cell));
+    return true;
+}
+
+void ZzBoard::add_tripple_coin_fn(BetCell &cell)
+{
+    if (tripple_fun_coin_value <= balance())
+        client_.sounds().coin_snd.play();
+    trippleBettingfN(cell);
+    cellHold_.restart(&cell, [this] { tripple_single_timer_fn(); });
+    infoText_->setText(QString());
+}
+
+void ZzBoard::stop_single_timer_betting(BetCell &cell)
+{
+    cellHold_.stopFor(&cell);
+}
+
+void ZzBoard::tripple_single_timer_fn()
+{
+    auto *cell = static_cast<BetCell *>(cellHold_.held());
+    if (!cell)
+        return;
+    if (tripple_fun_coin_value <= balance())
+        client_.sounds().coin_snd.play();
+    trippleBettingfN(*cell);
+    if (cell->value > 0) {
+        tooltip_->showFor(*cell, cell->pointerPos());
+        cell->tooltipShown = true;
+    }
+}
+
+void ZzBoard::trippleFun_betRemoving(BetCell &cell)
+{
+    cellHold_.stop();
+    client_.sounds().click_sound.play();
+    tripple_betRemoving_fn(cell);
+}
+
+void ZzBoard::tripple_betRemoving_fn(BetCell &cell)
+{
+    if (cell.look() != 2 || cell.value <= 0)
+        return;
+    client_.sounds().clear_sound.play();
+    ui::takeBack(cell, balance(), tripple_total_bet);
+    updateTexts();
+    runButtonRule();
+    refreshStakeMark(windowOf(cell));
+}
+
+void ZzBoard::mouseover_fn(BetCell &cell)
+{
+    if (cell.value <= 0)
+        return;
+    tooltip_->showFor(cell, cell.pointerPos());
+    cell.drawStaked();
+    cell.tooltipShown = true;
+}
+
+void ZzBoard::hide_mouse_over(BetCell &cell)
+{
+    if (!cell.tooltipShown)
+        return;
+    tooltip_->setVisible(false);
+    if (cell.value == 0)
+        cell.drawEmpty();
+}
+
+void ZzBoard::cellLeave(BetCell &cell)
+{
+    stop_single_timer_betting(cell);
+    hide_mouse_over(cell);
+}
+
+// ---- bars
+
+void ZzBoard::barPress(BetGroup &bar, HoldTimer &hold, void (ZzBoard::*tick)())
+{
+    if (!(balance() - tripple_fun_coin_value > 0))
+        return;
+    bar.setLook(2);
+    hold.restart(&bar, [this, tick] { (this->*tick)(); });
+}
+
+void ZzBoard::tripple_row_bet_fn(BetGroup &bar)
+{
+    barPress(bar, rowHold_, &ZzBoard::tripple_row_timer_fn);
+}
+
+void ZzBoard::tripple_column_bet_fn(BetGroup &bar)
+{
+    barPress(bar, columnHold_, &ZzBoard::tripple_column_timer_fn);
+}
+
+void ZzBoard::barTick(HoldTimer &hold)
+{
+    auto *bar = static_cast<BetGroup *>(hold.held());
+    if (!bar)
+        return;
+    if (tripple_fun_coin_value <= balance())
+        client_.sounds().coin_snd.play();
+    for (BetCell *member : bar->members)
+        trippleBettingfN(*member);
+}
+
+void ZzBoard::tripple_row_timer_fn()
+{
+    barTick(rowHold_);
+}
+
+void ZzBoard::tripple_column_timer_fn()
+{
+    barTick(columnHold_);
+}
+
+void ZzBoard::barRemoving(BetGroup &bar, HoldTimer &hold)
+{
+    hold.stop();
+    client_.sounds().clear_sound.play();
+    bar.setLook(1);
+    for (BetCell *member : bar.members)
+        tripple_betRemoving_fn(*member);
+}
+
+void ZzBoard::trippleFun_RowbetRemoving(BetGroup &bar)
+{
+    barRemoving(bar, rowHold_);
+}
+
+void ZzBoard::trippleFun_ColumnbetRemoving(BetGroup &bar)
+{
+    barRemoving(bar, columnHold_);
+}
+
+void ZzBoard::bar_mouse_over_fn(BetGroup &bar)
+{
+    if (bar.look() != 1)
+        return;
+    bar.setLook(2);
+    for (BetCell *member : bar.members) {
+        if (member->value > 0)
+            member->drawStaked();
+    }
+    bar.leavePending = true;
+}
+
+void ZzBoard::hide_bar_mouse_over(BetGroup &bar)
+{
+    if (!bar.leavePending)
+        return;
+    bar.leavePending = false;
+    for (BetCell *member : bar.members) {
+        if (member->value == 0)
+            member->drawEmpty();
+    }
+    bar.setLook(bar.allStaked() ? 2 : 1);
+}
+
+void ZzBoard::barLeave(BetGroup &bar, HoldTimer &hold)
+{
+    hold.stopFor(&bar);
+    hide_bar_mouse_over(bar);
+}
+
+// ---- the press anywhere, reset, open, lock
+
+void ZzBoard::OnstageClick()
+{
+    if (open_ && tripple_total_bet <= 0)
+        tripple_clear_all_fn();
+}
+
+void ZzBoard::tripple_clear_all_fn()
+{
+    forEachCell([](BetCell &c) {
+        c.value = 0;
+        c.drawEmpty();
+    });
+    for (Window &win : windows_) {
+        for (BetGroup *b : win.rows)
+            b->setLook(1);
+        for (BetGroup *b : win.columns)
+            b->setLook(1);
+    }
+    tripple_total_bet = 0;
+    updateTexts();
+    refreshStakeMarks();
+}
+
+void ZzBoard::armPress(scene::Element &e, std::function<void()> handler)
+{
+    e.on(Event::Press, [this, handler = std::move(handler)] {
+        handler();
+        OnstageClick();
+    });
+}
+
+void ZzBoard::armCell(BetCell &cell)
+{
+    armPress(cell, [this, &cell] { add_tripple_coin_fn(cell); });
+    cell.on(Event::Release, [this, &cell] { stop_single_timer_betting(cell); });
+    cell.on(Event::Leave, [this, &cell] { cellLeave(cell); });
+    cell.on(Event::Enter, [this, &cell] { mouseover_fn(cell); });
+    cell.on(Event::RightPress, [this, &cell] { trippleFun_betRemoving(cell); });
+}
+
+void ZzBoard::armBar(BetGroup &bar, bool row)
+{
+    HoldTimer &hold = row ? rowHold_ : columnHold_;
+    if (row) {
+        armPress(bar, [this, &bar] { tripple_row_bet_fn(bar); });
+        bar.on(Event::RightPress, [this, &bar] { trippleFun_RowbetRemoving(bar); });
+    } else {
+        armPress(bar, [this, &bar] { tripple_column_bet_fn(bar); });
+        bar.on(Event::RightPress, [this, &bar] { trippleFun_ColumnbetRemoving(bar); });
+    }
+    bar.on(Event::Release, [&hold, &bar] { hold.stopFor(&bar); });
+    bar.on(Event::Leave, [this, &bar, &hold] { barLeave(bar, hold); });
+    bar.on(Event::Enter, [this, &bar] { bar_mouse_over_fn(bar); });
+}
+
+void ZzBoard::add_betting_tripple_fn()
+{
+    tripple_select_fn(0);
+    forEachCell([this](BetCell &c) { armCell(c); });
+    for (Window &win : windows_) {
+        for (BetGroup *b : win.rows)
+            armBar(*b, true);
+        for (BetGroup *b : win.columns)
+            armBar(*b, false);
+    }
+    tripple_coins_enable_fn();
+    coin(static_cast<int>(tripple_fun_coin_value)).setLook(2);
+    armPress(*buyBtn_, [this] { tripple_bet_ok_fn(); });
+    previousBtn_->on(Event::Click, [this] { tripple_previous_bet_fn(); });
+    armPress(*previousBtn_, [] {});
+    armPress(*clearBtn_, [this] { triple_clear_all_fn(); });
+    armPress(*doubleBtn_, [this] { tripple_double_bet_fn(); });
+    armPress(*infoBtn_, [this] {
+        if (hooks.infoPopup)
+            hooks.infoPopup();
+    });
+    catcher_->on(Event::Press, [this] { OnstageClick(); });
+    catcher_->unsetCursor();
+    for (int k = 0; k < 7; ++k) {
+        const int triple = kTriplePicks[k], dbl = kDoublePicks[k];
+        armPress(*randNumbersArr[k], [this, triple] { selectNumbersRandomly(triple); });
+        armPress(*randNumbersArr1[k], [this, dbl] { selectNumbersRandomly1(dbl); });
+    }
+    open_ = true;
+    rule_.disable();
+    runButtonRule();
+}
+
+void ZzBoard::disarmAll()
+{
+    forEachCell([this](BetCell &c) {
+        for (Event e : {Event::Press, Event::Release, Event::Enter, Event::RightPress})
+            c.off(e);
+        // A cell that has shown the tooltip keeps hiding it when the pointer leaves.
+        c.on(Event::Leave, [this, &c] { hide_mouse_over(c); });
+    });
+    for (Window &win : windows_) {
+        for (auto *bars : {&win.rows, &win.columns}) {
+            for (BetGroup *b : *bars) {
+                for (Event e : {Event::Press, Event::Release, Event::Enter, Event::Leave, Event::RightPress})
+                    b->off(e);
+            }
+        }
+    }
+    for (scene::Element *c : coins_) {
+        c->off(Event::Click);
+        c->off(Event::Press);
+    }
+    for (scene::Element *e : {buyBtn_, previousBtn_, clearBtn_, doubleBtn_, catcher_})
+        e->off(Event::Press);
+    previousBtn_->off(Event::Click);
+    for (scene::Element *e : randNumbersArr)
+        e->off(Event::Press);
+    for (scene::Element *e : randNumbersArr1)
+        e->off(Event::Press);
+}
+
+void ZzBoard::remove_betting_tripple_fn()
+{
+    open_ = false;
+    disarmAll();
+    cellHold_.stop();
+    rowHold_.stop();
+    columnHold_.stop();
+    for (scene::Element *c : coins_)
+        c->setLook(1);
+    tooltip_->setVisible(false);
+    if (hooks.stopSpecialAnimation)
+        hooks.stopSpecialAnimation();
+    rule_.disable();
+}
+
+// ---- entry and restore
+
+void ZzBoard::tripple_initial_loading_fn()
+{
+    for (int j = 0; j < 10; ++j)
+        singles_[j]->configure(QString::number(j), 10000, 9);
+    for (int i = 0; i < kCells; ++i) {
+        windows_[kDouble].cells[i]->configure(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 1000, 90);
+        for (int w = 0; w < kWindows; ++w)
+            windows_[w].cells[i]->configure(QStringLiteral("%1%2").arg(w).arg(i, 2, 10, QLatin1Char('0')), 100, 900);
+    }
+    for (Window &win : windows_) {
+        for (int j = 0; j < 10; ++j) {
+            win.rows[j]->setLook(1);
+            win.rows[j]->index = j;
+            win.rows[j]->leavePending = false;
+            win.columns[j]->setLook(1);
+            win.columns[j]->index = j;
+            win.columns[j]->leavePending = false;
+        }
+    }
+    tripple_total_bet = 0;
+    tripple_previous_total = 0;
+    updateTexts();
+    infoText_->setText(QStringLiteral("Place your bets."));
+    if (hooks.restWheels)
+        hooks.restWheels();
+    // Exactly 11 seconds keeps the board locked: the lock comes at 11.
+    if (secondsLeft() > kOpenAbove) {
+        add_betting_tripple_fn();
+        client_.sounds().place_your_bets.play();
+    } else {
+        remove_betting_tripple_fn();
+    }
+}
+
+void ZzBoard::restoreList(const QList<double> &list, int index, BetCell &cell)
+{
+    const double stake = index < list.size() ? ui::cents(list[index]) : 0;
+    cell.value = stake > 0 ? stake : 0;
+    if (cell.value > 0)
+        tripplecoindisplay_fn1(cell);
+}
+
+void ZzBoard::initialStatusCheck(const ZzSentStakes &sent)
+{
+    if (!(sent.tripple_totalLast_bet > 0))
+        return;
+    tripple_alreadyPlacedBet = true;
+    remove_betting_tripple_fn();
+    tripple_total_bet = ui::cents(sent.tripple_totalLast_bet);
+    updateTexts();
+    winText_->setText(QString());
+    if (sent.tripple_take > 0) {
+        tripple_takeActive = true;
+        triple_winAmount = ui::cents(sent.tripple_take);
+        winText_->setText(QStringLiteral("WIN: ") + ui::plainNumber(triple_winAmount));
+        takeBtn_->setLook(1);
+        takeBtn_->on(Event::Press, [this] { takePressed(); });
+    }
+    for (int k = 0; k < kCells; ++k) {
+        restoreList(sent.tripple_double_bets, k, doubleCell(k));
+        for (int w = 0; w < kWindows; ++w)
+            restoreList(sent.tripple_bets[w], k, triple(w, k));
+    }
+    for (int m = 0; m < 10; ++m)
+        restoreList(sent.tripple_single_bets, m, single(m));
+    refreshStakeMarks();
+}
+
+void ZzBoard::takePressed()
+{
+    if (tripple_takeActive && hooks.takeWin)
+        hooks.takeWin();
+}
+
+// ---- stake actions
+
+void ZzBoard::triple_clear_all_fn()
+{
+    if (clearBtn_->look() != 1)
+        return;
+    client_.sounds().click_sound.play();
+    balance() = ui::cents(balance() + tripple_total_bet);
+    tripple_total_bet = 0;
+    updateTexts();
+    tripple_clear_all_fn();
+    runButtonRule();
+}
+
+void ZzBoard::tripplecoindisplay_fn1(BetCell &cell)
+{
+    cell.drawStaked();
+}
+
+void ZzBoard::tripple_previous_bet_fn()
+{
+    if (previousBtn_->look() != 1)
+        return;
+    if (!(tripple_previous_total > 0 && tripple_previous_total <= balance()))
+        return;
+    if (secondsLeft() < kOpenAbove || tripple_total_bet != 0)
+        return;
+    client_.sounds().click_sound.play();
+    tripple_total_bet = tripple_previous_total;
+    balance() = ui::cents(balance() - tripple_total_bet);
+    updateTexts();
+    winText_->setText(QString());
+    forEachCell([this](BetCell &c) {
+        if (c.rebetvalue > 0) {
+            c.value = c.rebetvalue;
+            tripplecoindisplay_fn1(c);
+        }
+    });
+    runButtonRule();
+    refreshStakeMarks();
+}
+
+void ZzBoard::tripple_double_bet_fn()
+{
+    if (doubleBtn_->look() != 1)
+        return;
+    auto doubleUp = [this](BetCell &c) {
+        const double stake = c.value;
+        if (stake > 0 && stake * 2 <= c.maxvalue && stake <= balance()) {
+            tripple_total_bet = ui::cents(tripple_total_bet + stake);
+            balance() = ui::cents(balance() - stake);
+            c.value = ui::cents(stake * 2);
+            tripplecoindisplay_fn1(c);
+        }
+    };
+    for (BetCell *c : singles_)
+        doubleUp(*c);
+    for (int k = 0; k < kCells; ++k) {
+        doubleUp(doubleCell(k));
+        for (int w = 0; w < kWindows; ++w)
+            doubleUp(triple(w, k));
+    }
+    client_.sounds().click_sound.play();
+    updateTexts();
+    runButtonRule();
+    refreshStakeMarks();
+}
+
+void ZzBoard::tripple_bet_ok_fn()
+{
+    if (buyBtn_->look() != 1)
+        return;
+    if (hooks.purchaseTicket)
+        hooks.purchaseTicket();
+    else
+        lockBoardForBuy();
+}
+
+void ZzBoard::lockBoardForBuy()
+{
+    if (tripple_total_bet < 1 || tripple_alreadyPlacedBet || tripple_takeActive)
+        return;
+    remove_betting_tripple_fn();
+    client_.sounds().click_sound.play();
+}
+
+void ZzBoard::clearWindow(int w)
+{
+    Window &win = windows_[w];
+    for (BetGroup *b : win.rows)
+        b->setLook(1);
+    for (BetGroup *b : win.columns)
+        b->setLook(1);
+    for (BetCell *c : win.cells) {
+        ui::takeBack(*c, balance(), tripple_total_bet);
+        c->drawEmpty();
+    }
+    updateTexts();
+    refreshStakeMark(w);
+}
+
+void ZzBoard::clearTripleWindow()
+{
+    clearWindow(shownWindow());
+}
+
+void ZzBoard::clearDoubleWindow()
+{
+    clearWindow(kDouble);
+}
+
+void ZzBoard::pickRandomly(int w, int count, std::vector<int> &pool)
+{
+    pool.resize(kCells);
+    std::iota(pool.begin(), pool.end(), 0);
+    platform::Random &random = client_.services().random;
+    for (int n = 0; n < count && !pool.empty(); ++n) {
+        const int at = random.below(static_cast<int>(pool.size()));
+        trippleBettingfN(*windows_[w].cells[pool[at]]);
+        pool.erase(pool.begin() + at);
+    }
+}
+
+void ZzBoard::selectTheseNumbers(int count)
+{
+    pickRandomly(shownWindow(), count, randNumA);
+}
+
+void ZzBoard::selectTheseNumbers1(int count)
+{
+    pickRandomly(kDouble, count, randNumA1);
+}
+
+void ZzBoard::selectNumbersRandomly(int count)
+{
+    clearTripleWindow();
+    selectTheseNumbers(count);
+    client_.sounds().coin_snd.play();
+}
+
+void ZzBoard::selectNumbersRandomly1(int count)
+{
+    clearDoubleWindow();
+    selectTheseNumbers1(count);
+    client_.sounds().coin_snd.play();
+}
+
+void ZzBoard::triple_set_rebet_fn()
+{
+    tripple_previous_total = tripple_total_bet;
+    forEachCell([](BetCell &c) { c.rebetvalue = c.value; });
+}

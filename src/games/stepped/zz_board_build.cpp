@@ -1,0 +1,210 @@
+// The elements of the Zirere Zozoze board, built from the board's data into the screen root.
+#include "games/stepped/zz_board.h"
+
+#include "scene/element.h"
+#include "ui/board_painters.h"
+#include "ui/theme.h"
+
+namespace {
+
+using theme::StakeKind;
+
+// Positions on the 1366 x 768 design area. The singles, the windows, the picks, the coins and
+// the info line lie on the screen's table (x 400..1076, y 126..752); the controls and read-outs
+// stand in the column under the clock (x 1096..1346); the left column stays free for the wheels.
+constexpr qreal kBoardLeft = 414;
+constexpr qreal kTripleLeft = 744;
+constexpr qreal kStripTop = 140;
+constexpr qreal kWindowTop = 188;
+constexpr QSizeF kWindowSize{316, 344};
+constexpr qreal kTitleHeight = 20;
+constexpr qreal kBarWidth = 18;  // row bars, left of their row
+constexpr qreal kBarHeight = 16; // column bars, above their column
+constexpr qreal kCellsLeft = 24; // inside a window or strip
+constexpr qreal kCellsTop = 40;
+constexpr QSizeF kCellSize{27, 28};
+constexpr qreal kPitchX = 29;
+constexpr qreal kPitchY = 30;
+constexpr QSizeF kStripSize{316, 40};
+constexpr QSizeF kSingleSize{27, 32};
+constexpr qreal kPickTop = 540;
+constexpr QSizeF kPickSize{35, 24};
+constexpr qreal kCoinLeft = 444;
+constexpr qreal kCoinTop = 574;
+constexpr QSizeF kCoinSize{60, 66};
+constexpr qreal kInfoTop = 650;
+constexpr qreal kColumnLeft = 1096;
+constexpr qreal kColumnWidth = 250;
+constexpr qreal kControlTop = 392;
+constexpr qreal kControlHeight = 46;
+
+QString windowTitle(int w)
+{
+    if (w == ZzBoard::kDouble)
+        return QStringLiteral("DOUBLE   00 \u2013 99");
+    return QStringLiteral("TRIPLE   %1 \u2013 %2").arg(w * 100, 3, 10, QLatin1Char('0')).arg(w * 100 + 99, 3, 10, QLatin1Char('0'));
+}
+
+scene::TextField *text(scene::Element &parent, const QString &name, QRectF at, int pixels, QColor color,
+                       Qt::Alignment align = Qt::AlignCenter)
+{
+    return theme::label(&parent, name, at, QString(), pixels, color, true, align);
+}
+
+scene::Element *control(scene::Element &parent, const QString &name, const QString &label, QRectF at, QColor fill)
+{
+    auto *e = new scene::Element(&parent, name, at.size());
+    e->setPos(at.topLeft());
+    e->setLookCount(2);
+    e->setPainter(theme::buttonPainter(label, fill));
+    return e;
+}
+
+// A read-out box with its value field.
+scene::TextField *readout(scene::Element &parent, const QString &name, const QString &caption, QRectF at, QColor accent,
+                          Qt::Alignment align)
+{
+    auto *box = new scene::Element(&parent, name + QStringLiteral("_box"), at.size());
+    box->setPos(at.topLeft());
+    box->setPainter(theme::readoutPainter(caption, accent));
+    const QRectF value = caption.isEmpty() ? QRectF(QPointF(10, 0), at.size() - QSizeF(20, 0))
+                                           : theme::readoutValueRect(QRectF(QPointF(0, 0), at.size()));
+    return text(*box, name, value, 22, theme::kIvory, align);
+}
+
+} // namespace
+
+void ZzBoard::build(scene::Element &root)
+{
+    board_ = new scene::Element(&root, QStringLiteral("tripple_board"), root.size());
+
+    // The press anywhere: below every element of the board, it takes the presses that reach no
+    // element of their own.
+    catcher_ = new scene::Element(board_, QStringLiteral("tripple_stage"), root.size());
+    catcher_->setZValue(-1000);
+
+    auto *strip = new scene::Element(board_, QStringLiteral("tripple_single_strip"), kStripSize);
+    strip->setPos(kBoardLeft, kStripTop);
+    strip->setPainter(theme::stripPainter(QStringLiteral("SINGLE"), StakeKind::Single, kCellsLeft - 2));
+    for (int j = 0; j < 10; ++j) {
+        auto *c = new ui::BetCell(strip, QStringLiteral("single_%1").arg(j), kSingleSize);
+        c->setPos(kCellsLeft + j * kPitchX, 4);
+        c->setPainter(theme::cellPainter(StakeKind::Single));
+        singles_[j] = c;
+    }
+
+    buildWindow(kDouble, *board_);
+    for (int w = 0; w < kWindows; ++w)
+        buildWindow(w, *board_);
+
+    auto *tabStrip = new scene::Element(board_, QStringLiteral("tripple_tab_strip"), kStripSize);
+    tabStrip->setPos(kTripleLeft, kStripTop);
+    tabStrip->setPainter(theme::stripPainter(QStringLiteral("100s"), StakeKind::Triple, kCellsLeft - 2));
+    for (int w = 0; w < kWindows; ++w) {
+        auto *tab = new scene::Element(tabStrip, QStringLiteral("tripple_select_%1").arg(w), kSingleSize);
+        tab->setPos(kCellsLeft + w * kPitchX, 4);
+        tab->setLookCount(2);
+        tab->setPainter(theme::tabPainter(StakeKind::Triple));
+        auto *label = text(*tab, QStringLiteral("no_txt"), QRectF(0, 2, kSingleSize.width(), 16), 11, theme::kIvory);
+        label->setText(QStringLiteral("%1").arg(w * 100, 3, 10, QLatin1Char('0')));
+        // How much the window holds, so that stakes on a hidden window stay in sight.
+        windows_[w].stakeMark = text(*tab, QStringLiteral("stake_txt"), QRectF(0, 17, kSingleSize.width(), 12), 9,
+                                     theme::kGold);
+        tabs_[w] = tab;
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        const bool triple = i == 0;
+        const qreal left = triple ? kTripleLeft : kBoardLeft;
+        text(*board_, triple ? QStringLiteral("tripple_random_caption") : QStringLiteral("double_random_caption"),
+             QRectF(left + 2, kPickTop, 54, kPickSize.height()), 10, theme::kMuted, Qt::AlignLeft | Qt::AlignVCenter)
+            ->setText(QStringLiteral("RANDOM"));
+        const int *counts = triple ? kTriplePicks : kDoublePicks;
+        for (int k = 0; k < 7; ++k) {
+            const QString name = (triple ? QStringLiteral("tripRand_%1") : QStringLiteral("dblRand_%1")).arg(counts[k]);
+            auto *pick = new scene::Element(board_, name, kPickSize);
+            pick->setPos(left + 56 + k * (kPickSize.width() + 2), kPickTop);
+            pick->setPainter(theme::pickPainter(QString::number(counts[k]), triple ? StakeKind::Triple : StakeKind::Double));
+            (triple ? randNumbersArr : randNumbersArr1).push_back(pick);
+        }
+    }
+
+    for (int i = 0; i < 9; ++i) {
+        auto *c = new scene::Element(board_, QStringLiteral("tripple_fun_coin_%1").arg(kCoinValues[i]), kCoinSize);
+        c->setPos(kCoinLeft + i * (kCoinSize.width() + 6), kCoinTop);
+        c->setLookCount(2);
+        c->setPainter(theme::coinPainter(kCoinValues[i]));
+        c->setProperty("coin_value", kCoinValues[i]);
+        coins_[i] = c;
+    }
+
+    buildControls(root, *board_);
+
+    tooltip_ = new ui::StakeTooltip(board_, QStringLiteral("tooltip"));
+}
+
+void ZzBoard::buildWindow(int w, scene::Element &parent)
+{
+    const bool dbl = w == kDouble;
+    const StakeKind kind = dbl ? StakeKind::Double : StakeKind::Triple;
+    Window &win = windows_[w];
+    win.root = new scene::Element(&parent, dbl ? QStringLiteral("double_window") : QStringLiteral("tripple_window_%1").arg(w),
+                                  kWindowSize);
+    win.root->setPos(dbl ? kBoardLeft : kTripleLeft, kWindowTop);
+    win.root->setPainter(theme::windowPainter(windowTitle(w), kind, kTitleHeight));
+    for (int i = 0; i < kCells; ++i) {
+        auto *c = new ui::BetCell(win.root, QStringLiteral("point_%1").arg(i), kCellSize);
+        c->setPos(kCellsLeft + (i % 10) * kPitchX, kCellsTop + (i / 10) * kPitchY);
+        c->setPainter(theme::cellPainter(kind));
+        win.cells[i] = c;
+    }
+    for (int j = 0; j < 10; ++j) {
+        auto *row = new ui::BetGroup(win.root, QStringLiteral("tripple_row_%1").arg(j), QSizeF(kBarWidth, kCellSize.height()), j);
+        row->setPos(3, kCellsTop + j * kPitchY);
+        row->setPainter(theme::barPainter(Qt::Horizontal, kind));
+        auto *column = new ui::BetGroup(win.root, QStringLiteral("tripple_column_%1").arg(j),
+                                        QSizeF(kCellSize.width(), kBarHeight), j);
+        column->setPos(kCellsLeft + j * kPitchX, kTitleHeight + 2);
+        column->setPainter(theme::barPainter(Qt::Vertical, kind));
+        for (int k = 0; k < 10; ++k) {
+            row->members.push_back(win.cells[10 * j + k]);
+            column->members.push_back(win.cells[10 * k + j]);
+        }
+        win.rows[j] = row;
+        win.columns[j] = column;
+    }
+}
+
+void ZzBoard::buildControls(scene::Element &root, scene::Element &parent)
+{
+    const qreal half = (kColumnWidth - 10) / 2;
+    const QColor blue(0x1f, 0x7d, 0xa8);
+    clearBtn_ = control(parent, QStringLiteral("triple_clear_btn"), QStringLiteral("CLEAR"),
+                        QRectF(kColumnLeft, kControlTop, half, kControlHeight), QColor(0x5a, 0x3f, 0x9e));
+    // Repeat and Double share one place: only one of them shows.
+    const QRectF second(kColumnLeft + half + 10, kControlTop, half, kControlHeight);
+    previousBtn_ = control(parent, QStringLiteral("tripple_previous_btn"), QStringLiteral("REPEAT"), second, blue);
+    doubleBtn_ = control(parent, QStringLiteral("triple_double_btn"), QStringLiteral("DOUBLE"), second, blue);
+    buyBtn_ = control(parent, QStringLiteral("triple_buy_btn"), QStringLiteral("BUY"),
+                      QRectF(kColumnLeft, kControlTop + 56, kColumnWidth, 52), theme::kEmerald);
+    rule_ = ui::ButtonRule{previousBtn_, doubleBtn_, clearBtn_, buyBtn_, true};
+
+    totalText_ = readout(parent, QStringLiteral("tripple_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                         QRectF(kColumnLeft, 520, kColumnWidth, 60), theme::accentOf(StakeKind::Double),
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    winText_ = readout(parent, QStringLiteral("tripple_total_win_txt"), QString(), QRectF(kColumnLeft, 590, kColumnWidth, 56),
+                       theme::kEmerald, Qt::AlignCenter);
+    winText_->setColor(theme::kGold);
+    winText_->setFont(theme::font(24, true));
+    takeBtn_ = control(parent, QStringLiteral("take_btn"), QStringLiteral("TAKE"),
+                       QRectF(kColumnLeft, 656, half, kControlHeight), theme::kEmerald);
+    infoBtn_ = control(parent, QStringLiteral("triple_info_btn"), QStringLiteral("INFO"),
+                       QRectF(kColumnLeft + half + 10, 656, half, kControlHeight), blue);
+    infoText_ = text(parent, QStringLiteral("tripple_info_txt"), QRectF(kBoardLeft, kInfoTop, 646, 32), 20, theme::kGold);
+
+    // The balance: the screen frame's when it has one.
+    balanceText_ = scene::findAs<scene::TextField>(&root, QStringLiteral("tripple_balance_txt"));
+    if (!balanceText_)
+        balanceText_ = readout(parent, QStringLiteral("tripple_balance_txt"), QStringLiteral("BALANCE"),
+                               QRectF(kColumnLeft, 708, kColumnWidth, 56), theme::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+}

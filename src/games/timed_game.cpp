@@ -1,0 +1,32 @@
+#include "games/timed_game.h"
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+
+TimedGame::TimedGame(GameClient &client, int period) : Game(client), drawClock_(client.clock(), period) {}
+
+void TimedGame::leave()
+{
+    drawClock_.stop();
+    client_.sounds().stopAll();
+}
+
+void TimedGame::countDown()
+{
+    drawClock_.count();
+    if (client_.showing(screen()))
+        showCountdown();
+}
+
+void TimedGame::showFrame(const QString &player, const QString &drawNumber, const QString &drawTime,
+                          std::function<void()> close)
+{
+    screen_.fill(player, drawNumber, drawTime, client_.session.game_balance);
+    showCountdown();
+    screen_.close->on(scene::Event::Press, std::move(close));
+}
+
+void TimedGame::closeToLobby()
+{
+    client_.show(ScreenId::Lobby);
+}

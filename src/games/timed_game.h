@@ -1,0 +1,29 @@
+#pragma once
+
+#include "draw/draw_clock.h"
+#include "games/game.h"
+#include "games/game_screen.h"
+
+// A game whose draws run on a DrawClock: its screen frame, the tick's countdown, the leave step
+// and the close to the lobby, shared by the six timed games.
+class TimedGame : public Game {
+public:
+    void leave() override;
+
+protected:
+    TimedGame(GameClient &client, int period);
+
+    // The tick's first step, on every screen: the seconds left; the countdown text follows
+    // while the game's screen shows.
+    void countDown();
+    // The game's countdown text of the seconds left.
+    virtual void showCountdown() = 0;
+    // The frame's texts at the set-up, the countdown included; the close control runs `close`.
+    void showFrame(const QString &player, const QString &drawNumber, const QString &drawTime,
+                   std::function<void()> close);
+    // The close: shows the lobby, whose move runs the leave step.
+    void closeToLobby();
+
+    draw::DrawClock drawClock_;
+    games::GameScreen screen_;
+};

@@ -1,0 +1,89 @@
+#include "games/twelve/twelve_start.h"
+
+#include "games/reply_values.h"
+
+namespace twelve {
+
+const StartSpec kTwelveCardStart{19, true, true, games::OtherStatus::Nothing};
+const StartSpec kZodiacStart{12, false, true, games::OtherStatus::Login};
+const StartSpec kZiruvStart{12, false, false, games::OtherStatus::Login};
+
+namespace {
+
+constexpr int kPeriod = 60;
+
+struct Start {
+    games::PeriodRecord period;
+    int win_position = 0;
+    QList<int> history, history_bonus;
+    QStringList history_time;
+    QList<double> bet_details;
+};
+
+Start read(net::ApiReply &reply, const StartSpec &spec)
+{
+    Start s;
+    s.period = games::readPeriod(reply,
+                                 {QStringLiteral("time"), spec.drawNumber ? QStringLiteral("game_play") : QString(),
+                                  5, QStringLiteral("total_bet")},
+                                 kPeriod);
+    if (spec.cardCodes) {
+        s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+        if (cardPosition(s.win_position) < 0)
+            reply.reject();
+        // A history code without a position is shown as an empty slot.
+        s.history = games::wholes(reply, QStringLiteral("history"), 0, games::kAnyWhole, true);
+    } else {
+        s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
+        s.history = games::wholes(reply, QStringLiteral("history"), 0, 11, true);
+    }
+    s.history_bonus = games::wholes(reply, QStringLiteral("history_bonus"), 1, games::kAnyWhole, true);
+    s.history_time = games::texts(reply, QStringLiteral("history_time"), true);
+    s.bet_details = games::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
+    return s;
+}
+
+} // namespace
+
+int cardPosition(int code)
+{
+    const int suit = code / 10;
+    const int rank = code % 10;
+    if (suit < 1 || suit > 4 || rank < 1 || rank > 3)
+        return -1;
+    return (suit - 1) * 3 + rank - 1;
+}
+
+void completeStart(GameClient &client, const Game &game, const QString &text, const StartSpec &spec,
+                   const StartFields &f)
+{
+    auto reply = games::startSucceeded(client, text, spec.other);
+    if (!reply)
+        return;
+    const Start s = read(*reply, spec);
+    games::finishStart(client, game, *reply, [&] {
+        f.win_position = s.win_position;
+        f.history = s.history;
+        f.history_bonus = s.history_bonus;
+        f.history_time = s.history_time;
+        f.all_bets = s.bet_details;
+        games::storePeriod(s.period, {f.clock, f.game_count, f.next_draw_time, f.totalLast_bet, f.take});
+    });
+}
+
+void resetStart(const StartFields &f)
+{
+    f.clock.idle();
+    f.win_position = 0;
+    f.history.clear();
+    f.history_bonus.clear();
+    f.history_time.clear();
+    if (f.game_count)
+        *f.game_count = 0;
+    f.totalLast_bet = 0;
+    f.all_bets.clear();
+    f.take = 0;
+    f.next_draw_time.clear();
+}
+
+} // namespace twelve

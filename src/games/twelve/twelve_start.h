@@ -1,0 +1,48 @@
+#pragma once
+
+#include "draw/draw_clock.h"
+#include "games/start_reply.h"
+
+#include <QList>
+#include <QStringList>
+
+class GameClient;
+class Game;
+
+// The start reply of the three twelve-position games: the same keys, one table row per game.
+namespace twelve {
+
+struct StartSpec {
+    int betCount;        // entries of `bet_details`
+    bool cardCodes;      // results are card codes (10 x suit + rank), else positions 0 to 11
+    bool drawNumber;     // `game_play` is read
+    games::OtherStatus other;
+};
+
+extern const StartSpec kTwelveCardStart;
+extern const StartSpec kZodiacStart;
+extern const StartSpec kZiruvStart;
+
+// The fields of one game that its start fills and start-up resets.
+struct StartFields {
+    draw::DrawClock &clock;
+    int &win_position;
+    QList<int> &history;        // kNoEntry for a null entry
+    QList<int> &history_bonus;  // kNoEntry for a null entry
+    QStringList &history_time;
+    int *game_count;            // null: the game keeps no draw number
+    double &totalLast_bet;
+    QList<double> &all_bets;
+    double &take;
+    QString &next_draw_time;    // HH:MM
+};
+
+// The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.
+int cardPosition(int code);
+
+void completeStart(GameClient &client, const Game &game, const QString &text, const StartSpec &spec,
+                   const StartFields &fields);
+// The start values: the clock an idle placeholder, numbers 0, texts and lists empty.
+void resetStart(const StartFields &fields);
+
+} // namespace twelve

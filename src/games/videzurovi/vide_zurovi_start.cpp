@@ -1,0 +1,32 @@
+// The start reply of Vide Zurovi.
+#include "games/videzurovi/vide_zurovi.h"
+
+#include "client/game_client.h"
+#include "games/reply_values.h"
+#include "net/wire.h"
+
+void VideZurovi::complete_videzurovi_login(const QString &text)
+{
+    auto reply = net::ApiReply::parse(text);
+    if (!reply) {
+        client_.show(ScreenId::Login);
+        return;
+    }
+    if (!reply->statusExactTrue()) {
+        // Kept whatever its status; a refusal shows nothing.
+        videZurovi_Response = reply->json();
+        return;
+    }
+    // What the screen reads of the draw-state reply is checked before anything is kept.
+    const double credit = reply->number(QStringLiteral("credit"));
+    games::wholeIn(*reply, QStringLiteral("fortune_time"), 0, kPeriod);
+    games::wholeIn(*reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    games::drawTime(*reply, QStringLiteral("next_draw"), 5);
+    if (!reply->ok()) {
+        client_.show(ScreenId::Login);
+        return;
+    }
+    videZurovi_Response = reply->json();
+    client_.session.game_balance = net::roundCents(credit);
+    client_.show(ScreenId::VideZurovi);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "client/screen_id.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// What sets one game's information window apart from the others: its number, names, request
+// keys, row texts, colours, rules page, close variant and guards.
+struct InfoProfile {
+    // When the game's info button works.
+    enum class Arming {
+        FromBoardOpening, // from the first opening of the board in the visit to the screen's end
+        WhileBoardOpen,   // only while the board is open (look 1 armed, look 2 disarmed)
+        WholeVisit,       // from the screen's set-up on
+    };
+    // The close control: a press that empties the lists and plays the select sound, or a quiet
+    // click that only hides the window.
+    enum class Close { PressWithSound, ClickQuiet };
+    // What the game's take reply writes into the window.
+    enum class TakeReply { None, Message, MessageAndSummary };
+    // How the summary reply lays its tickets out: parallel lists at the top level, one entry
+    // per ticket in each, or a list of ticket objects under `data`.
+    enum class SummaryLayout { ParallelLists, DataRows };
+
+    struct StatusColour {
+        QString status;
+        QColor colour;
+    };
+    // A row's result text from the result and bonus as sent; only called for a result that is
+    // not the empty text.
+    using ResultText = std::function<QString(const QString &result, const QString &bonus)>;
+
+    ScreenId screen = ScreenId::None;
+    QString game_id;
+    QString title;      // shown in the window's title band
+    QString page;       // instance name of the window
+    QString infoButton; // instance name of the game's info button
+    Arming arming = Arming::WholeVisit;
+    bool infoNeedsScreen = false; // the info button acts only while the game's screen shows
+
+    SummaryLayout summaryLayout = SummaryLayout::DataRows;
+    QString summaryBonusKey; // empty: the summary reads no bonus
+    QString resultsBonusKey; // empty: the results read no bonus
+    ResultText summaryResult; // null: a ticket row shows no result
+    ResultText resultsResult;
+    QList<StatusColour> statusColours;
+    bool showTicketId = true;
+    bool rowSelection = false;
+
+    int rulesPage = 0;
+    Close close = Close::PressWithSound;
+    TakeReply takeReply = TakeReply::None;
+};
+
+// "" black, "PENDING" blue, "NO WIN" yellow, the game's win word green, "CANCELLED" red.
+QList<InfoProfile::StatusColour> standardStatusColours(const QString &won);
+
+const InfoProfile &zirereZozozeInfo();
+const InfoProfile &riruriDevevaInfo();
+const InfoProfile &card120Info();

@@ -1,0 +1,167 @@
+// The pieces under the game start: the draw clock and the readers of reply values.
+#include "draw/draw_clock.h"
+#include "games/reply_values.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+net::ApiReply reply(const QByteArray &text)
+{
+    return net::ApiReply(QJsonDocument::fromJson(text).object());
+}
+
+} // namespace
+
+class GameStartUnitsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clockIdlesUntilStarted();
+    void clockPeriods_data();
+    void clockPeriods();
+    void clockStopUnhooks();
+    void drawTime_data();
+    void drawTime();
+    void lists_data();
+    void lists();
+};
+
+void GameStartUnitsTest::clockIdlesUntilStarted()
+{
+    platform::Clock clock(platform::Clock::Mode::Manual);
+    draw::DrawClock c(clock, 60);
+    QVERIFY(!c.running());
+    QCOMPARE(c.timer().delay(), 1);
+    QCOMPARE(c.timer().repeatCount(), 1);
+    QCOMPARE(clock.pendingEvents(), std::size_t(0));
+    clock.advance(5000);
+    QCOMPARE(c.counted(), 0);
+}
+
+void GameStartUnitsTest::clockPeriods_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("endsAtOnce");
+    QTest::addColumn<int>("firstLeft"); // time_left of the timer running after the start
+    QTest::newRow("51 left") << 51 << 0 << 51;
+    QTest::newRow("1 left") << 1 << 0 << 1;
+    QTest::newRow("none left") << 0 << 1 << 60;
+    QTest::newRow("overdue") << -7 << 1 << 60;
+}
+
+// A start of n seconds: n ticks, then the period end, which starts full periods; with no second
+// left the end runs at once.
+void GameStartUnitsTest::clockPeriods()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, endsAtOnce);
+    QFETCH(int, firstLeft);
+    platform::Clock clock(platform::Clock::Mode::Manual);
+    draw::DrawClock c(clock, 60);
+    int ticks = 0;
+    int ends = 0;
+    c.setHandlers([&] { ++ticks; c.count(); }, [&] { ++ends; c.nextPeriod(); });
+    c.startPeriod(seconds);
+    QCOMPARE(ends, endsAtOnce);
+    QCOMPARE(c.time_left, firstLeft);
+    QCOMPARE(c.time_remaining, seconds > 0 ? seconds : 0);
+    QVERIFY(c.running());
+    QCOMPARE(c.timer().repeatCount(), firstLeft);
+
+    clock.advance(1000LL * firstLeft);
+    QCOMPARE(ticks, firstLeft);
+    QCOMPARE(ends, endsAtOnce + 1);
+    QCOMPARE(c.time_remaining, 0);
+    QCOMPARE(c.time_left, 60);
+    // One timer at a time, one tick a second.
+    QCOMPARE(clock.pendingEvents(), std::size_t(1));
+    clock.advance(60000);
+    QCOMPARE(ticks, firstLeft + 60);
+    QCOMPARE(ends, endsAtOnce + 2);
+}
+
+// A restart replaces the running timer, whose handlers never run again; stop leaves none.
+void GameStartUnitsTest::clockStopUnhooks()
+{
+    platform::Clock clock(platform::Clock::Mode::Manual);
+    draw::DrawClock c(clock, 120);
+    int ticks = 0;
+    c.setHandlers([&] { ++ticks; }, [] {});
+    c.startPeriod(30);
+    clock.advance(2500);
+    c.startPeriod(30);
+    QCOMPARE(c.counted(), 0);
+    QCOMPARE(clock.pendingEvents(), std::size_t(1));
+    clock.advance(1000);
+    QCOMPARE(ticks, 3);
+    c.stop();
+    QVERIFY(!c.running());
+    QVERIFY(!c.timer().hooked());
+    clock.advance(60000);
+    QCOMPARE(ticks, 3);
+    c.idle();
+    QCOMPARE(c.time_left, 0);
+    QCOMPARE(c.time_remaining, 0);
+}
+
+void GameStartUnitsTest::drawTime_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("expected"); // empty: unreadable
+    QTest::newRow("HH:MM:SS") << QByteArray("\"2024-05-01 14:03:09\"") << 8 << "14:03:09";
+    QTest::newRow("HH:MM") << QByteArray("\"2024-05-01 14:03:09\"") << 5 << "14:03";
+    QTest::newRow("midnight") << QByteArray("\"2024-12-31 00:00:00\"") << 5 << "00:00";
+    QTest::newRow("T between") << QByteArray("\"2024-05-01T14:03:09\"") << 8 << "";
+    QTest::newRow("time only") << QByteArray("\"14:03:09\"") << 5 << "";
+    QTest::newRow("hour 24") << QByteArray("\"2024-05-01 24:00:00\"") << 8 << "";
+    QTest::newRow("number") << QByteArray("20240501140309") << 8 << "";
+    QTest::newRow("null") << QByteArray("null") << 8 << "";
+}
+
+void GameStartUnitsTest::drawTime()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, length);
+    QFETCH(QString, expected);
+    net::ApiReply r = reply("{\"next_draw\":" + value + "}");
+    const QString time = games::drawTime(r, QStringLiteral("next_draw"), length);
+    QCOMPARE(r.ok(), !expected.isEmpty());
+    QCOMPARE(time, expected);
+}
+
+void GameStartUnitsTest::lists_data()
+{
+    QTest::addColumn<bool>("stakes"); // else results
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("stakes, numeric text") << true << QByteArray(R"({"v":[0,"12.5",3]})") << true;
+    QTest::newRow("stakes, missing") << true << QByteArray(R"({})") << true;
+    QTest::newRow("stakes, too many") << true << QByteArray(R"({"v":[0,0,0,0]})") << false;
+    QTest::newRow("stakes, negative") << true << QByteArray(R"({"v":[-1]})") << false;
+    QTest::newRow("stakes, null entry") << true << QByteArray(R"({"v":[null]})") << false;
+    QTest::newRow("stakes, not a list") << true << QByteArray(R"({"v":"0,1,2"})") << false;
+    QTest::newRow("results, in range") << false << QByteArray(R"({"v":[0,"11"]})") << true;
+    QTest::newRow("results, above") << false << QByteArray(R"({"v":[12]})") << false;
+    QTest::newRow("results, fraction") << false << QByteArray(R"({"v":[1.5]})") << false;
+    QTest::newRow("results, null") << false << QByteArray(R"({"v":[null]})") << false;
+    QTest::newRow("results, missing") << false << QByteArray(R"({})") << false;
+}
+
+// Stakes: at most three, not below 0, a missing list is none. Results: whole, 0 to 11, required.
+void GameStartUnitsTest::lists()
+{
+    QFETCH(bool, stakes);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    net::ApiReply r = reply(text);
+    if (stakes)
+        games::stakes(r, QStringLiteral("v"), 3);
+    else
+        games::wholes(r, QStringLiteral("v"), 0, 11);
+    QCOMPARE(r.ok(), ok);
+}
+
+QTEST_MAIN(GameStartUnitsTest)
+#include "tst_game_start_units.moc"
