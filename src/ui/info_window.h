@@ -2,7 +2,6 @@
 
 #include "ui/info_profiles.h"
 
-#include <QColor>
 #include <QString>
 
 #include <array>
@@ -93,13 +92,6 @@ public:
     std::vector<scene::Element *> summaryRows() const;
     std::vector<scene::Element *> resultRows() const;
 
-    // Texts of one row, read by the row's instance names.
-    struct TicketTexts {
-        QString txt_ticketID, txt_gameID, txt_startPoint, txt_played, txt_won, txt_end, txt_endPoint, txt_status,
-            txt_result, txt_drawdate, txt_drawtime, txt_ticketdate, txt_tickettime;
-        QColor statusColour;
-    };
-
     // "YYYY-MM-DD HH:MM:SS" as the rows show it: "DD/MM/YYYY HH:MM:SSAM", the hour without its
     // leading zero from 13 on.
     static QString dateTimeText(const QString &serverTime);
@@ -108,7 +100,6 @@ public:
 
 private:
     struct Ticket;
-    class RowText;
 
     bool screenShows() const;
     Calendar *&slot(Picker which) const;
