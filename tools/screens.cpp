@@ -50,6 +50,17 @@ bool lobby(ClientFixture &f)
     return f.login();
 }
 
+// A game's screen after its start from the lobby, three seconds into its clock.
+std::function<bool(ClientFixture &)> gameScreen(const char *button)
+{
+    return [button](ClientFixture &f) {
+        if (!f.login() || !f.press(QString::fromLatin1(button)) || !f.settle())
+            return false;
+        f.clock.advance(3000);
+        return f.client->current() != ScreenId::Lobby;
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,6 +103,14 @@ int main(int argc, char **argv)
                  && f.type(QStringLiteral("newpassword"), QStringLiteral("lucky7"))
                  && f.press(QStringLiteral("changepassword_btn"));
          }},
+        {QStringLiteral("game_zirere_zozoze"), gameScreen("triple_chance_btn")},
+        {QStringLiteral("game_riruri_deveva"), gameScreen("double_chance_btn")},
+        {QStringLiteral("game_card120"), gameScreen("cards_120_btn")},
+        {QStringLiteral("game_twelve_card"), gameScreen("card_12_btn")},
+        {QStringLiteral("game_zodiac"), gameScreen("tavro_rashi_btn")},
+        {QStringLiteral("game_ziruv"), gameScreen("ziruv_sorat_btn")},
+        {QStringLiteral("game_vide_zurovi"), gameScreen("four_chance_btn")},
+        {QStringLiteral("game_crash"), gameScreen("zurerud_btn")},
     };
 
     int failures = 0;

@@ -312,6 +312,7 @@ private Q_SLOTS:
     void elapsedAtOrPastPeriod_data();
     void elapsedAtOrPastPeriod();
     void twoQuickStarts();
+    void serverBlocksAndChecks();
     void gameScreenShowsItsState_data();
     void gameScreenShowsItsState();
 };
@@ -671,6 +672,39 @@ void GameStartTest::twoQuickStarts()
     f.clock.advance(120000);
     QCOMPARE(zodiac.time_remaining, 0);
     QCOMPARE(riruri.time_remaining, 0);
+}
+
+// The server's own refusals and its check of the request: a blocked game, a blocked user, a uid
+// that is not the token's (HTTP 400, a transport failure that changes nothing).
+void GameStartTest::serverBlocksAndChecks()
+{
+    ClientFixture f;
+    QVERIFY(f.login());
+    devserver::Games &games = f.server.games();
+    games.setGameBlocked("93", true);
+    QVERIFY(f.press("cards_120_btn"));
+    QVERIFY(f.settle());
+    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.text("error_txt"), QStringLiteral("Could Not Connect To Server"));
+    QVERIFY(f.press("triple_chance_btn"));
+    QVERIFY(f.settle());
+    QCOMPARE(f.client->current(), ScreenId::ZirereZozoze);
+    QVERIFY(f.press("close_triple"));
+    QVERIFY(f.settle());
+
+    const qint64 uid = f.client->session.uid;
+    f.client->session.uid = uid + 1;
+    QVERIFY(f.press("double_chance_btn"));
+    QVERIFY(f.settle());
+    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.text("error_txt"), QString());
+    checkStartValues(f, ScreenId::RiruriDeveva);
+
+    f.client->session.uid = uid;
+    games.setUserBlocked(uid, true);
+    QVERIFY(f.press("double_chance_btn"));
+    QVERIFY(f.settle());
+    QCOMPARE(f.client->current(), ScreenId::Login);
 }
 
 void GameStartTest::gameScreenShowsItsState_data()

@@ -67,23 +67,23 @@ void completeStart(GameClient &client, const Game &game, const QString &text, co
         f.history_bonus = s.history_bonus;
         f.history_time = s.history_time;
         f.all_bets = s.bet_details;
-        games::storePeriod(s.period, {f.clock, f.game_count, f.next_draw_time, f.totalLast_bet, f.take});
+        games::storePeriod(s.period, f.period);
     });
 }
 
 void resetStart(const StartFields &f)
 {
-    f.clock.idle();
+    f.period.clock.idle();
+    if (f.period.game_count)
+        *f.period.game_count = 0;
+    f.period.next_draw_time.clear();
+    f.period.totalLast_bet = 0;
+    f.period.take = 0;
     f.win_position = 0;
     f.history.clear();
     f.history_bonus.clear();
     f.history_time.clear();
-    if (f.game_count)
-        *f.game_count = 0;
-    f.totalLast_bet = 0;
     f.all_bets.clear();
-    f.take = 0;
-    f.next_draw_time.clear();
 }
 
 } // namespace twelve

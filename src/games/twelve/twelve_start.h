@@ -1,6 +1,5 @@
 #pragma once
 
-#include "draw/draw_clock.h"
 #include "games/start_reply.h"
 
 #include <QList>
@@ -25,16 +24,12 @@ extern const StartSpec kZiruvStart;
 
 // The fields of one game that its start fills and start-up resets.
 struct StartFields {
-    draw::DrawClock &clock;
+    games::PeriodFields period; // the next draw time as HH:MM
     int &win_position;
-    QList<int> &history;        // kNoEntry for a null entry
-    QList<int> &history_bonus;  // kNoEntry for a null entry
+    QList<int> &history;       // kNoEntry for a null entry
+    QList<int> &history_bonus; // kNoEntry for a null entry
     QStringList &history_time;
-    int *game_count;            // null: the game keeps no draw number
-    double &totalLast_bet;
     QList<double> &all_bets;
-    double &take;
-    QString &next_draw_time;    // HH:MM
 };
 
 // The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.

@@ -3,8 +3,8 @@
 
 twelve::StartFields Ziruv::startFields()
 {
-    return {ziruv_timer, ziruv_win_position, ziruv_history, ziruv_history_bonus, ziruv_history_time, nullptr,
-            ziruv_totalLast_bet, ziruv_all_bets, ziruv_take, next_draw_time};
+    return {{ziruv_timer, nullptr, next_draw_time, ziruv_totalLast_bet, ziruv_take},
+            ziruv_win_position, ziruv_history, ziruv_history_bonus, ziruv_history_time, ziruv_all_bets};
 }
 
 void Ziruv::complete_ziruv_login(const QString &text)

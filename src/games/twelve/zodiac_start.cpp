@@ -3,8 +3,8 @@
 
 twelve::StartFields Zodiac::startFields()
 {
-    return {zd_timer, zd_win_position, zd_history, zd_history_bonus, zd_history_time, &zd_game_count,
-            zd_totalLast_bet, zd_all_bets, zd_take, next_draw_time};
+    return {{zd_timer, &zd_game_count, next_draw_time, zd_totalLast_bet, zd_take},
+            zd_win_position, zd_history, zd_history_bonus, zd_history_time, zd_all_bets};
 }
 
 void Zodiac::complete_zd_login(const QString &text)
