@@ -160,8 +160,6 @@ void GameClient::startUp()
     login_->armUpdate();
     security();
     fit_screen();
-    next_draw_time.clear();
-    next_draw_time1.clear();
     for (auto &g : games_)
         g->resetStartValues();
     login_->armClose();

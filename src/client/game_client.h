@@ -83,7 +83,6 @@ public:
     Calendar *resultFromCalander = nullptr;
     Calendar *historyFromCalendar = nullptr;
     Calendar *historyToCalendar = nullptr;
-    QString next_draw_time1, next_draw_time;
     int rotationtime_setter = 0;
     // Zirere Zozoze's and Riruri Deveva's wait flags: a draw period ended before its result
     // came. The lobby's set-up clears them.

@@ -172,6 +172,14 @@ void LoginScreen::login_fn()
     const QString user = username_txt->text();
     const QString password = password_txt->text();
 
+    // The remembered login is written before the call goes out: the credential store answers
+    // through a local event loop, and a reply handled in there would act before the rest of
+    // this press (the name taken, the status line, the disarmed control) and be overwritten.
+    if (remember_btn->look() == 2)
+        save_logindetails_fn(user, password);
+    else
+        clear_logindetails_fn();
+
     net::Handlers handlers;
     handlers.onReply = [this](const QString &text) { completed_login_fn(text); };
     handlers.onIoError = [this] { IOErrorEventlogin_fn(); };
@@ -180,11 +188,6 @@ void LoginScreen::login_fn()
                  {{QStringLiteral("username"), user}, {QStringLiteral("password"), password},
                   {QStringLiteral("dev"), client_.session.dev}},
                  std::move(handlers));
-
-    if (remember_btn->look() == 2)
-        save_logindetails_fn(user, password);
-    else
-        clear_logindetails_fn();
     client_.sounds().clickSnd.play();
     error_txt->setColor(kWhite);
     error_txt->setText(kLoading);

@@ -1,5 +1,7 @@
 #include "games/reply_values.h"
 
+#include "net/wire.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -69,7 +71,7 @@ double amount(net::ApiReply &reply, const QString &key)
     const double v = reply.number(key);
     if (v < 0)
         reply.reject();
-    return reply.ok() ? v : 0;
+    return reply.ok() ? net::roundCents(v) : 0;
 }
 
 QList<double> amounts(net::ApiReply &reply, const QString &key)
@@ -91,6 +93,8 @@ QList<double> stakes(net::ApiReply &reply, const QString &key, int size)
         reply.reject();
         return {};
     }
+    for (double &stake : out)
+        stake = net::roundCents(stake);
     return out;
 }
 

@@ -20,10 +20,11 @@ constexpr int kNoEntry = -1;
 
 // A whole number in [min, max].
 int wholeIn(net::ApiReply &reply, const QString &key, int min, int max);
-// An amount of money or a total: a number not below 0.
+// An amount of money or a total: a number not below 0, rounded to cents.
 double amount(net::ApiReply &reply, const QString &key);
 
-// Stakes already sent: at most `size` numbers not below 0. A missing key is an empty list.
+// Stakes already sent: at most `size` numbers not below 0, each rounded to cents. A missing key
+// is an empty list.
 QList<double> stakes(net::ApiReply &reply, const QString &key, int size);
 // A list of numbers not below 0 (crash points).
 QList<double> amounts(net::ApiReply &reply, const QString &key);

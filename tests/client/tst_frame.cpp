@@ -4,6 +4,7 @@
 #include "client/settings.h"
 #include "client/time_text.h"
 #include "games/game.h"
+#include "games/videzurovi/vide_zurovi.h"
 #include "platform/clock.h"
 #include "platform/password_vault.h"
 #include "platform/recording_sound_output.h"
@@ -96,6 +97,18 @@ void FrameTest::restartScreenPassesOnToVideZurovi()
     QCOMPARE(f.client->current(), ScreenId::VideZurovi);
     QVERIFY(f.client->screenRoot(ScreenId::VideZurovi).isVisible());
     QVERIFY(!f.client->screenRoot(ScreenId::VideZuroviRestart).isVisible());
+
+    // From screen 10 itself: showing 10 runs no set-up, passing through 11 runs it again.
+    auto *vide = static_cast<VideZurovi *>(f.client->game(ScreenId::VideZurovi));
+    const auto *countdown = scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::VideZurovi),
+                                                            QStringLiteral("timerText"));
+    QCOMPARE(countdown->text(), QStringLiteral("01:00"));
+    vide->videZurovi_Response = QJsonObject{{QStringLiteral("fortune_time"), 15}};
+    f.client->show(ScreenId::VideZurovi);
+    QCOMPARE(countdown->text(), QStringLiteral("01:00"));
+    f.client->show(ScreenId::VideZuroviRestart);
+    QCOMPARE(f.client->current(), ScreenId::VideZurovi);
+    QCOMPARE(countdown->text(), QStringLiteral("00:45"));
 }
 
 void FrameTest::numbersThatNameNoScreenAreNeverShown()

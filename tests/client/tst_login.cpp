@@ -31,12 +31,39 @@ QColor statusColour(ClientFixture &f)
     return scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Login), kStatus)->color();
 }
 
+// A credential store that answers through a local event loop, as the platform's does: whatever
+// else is due (the client's calls among it) is handled while it works.
+class LoopingVault final : public platform::PasswordVault {
+public:
+    LoopingVault(platform::PasswordVault &inner, ClientFixture &f) : inner_(inner), f_(f) {}
+    QString protect(const QString &user, const QString &password) override
+    {
+        loop();
+        return inner_.protect(user, password);
+    }
+    std::optional<QString> restore(const QString &user, const QString &stored) override
+    {
+        return inner_.restore(user, stored);
+    }
+    void forget(const QString &user) override { inner_.forget(user); }
+
+private:
+    void loop()
+    {
+        (void)QTest::qWaitFor([this] { return f_.client->apiClient().inFlight() == 0; }, 2000);
+    }
+    platform::PasswordVault &inner_;
+    ClientFixture &f_;
+};
+
 } // namespace
 
 class LoginTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pressSendsTypedFieldsAndWaits();
+    void slowCredentialStore_data();
+    void slowCredentialStore();
     void replies_data();
     void replies();
     void rememberedLoginSurvivesRestart();
@@ -79,6 +106,39 @@ void LoginTest::pressSendsTypedFieldsAndWaits()
                                      {QStringLiteral("dev"), QStringLiteral("2")}};
     QCOMPARE(sent[0].fields, expected);
     QCOMPARE(f.client->current(), ScreenId::Lobby);
+}
+
+void LoginTest::slowCredentialStore_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("line"); // the lobby's welcome or the login's status line
+    QTest::newRow("accepted") << ClientFixture::kPassword << int(ScreenId::Lobby) << "Welcome, demo";
+    QTest::newRow("refused") << "wrong" << int(ScreenId::Login) << "Invalid username or password";
+}
+
+// Remembering the login while the credential store works: the reply acts after the press has
+// done its part, never in the middle of it.
+void LoginTest::slowCredentialStore()
+{
+    QFETCH(QString, password);
+    QFETCH(int, screen);
+    QFETCH(QString, line);
+    ClientFixture f;
+    LoopingVault slow(*f.vault, f);
+    f.client.reset(); // it holds the services it was made with
+    f.services = std::make_unique<platform::Services>(
+        platform::Services{f.clock, f.wall, f.random, f.sound, f.shell, slow});
+    f.restart();
+    QVERIFY(f.press(kRememberBtn));
+    QVERIFY(f.submitLogin(ClientFixture::kUser, password));
+    QCOMPARE(int(f.client->current()), screen);
+    if (screen == int(ScreenId::Lobby)) {
+        QCOMPARE(f.text(QStringLiteral("user_name_txt")), line);
+        return;
+    }
+    QCOMPARE(f.text(kStatus), line);
+    QCOMPARE(look(f, kSubmit), 1);
 }
 
 void LoginTest::replies_data()

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void drawTime();
     void lists_data();
     void lists();
+    void moneyToTheCent_data();
+    void moneyToTheCent();
 };
 
 void GameStartUnitsTest::clockIdlesUntilStarted()
@@ -161,6 +163,28 @@ void GameStartUnitsTest::lists()
     else
         games::wholes(r, QStringLiteral("v"), 0, 11);
     QCOMPARE(r.ok(), ok);
+}
+
+void GameStartUnitsTest::moneyToTheCent_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<double>("kept");
+    QTest::newRow("a sum with a binary tail") << QByteArray("0.30000000000000004") << 0.3;
+    QTest::newRow("below a cent") << QByteArray("19.999") << 20.0;
+    QTest::newRow("numeric text") << QByteArray("\"7.123\"") << 7.12;
+    QTest::newRow("whole") << QByteArray("250") << 250.0;
+}
+
+// Totals, untaken wins and stakes already sent are kept exact to the cent, as the balance is.
+void GameStartUnitsTest::moneyToTheCent()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(double, kept);
+    net::ApiReply r = reply("{\"take\":" + value + ",\"bets\":[0," + value + "]}");
+    const double take = games::amount(r, QStringLiteral("take"));
+    QVERIFY2(take == kept, qPrintable(QString::number(take, 'g', 17))); // exact, not fuzzy
+    QCOMPARE(games::stakes(r, QStringLiteral("bets"), 2), QList<double>({0, kept}));
+    QVERIFY(r.ok());
 }
 
 QTEST_MAIN(GameStartUnitsTest)
