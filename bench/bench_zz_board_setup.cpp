@@ -1,6 +1,7 @@
 // The set-up of screen 4's board: its 1110 cells and 220 bars set up, then opened (more than
 // 11 seconds left), locked (8 seconds left) or locked over restored stakes, and the first render
 // of the whole stage after it.
+#include "bench_support.h"
 #include "client/game_client.h"
 #include "games/stepped/zz_board.h"
 #include "platform/clock.h"
@@ -22,40 +23,14 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-// Median, min and max in ms of `runs` runs of f.
-void report(const QString &what, int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    QTextStream(stdout) << what << ": median " << ms[ms.size() / 2] << " ms, min " << ms.front() << " ms, max "
-                        << ms.back() << " ms over " << runs << " runs\n";
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    platform::setDataDir(dir.path());
-    platform::Clock clock(platform::Clock::Mode::Manual);
-    platform::ManualWallClock wall(clock, QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9)));
-    platform::SeededRandom random(3);
-    platform::RecordingSoundOutput sound(clock);
-    platform::RecordingShell shell;
-    platform::SealedVault vault(dir.filePath(QStringLiteral("bench.key")));
-    platform::Services services{clock, wall, random, sound, shell, vault};
+    bench::Rig rig;
     GameClient::Options options;
     options.window = false;
-    GameClient client(services, options);
+    GameClient client(rig.services, options);
     client.launch();
     client.screenRoot(client.current()).setVisible(false);
     client.session.game_balance = 100000;
@@ -75,20 +50,20 @@ int main(int argc, char **argv)
         list = QList<double>(100, 1.0);
 
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
-    report(QStringLiteral("board set-up, opened"), runs, [&] {
+    bench::report(QStringLiteral("board set-up, opened"), runs, [&] {
         seconds = 60;
         board.setup({});
     });
-    report(QStringLiteral("board set-up, locked"), runs, [&] {
+    bench::report(QStringLiteral("board set-up, locked"), runs, [&] {
         seconds = 8;
         board.setup({});
     });
-    report(QStringLiteral("board set-up, 1110 stakes restored"), runs, [&] {
+    bench::report(QStringLiteral("board set-up, 1110 stakes restored"), runs, [&] {
         seconds = 60;
         board.setup(sent);
     });
     QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
-    report(QStringLiteral("set-up and a full 1366 x 768 render"), std::max(1, runs / 5), [&] {
+    bench::report(QStringLiteral("set-up and a full 1366 x 768 render"), std::max(1, runs / 5), [&] {
         seconds = 60;
         board.setup({});
         QPainter painter(&image);

@@ -1,0 +1,50 @@
+#pragma once
+
+// What every benchmark needs: the platform services on a manual clock over a temporary data
+// folder, and a timing report.
+#include "platform/clock.h"
+#include "platform/password_vault.h"
+#include "platform/recording_sound_output.h"
+#include "platform/services.h"
+#include "platform/store.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+struct Rig {
+    QTemporaryDir dir;
+    platform::Clock clock{platform::Clock::Mode::Manual};
+    platform::ManualWallClock wall{clock, QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9))};
+    platform::SeededRandom random{3};
+    platform::RecordingSoundOutput sound{clock};
+    platform::RecordingShell shell;
+    platform::SealedVault vault{dir.filePath(QStringLiteral("bench.key"))};
+    platform::Services services{clock, wall, random, sound, shell, vault};
+
+    Rig() { platform::setDataDir(dir.path()); }
+};
+
+// Median, min and max in ms of `runs` runs of f.
+inline void report(const QString &what, int runs, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    QTextStream(stdout) << what << ": median " << ms[ms.size() / 2] << " ms, min " << ms.front() << " ms, max "
+                        << ms.back() << " ms over " << runs << " runs\n";
+}
+
+} // namespace bench
