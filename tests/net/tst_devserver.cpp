@@ -263,6 +263,7 @@ void TestDevServer::delayHandlesLater()
 
 void TestDevServer::routeAddsAnEndpoint()
 {
+    // A game id that no game serves reaches the plain route.
     devserver::Request seen;
     f->server.route(QStringLiteral("time"), [&seen](devserver::Request &r) {
         seen = r;
@@ -271,12 +272,12 @@ void TestDevServer::routeAddsAnEndpoint()
     });
     const QString token = f->login();
     Outcome o = f->call({QStringLiteral("time"), QueryForm::Token, token,
-                         {{QStringLiteral("game_id"), QStringLiteral("17")}}});
-    QCOMPARE(o.text, QStringLiteral(R"({"game":"17","seconds":42})"));
+                         {{QStringLiteral("game_id"), QStringLiteral("77")}}});
+    QCOMPARE(o.text, QStringLiteral(R"({"game":"77","seconds":42})"));
     QCOMPARE(seen.endpoint, QStringLiteral("time"));
     QCOMPARE(seen.account, f->server.account(QStringLiteral("alice")));
     QCOMPARE(seen.rawQuery, "api_token=" + token.toLatin1());
-    QCOMPARE(seen.body, QByteArray("game_id=17"));
+    QCOMPARE(seen.body, QByteArray("game_id=77"));
     QCOMPARE(seen.query.value(0), std::pair(QStringLiteral("api_token"), token));
 
     // A field the handler needs and does not get makes the request malformed.
