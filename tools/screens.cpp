@@ -3,6 +3,11 @@
 // Each state starts from a fresh client and development server (the end-to-end fixture of the
 // tests), is brought about by pressing and typing as a player would, and is drawn at the design
 // size of 1366 x 768. A new state is one more entry in the table in main().
+#include "card120.h"
+#include "games.h"
+#include "games/stepped/card120.h"
+#include "games/tst_rd_support.h"
+#include "games/zz_game_fixture.h"
 #include "scene/element.h"
 #include "scene/view.h"
 #include "support/client_fixture.h"
@@ -61,6 +66,101 @@ std::function<bool(ClientFixture &)> gameScreen(const char *button)
     };
 }
 
+// Screen 4 with stakes on singles, doubles, a double row, a triple column and the tooltip shown.
+bool zirereStaked(ClientFixture &f)
+{
+    if (!gameScreen("triple_chance_btn")(f))
+        return false;
+    auto in = [&](const QString &window, const QString &name) { return scene::find(f.element(window), name); };
+    auto hold = [&](scene::Element *e, int ms) {
+        e->trigger(scene::Event::Press);
+        f.clock.advance(ms);
+        e->trigger(scene::Event::Release);
+    };
+    const QString dbl = QStringLiteral("double_window"), w3 = QStringLiteral("tripple_window_3");
+    bool ok = f.press(QStringLiteral("tripple_fun_coin_5")) && f.press(QStringLiteral("single_3"))
+           && f.press(QStringLiteral("single_7")) && f.press(QStringLiteral("tripple_fun_coin_20"));
+    hold(in(dbl, QStringLiteral("point_42")), 130);
+    hold(in(dbl, QStringLiteral("tripple_row_8")), 80);
+    ok = ok && f.press(QStringLiteral("tripple_select_3")) && f.press(QStringLiteral("tripple_fun_coin_10"));
+    hold(in(w3, QStringLiteral("tripple_column_5")), 80);
+    hold(in(w3, QStringLiteral("point_27")), 0);
+    in(w3, QStringLiteral("point_5"))->trigger(scene::Event::Enter);
+    return ok;
+}
+
+// Screen 4 entered with stakes already sent for the draw and a win not yet taken.
+bool zirerePendingWin(ClientFixture &f)
+{
+    devserver::Games &games = f.server.games();
+    const qint64 uid = f.server.account(ClientFixture::kUser)->uid;
+    const QString id = QStringLiteral("17");
+    games.placeStakes(uid, id,
+                      {games.draws(id).currentDraw(),
+                       {{QStringLiteral("single_bets"), {0, 0, 5}}, {QStringLiteral("tripple_bets3"), {0, 0, 0, 0, 0, 30}}},
+                       35});
+    games.setUntakenWin(uid, id, 900);
+    return gameScreen("triple_chance_btn")(f);
+}
+
+// Zirere Zozoze through one draw with stakes on the board, up to `until`: the spin half run, the
+// win with its take armed (the drawn number staked), or the board reopened after a losing draw.
+enum class ZzMoment { Spin, Win, Lost };
+std::function<bool(ClientFixture &)> zirereZozozeDraw(ZzMoment until)
+{
+    return [until](ClientFixture &f) {
+        ZzPlayer zz(f);
+        if (!zz.enter(40))
+            return false;
+        ZzBoard &b = zz.board();
+        const int n = zz.schedule().result(zz.schedule().currentDraw());
+        const int staked = until == ZzMoment::Lost ? (n + 531) % 1000 : n;
+        zz.stake(b.triple(staked / 100, staked % 100), 20);
+        zz.stake(b.single(staked % 10), 50);
+        zz.stake(b.doubleCell((staked + 11) % 100), 10);
+        zz.stake(b.single((staked + 3) % 10), 5);
+        b.tripple_select_fn(staked / 100);
+        if (!zz.runTo(1) || !zz.run(1) || !zz.game().tripple_rotation)
+            return false;
+        if (until == ZzMoment::Spin) {
+            f.clock.advance(4200);
+            return true;
+        }
+        if (!zz.runSpin())
+            return false;
+        f.clock.advance(600);
+        return until == ZzMoment::Win ? b.tripple_takeActive : b.isOpen();
+    };
+}
+
+// Screen 6 with groups, a single card and a code row staked, up to `until`: the board staked,
+// the spin half run, or the win with its take armed (the drawn card's group staked).
+enum class C120Moment { Staked, Spin, Win };
+std::function<bool(ClientFixture &)> card120Draw(C120Moment until)
+{
+    return [until](ClientFixture &f) {
+        if (!gameScreen("cards_120_btn")(f))
+            return false;
+        const devserver::DrawSchedule &d = f.server.games().draws(devserver::Card120Calls::kGameId);
+        const QString drawn = devserver::Card120Calls::nameOf(d.result(d.currentDraw()));
+        const bool ok = f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("all") + drawn.mid(2).toLower())
+                     && f.press(QStringLiteral("allred")) && f.press(QStringLiteral("card120_coin_10"))
+                     && f.press(QStringLiteral("alla2")) && f.press(QStringLiteral("pts4"));
+        if (!ok || until == C120Moment::Staked)
+            return ok;
+        const auto *game = static_cast<const Card120 *>(f.client->game(ScreenId::Card120));
+        for (int t = 0; t < 70000 && !game->card120_rotation; t += 100) {
+            f.clock.advance(100);
+            if (!f.settle())
+                return false;
+        }
+        if (!game->card120_rotation)
+            return false;
+        f.clock.advance(until == C120Moment::Spin ? 3500 : 10000);
+        return until == C120Moment::Spin || (f.settle() && game->card120_takeActive);
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,6 +211,18 @@ int main(int argc, char **argv)
         {QStringLiteral("game_ziruv"), gameScreen("ziruv_sorat_btn")},
         {QStringLiteral("game_vide_zurovi"), gameScreen("four_chance_btn")},
         {QStringLiteral("game_crash"), gameScreen("zurerud_btn")},
+        {QStringLiteral("game_zirere_zozoze_staked"), zirereStaked},
+        {QStringLiteral("game_zirere_zozoze_pending_win"), zirerePendingWin},
+        {QStringLiteral("game_riruri_deveva_empty"), rdshots::empty},
+        {QStringLiteral("game_riruri_deveva_staked"), rdshots::staked},
+        {QStringLiteral("game_riruri_deveva_spinning"), rdshots::spinning},
+        {QStringLiteral("game_riruri_deveva_win"), rdshots::win},
+        {QStringLiteral("game_zirere_zozoze_spin"), zirereZozozeDraw(ZzMoment::Spin)},
+        {QStringLiteral("game_zirere_zozoze_win"), zirereZozozeDraw(ZzMoment::Win)},
+        {QStringLiteral("game_zirere_zozoze_lost"), zirereZozozeDraw(ZzMoment::Lost)},
+        {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
+        {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
+        {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},
     };
 
     int failures = 0;

@@ -1,6 +1,9 @@
 #include "server.h"
 
+#include "card120.h"
 #include "games.h"
+#include "riruri_deveva.h"
+#include "zirere_zozoze.h"
 
 #include "platform/clock.h"
 
@@ -197,6 +200,9 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     installAccountCalls(*this);
     installInfoCalls(*this);
     games_ = std::make_unique<Games>(*this);
+    zirereZozoze_ = std::make_unique<ZirereZozozeCalls>(*this);
+    riruriDeveva_ = std::make_unique<RiruriDevevaCalls>(*this);
+    card120_ = std::make_unique<Card120Calls>(*this);
 }
 
 Server::~Server()
@@ -219,6 +225,11 @@ QUrl Server::baseUrl() const
 void Server::route(const QString &endpoint, Handler handler)
 {
     routes_.insert(endpoint, std::move(handler));
+}
+
+void Server::route(const QString &endpoint, const QString &gameId, Handler handler)
+{
+    gameRoutes_[endpoint].insert(gameId, std::move(handler));
 }
 
 Account &Server::addUser(const QString &name, const QString &password, double balance)
@@ -365,10 +376,20 @@ void Server::handle(const std::shared_ptr<Pending> &call)
                            200);
         }
     }
-    const auto route = routes_.constFind(r.endpoint);
-    if (route == routes_.constEnd())
-        return respond(call, {}, 404);
-    const QJsonObject reply = (*route)(r);
+    const Handler *handler = nullptr;
+    const auto games = gameRoutes_.constFind(r.endpoint);
+    if (games != gameRoutes_.constEnd()) {
+        const auto game = games->constFind(valueOf(r.fields, QStringLiteral("game_id")));
+        if (game != games->constEnd())
+            handler = &*game;
+    }
+    if (!handler) {
+        const auto route = routes_.constFind(r.endpoint);
+        if (route == routes_.constEnd())
+            return respond(call, {}, 404);
+        handler = &*route;
+    }
+    const QJsonObject reply = (*handler)(r);
     if (r.malformed())
         return respond(call, {}, 400);
     respond(call, jsonText(reply), 200);

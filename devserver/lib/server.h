@@ -95,6 +95,9 @@ struct Received {
 
 class HttpFront;
 class Games;
+class ZirereZozozeCalls;
+class RiruriDevevaCalls;
+class Card120Calls;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -119,8 +122,15 @@ public:
     Ledger &ledger() { return ledger_; }
     // The eight games: their draws, the accounts' stakes and wins, the start call.
     Games &games() { return *games_; }
+    // Zirere Zozoze's bet, win, take and time, with their test controls.
+    ZirereZozozeCalls &zirereZozoze() { return *zirereZozoze_; }
+    RiruriDevevaCalls &riruriDeveva() { return *riruriDeveva_; }
+    Card120Calls &card120() { return *card120_; }
 
     void route(const QString &endpoint, Handler handler);
+    // A game's handler of a shared endpoint (bet, win, take, time): requests whose `game_id`
+    // field names the game go to it; the others go to the endpoint's plain route.
+    void route(const QString &endpoint, const QString &gameId, Handler handler);
 
     // Accounts.
     Account &addUser(const QString &name, const QString &password, double balance = 1000);
@@ -166,6 +176,7 @@ private:
     std::unique_ptr<HttpFront> http_;
     quint16 port_ = 0;
     QMap<QString, Handler> routes_;
+    QMap<QString, QMap<QString, Handler>> gameRoutes_; // endpoint -> game_id -> handler
     std::deque<Account> accounts_;
     QHash<QString, qint64> tokens_; // token -> uid
     qint64 nextUid_ = 1001;
@@ -177,6 +188,9 @@ private:
     std::set<quint64> delayed_; // clock calls of delayed requests
     Ledger ledger_;
     std::unique_ptr<Games> games_;
+    std::unique_ptr<ZirereZozozeCalls> zirereZozoze_;
+    std::unique_ptr<RiruriDevevaCalls> riruriDeveva_;
+    std::unique_ptr<Card120Calls> card120_;
 };
 
 // Registers login, credit and changepassword.

@@ -1,15 +1,38 @@
 #include "draw/draw_clock.h"
 
+#include "client/game_client.h"
+#include "games/game.h"
+#include "games/reply_values.h"
+
 namespace draw {
 
-DrawClock::DrawClock(platform::Clock &clock, int period) : clock_(clock), period_(period)
+std::optional<QColor> DrawParams::colourAt(int seconds) const
 {
+    for (const Colour &c : colours) {
+        if (seconds < c.below)
+            return c.colour;
+    }
+    return std::nullopt;
+}
+
+DrawClock::DrawClock(platform::Clock &clock, int period) : clock_(clock)
+{
+    params_.period = period;
     idle();
 }
 
 DrawClock::~DrawClock()
 {
     platform::retire(timer_);
+}
+
+void DrawClock::configure(GameClient &client, const Game &game, DrawParams params, DrawHooks hooks, bool &waitFlag)
+{
+    client_ = &client;
+    game_ = &game;
+    params_ = std::move(params);
+    hooks_ = std::move(hooks);
+    waitFlag_ = &waitFlag;
 }
 
 void DrawClock::setHandlers(platform::Callback onTick, platform::Callback onEnd)
@@ -56,14 +79,121 @@ void DrawClock::count()
 
 void DrawClock::nextPeriod()
 {
-    time_left = period_;
-    replace(period_);
+    time_left = params_.period;
+    if (!(params_.freezeWhileWaiting && waiting()))
+        time_remaining = params_.period;
+    replace(params_.period);
 }
 
 void DrawClock::stop()
 {
     timer_->stop();
     timer_->unhook();
+}
+
+bool DrawClock::showing() const
+{
+    return client_ && game_ && client_->showing(game_->screen());
+}
+
+void DrawClock::close()
+{
+    if (hooks_.close)
+        hooks_.close();
+}
+
+void DrawClock::tick()
+{
+    const bool frozen = params_.freezeWhileWaiting && waiting();
+    if (!frozen)
+        count();
+    if (!showing())
+        return;
+    const int s = time_remaining;
+    if ((params_.displayWhileWaiting || !waiting()) && s < params_.period && hooks_.display)
+        hooks_.display(s, params_.colourAt(s));
+    if (s < params_.lastSecondsBelow && hooks_.lastSecond)
+        hooks_.lastSecond(s);
+    if (params_.blinksAt(s) && hooks_.blink)
+        hooks_.blink();
+    if (frozen)
+        return;
+    for (const Milestone &m : hooks_.milestones) {
+        if (s == m.second && m.action)
+            m.action();
+    }
+    if (s == params_.resyncSecond)
+        resync();
+    if (s == params_.lockSecond && hooks_.lock)
+        hooks_.lock();
+    if (s == params_.drawSecond) {
+        if (waitFlag_)
+            *waitFlag_ = false;
+        if (hooks_.drawMilestone)
+            hooks_.drawMilestone();
+    }
+}
+
+void DrawClock::periodEnd()
+{
+    const bool take = hooks_.pendingTake && hooks_.pendingTake();
+    const bool in = hooks_.resultIn && hooks_.resultIn();
+    if (!take && in) {
+        if (showing() && hooks_.startSpin)
+            hooks_.startSpin();
+    } else if (!in && (!take || params_.waitFlagWithPendingTake)) {
+        if (waitFlag_)
+            *waitFlag_ = true;
+    }
+    nextPeriod();
+}
+
+void DrawClock::resync()
+{
+    if (!client_ || !game_)
+        return;
+    net::Handlers handlers;
+    handlers.onReply = [this](const QString &text) { resynced(text); };
+    handlers.onIoError = [] {};
+    handlers.onSecurityError = [] {};
+    client_->call(QStringLiteral("time"), {{QStringLiteral("game_id"), game_->game_id()}}, std::move(handlers));
+}
+
+void DrawClock::resynced(const QString &text)
+{
+    if (!showing())
+        return;
+    auto reply = net::ApiReply::parse(text);
+    if (!reply) {
+        close();
+        return;
+    }
+    const int elapsed = games::elapsed(*reply, QStringLiteral("seconds"), params_.period);
+    if (!reply->ok()) {
+        close();
+        return;
+    }
+    const int server = params_.period - elapsed;
+    const int local = time_remaining;
+    if (local >= server) {
+        // Milestones between the two are not skipped: the stakes still go out and the draw is
+        // still asked for.
+        const bool lock = local > params_.lockSecond && server <= params_.lockSecond;
+        const bool draw = local > params_.drawSecond && server <= params_.drawSecond;
+        time_left = time_remaining = std::max(server, 0);
+        if (lock && hooks_.lock)
+            hooks_.lock();
+        if (draw) {
+            if (waitFlag_)
+                *waitFlag_ = false;
+            if (hooks_.drawMilestone)
+                hooks_.drawMilestone();
+        }
+        if (showing())
+            startPeriod(server);
+    } else if (server - local >= params_.driftCloses) {
+        close();
+    }
 }
 
 } // namespace draw

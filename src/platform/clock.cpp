@@ -128,9 +128,9 @@ void Clock::ensureStepTicker()
 
 void Clock::onStep()
 {
-    stepTicker_ = 0;
     ++stepCount_;
-    // Hooks added during this step wait for the next one; removed ones are skipped.
+    // Hooks added during this step wait for the next one; removed ones are skipped. The ticker
+    // counts as armed until the step is over, so that a hook added now starts no second one.
     std::vector<CallId> ids;
     ids.reserve(steps_.size());
     for (const Step &s : steps_)
@@ -142,6 +142,7 @@ void Clock::onStep()
         Callback fn = it->fn;
         fn();
     }
+    stepTicker_ = 0;
     if (!steps_.empty()) {
         const qint64 due = stepOrigin_ + (stepCount_ + 1) * 1000 / kStepsPerSecond;
         stepTicker_ = schedule(due, [this] { onStep(); });

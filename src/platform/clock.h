@@ -63,6 +63,8 @@ public:
 
     // Number of scheduled events (delayed calls, timer periods, the step ticker).
     std::size_t pendingEvents() const { return queue_.size(); }
+    // The same without the step ticker: timer periods and delayed calls only.
+    std::size_t pendingCalls() const { return queue_.size() - (stepTicker_ != 0 ? 1 : 0); }
 
 private:
     struct Key {

@@ -102,7 +102,7 @@ void BetCell::drawEmpty()
     no_txt->setSize(size());
     no_txt->setPos(0, 0);
     // Long labels get a smaller font so that neighbouring labels keep apart.
-    const int fits = int(size().width() / (std::max<qsizetype>(1, string_no.size()) * 0.78));
+    const int fits = int(size().width() / (std::max<qsizetype>(1, string_no.size()) * 0.74));
     no_txt->setFont(theme::font(std::min(std::clamp(int(size().height() * 0.46), 10, 18), fits), true));
     value_txt->setVisible(false);
 }
@@ -137,6 +137,58 @@ BetGroup::BetGroup(QGraphicsItem *parent, const QString &name, QSizeF size, int 
 bool BetGroup::allStaked() const
 {
     return !members.empty() && std::all_of(members.begin(), members.end(), [](const BetCell *c) { return c->value > 0; });
+}
+
+void BetGroup::hover()
+{
+    if (look() != 1)
+        return;
+    setLook(2);
+    for (BetCell *member : members) {
+        if (member->value > 0)
+            member->drawStaked();
+    }
+    leavePending = true;
+}
+
+void BetGroup::unhover()
+{
+    if (!leavePending)
+        return;
+    leavePending = false;
+    for (BetCell *member : members) {
+        if (member->value == 0)
+            member->drawEmpty();
+    }
+    setLook(allStaked() ? 2 : 1);
+}
+
+void GroupStakes::press(BetGroup &group, HoldTimer &hold) const
+{
+    if (!(balance() - coin() > 0))
+        return;
+    group.setLook(2);
+    hold.restart(&group, [this, &hold] { tick(hold); });
+}
+
+void GroupStakes::tick(const HoldTimer &hold) const
+{
+    auto *group = static_cast<BetGroup *>(hold.held());
+    if (!group)
+        return;
+    if (coin() <= balance())
+        coinSound();
+    for (BetCell *member : group->members)
+        place(*member);
+}
+
+void GroupStakes::removeAll(BetGroup &group, HoldTimer &hold) const
+{
+    hold.stop();
+    clearSound();
+    group.setLook(1);
+    for (BetCell *member : group.members)
+        remove(*member);
 }
 
 bool placeCoin(BetCell &cell, double coin, double &balance, double &total)

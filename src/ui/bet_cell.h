@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,12 @@ public:
     bool leavePending = false;
 
     bool allStaked() const;
+    // A hover on the group in look 1: look 2 and every staked member drawn staked; its next leave
+    // (unhover) takes that back. A group already in look 2 ignores the hover.
+    void hover();
+    // The hover's leave, once per hover: empty members back to look 1; the group keeps look 2
+    // only while every member holds a stake.
+    void unhover();
 };
 
 // Puts one coin on a cell under the placing guard, moving it from the balance to the total and
@@ -120,6 +127,25 @@ public:
 private:
     platform::TimerPtr timer_;
     StakeElement *held_ = nullptr;
+};
+
+// The hold of a board's groups that place nothing at the press: a press starts the hold only while
+// the balance minus the coin stays above 0; each tick plays the coin sound (while the coin fits
+// the balance) and puts one coin on each member in order; a right press stops the hold and takes
+// every member's stake back. The board gives its coin, balance, placing, removal and sounds.
+struct GroupStakes {
+    std::function<double()> coin;
+    std::function<double()> balance;
+    std::function<bool(BetCell &)> place;  // one coin under the placing guard
+    std::function<void(BetCell &)> remove; // one cell's whole stake
+    std::function<void()> coinSound;
+    std::function<void()> clearSound;
+
+    void press(BetGroup &group, HoldTimer &hold) const;
+    void tick(const HoldTimer &hold) const;
+    void removeAll(BetGroup &group, HoldTimer &hold) const;
+    // Release or leave of the group: its hold stops.
+    static void release(const BetGroup &group, HoldTimer &hold) { hold.stopFor(&group); }
 };
 
 // Keeps the buy, clear, double and repeat controls in step with the stakes. Look 1 enabled,

@@ -299,6 +299,27 @@ scene::Element::Painter readoutPainter(const QString &caption, QColor accent)
     };
 }
 
+scene::Element *stakeControl(QGraphicsItem *parent, const QString &name, const QString &label, const QRectF &at,
+                             QColor fill)
+{
+    auto *e = new scene::Element(parent, name, at.size());
+    e->setPos(at.topLeft());
+    e->setLookCount(2);
+    e->setPainter(buttonPainter(label, fill));
+    return e;
+}
+
+scene::TextField *readout(QGraphicsItem *parent, const QString &name, const QString &caption, const QRectF &at,
+                          QColor accent, Qt::Alignment align)
+{
+    auto *box = new scene::Element(parent, name + QStringLiteral("_box"), at.size());
+    box->setPos(at.topLeft());
+    box->setPainter(readoutPainter(caption, accent));
+    const QRectF whole(QPointF(0, 0), at.size());
+    const QRectF value = caption.isEmpty() ? whole.adjusted(10, 0, -10, 0) : readoutValueRect(whole);
+    return label(box, name, value, QString(), 22, kIvory, true, align);
+}
+
 QRectF tooltipRow(int row)
 {
     return QRectF(66, 6 + row * 25, kTooltipSize.width() - 78, 24);

@@ -9,6 +9,10 @@
 
 // The pictures of the stake boards: cells, bars, windows, tabs, coins, the tooltip and the stake
 // controls, in the one theme.
+namespace scene {
+class TextField;
+}
+
 namespace theme {
 
 // The accent of a kind of stake position; the board, its window and its tab share it.
@@ -41,6 +45,14 @@ scene::Element::Painter pickPainter(const QString &label, StakeKind kind);
 scene::Element::Painter readoutPainter(const QString &caption, QColor accent);
 // Where a read-out box shows its value.
 QRectF readoutValueRect(const QRectF &box);
+
+// A stake control (buy, clear, double, repeat, take): look 1 enabled, look 2 disabled.
+scene::Element *stakeControl(QGraphicsItem *parent, const QString &name, const QString &label, const QRectF &at,
+                             QColor fill);
+// A captioned read-out box named name + "_box" with its value field `name`; without a caption the
+// value takes the whole box.
+scene::TextField *readout(QGraphicsItem *parent, const QString &name, const QString &caption, const QRectF &at,
+                          QColor accent, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // The tooltip: three captioned rows (number, stake, win).
 inline constexpr QSizeF kTooltipSize{170, 86};

@@ -454,7 +454,7 @@ void GameStartTest::startsAgainstServer()
     f.clock.advance(1000);
     QCOMPARE(c->time_remaining, left - 1);
     f.clock.advance(1000 * (left - 1));
-    QCOMPARE(c->time_remaining, 0);
+    QCOMPARE(c->time_remaining, r.period); // the full period until the next period's first tick
     QCOMPARE(c->time_left, r.period);
     QCOMPARE(c->timer().repeatCount(), r.period);
     QVERIFY(c->running());
@@ -624,7 +624,7 @@ void GameStartTest::elapsedAtOrPastPeriod()
     const draw::DrawClock &c = *clockOf(f, r.screen);
     QVERIFY(c.running());
     const int left = std::max(0, r.period - elapsed);
-    QCOMPARE(c.time_remaining, left);
+    QCOMPARE(c.time_remaining, left > 0 ? left : r.period);
     QCOMPARE(c.timer().repeatCount(), left > 0 ? left : r.period);
     QCOMPARE(c.time_left, left > 0 ? left : r.period);
     f.clock.advance(1000);
@@ -637,7 +637,7 @@ void GameStartTest::twoQuickStarts()
 {
     ClientFixture f;
     QVERIFY(f.login());
-    QCOMPARE(f.clock.pendingEvents(), std::size_t(0));
+    QCOMPARE(f.clock.pendingCalls(), std::size_t(0));
     QVERIFY(f.press("double_chance_btn"));
     QVERIFY(f.press("tavro_rashi_btn"));
     QVERIFY(f.press("tavro_rashi_btn"));
@@ -645,8 +645,8 @@ void GameStartTest::twoQuickStarts()
     QCOMPARE(f.requests(kStart).size(), 3);
     const ScreenId shown = f.client->current();
     QVERIFY(shown == ScreenId::RiruriDeveva || shown == ScreenId::Zodiac);
-    // Two games, two running timers: the zodiac game's first clock was stopped and replaced.
-    QCOMPARE(f.clock.pendingEvents(), std::size_t(2));
+    // Two games, two running timers (animations aside): the zodiac game's first clock was stopped and replaced.
+    QCOMPARE(f.clock.pendingCalls(), std::size_t(2));
     const draw::DrawClock &zodiac = the<Zodiac>(f).zd_timer;
     const draw::DrawClock &riruri = the<RiruriDeveva>(f).double_chance_timer;
     const int zodiacLeft = zodiac.time_remaining;
@@ -656,17 +656,17 @@ void GameStartTest::twoQuickStarts()
         QCOMPARE(zodiac.time_remaining, zodiacLeft - second);
         QCOMPARE(riruri.time_remaining, riruriLeft - second);
         QCOMPARE(zodiac.counted(), second);
-        QCOMPARE(f.clock.pendingEvents(), std::size_t(2));
+        QCOMPARE(f.clock.pendingCalls(), std::size_t(2));
     }
 
     // Closing the shown game stops its clock only; the logout stops the other.
     QVERIFY(f.press(shown == ScreenId::Zodiac ? "zd_close" : "close_double"));
     QCOMPARE(f.client->current(), ScreenId::Lobby);
-    QCOMPARE(f.clock.pendingEvents(), std::size_t(1));
+    QCOMPARE(f.clock.pendingCalls(), std::size_t(1));
     QVERIFY(f.settle());
     QVERIFY(f.press("closeLobby"));
     QCOMPARE(f.client->current(), ScreenId::Login);
-    QCOMPARE(f.clock.pendingEvents(), std::size_t(0));
+    QCOMPARE(f.clock.pendingEvents(), std::size_t(0)); // no animation left either
     QVERIFY(!zodiac.timer().hooked());
     QVERIFY(!riruri.timer().hooked());
     f.clock.advance(120000);

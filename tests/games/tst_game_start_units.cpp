@@ -67,14 +67,14 @@ void GameStartUnitsTest::clockPeriods()
     c.startPeriod(seconds);
     QCOMPARE(ends, endsAtOnce);
     QCOMPARE(c.time_left, firstLeft);
-    QCOMPARE(c.time_remaining, seconds > 0 ? seconds : 0);
+    QCOMPARE(c.time_remaining, seconds > 0 ? seconds : 60);
     QVERIFY(c.running());
     QCOMPARE(c.timer().repeatCount(), firstLeft);
 
     clock.advance(1000LL * firstLeft);
     QCOMPARE(ticks, firstLeft);
     QCOMPARE(ends, endsAtOnce + 1);
-    QCOMPARE(c.time_remaining, 0);
+    QCOMPARE(c.time_remaining, 60); // a period end reads the full period until the first tick
     QCOMPARE(c.time_left, 60);
     // One timer at a time, one tick a second.
     QCOMPARE(clock.pendingEvents(), std::size_t(1));

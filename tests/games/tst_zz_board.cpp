@@ -2,9 +2,11 @@
 // the bars, the tooltip, the entry decision and the restore, open and lock, the press anywhere and
 // the stake actions, all on the manual clock.
 #include "client/soundbank.h"
+#include "games/stepped/zirere_zozoze.h"
 #include "games/stepped/zz_board.h"
 #include "scene/element.h"
 #include "scene/view.h"
+#include "games.h"
 #include "support/client_fixture.h"
 #include "ui/theme.h"
 
@@ -96,6 +98,33 @@ QList<double> listWith(int size, int index, double stake)
     return l;
 }
 
+// Logs in and starts Zirere Zozoze from the lobby; the server sends `sent` as the stakes of the
+// current draw (on single 2, double 42 and triple 305) and `take` as an untaken win.
+bool enterScreen4(ClientFixture &f, double take = 0, bool sent = false)
+{
+    if (!f.login())
+        return false;
+    devserver::Account &account = *f.server.account(ClientFixture::kUser);
+    devserver::Games &games = f.server.games();
+    if (sent) {
+        devserver::SentStakes stakes;
+        stakes.draw = games.draws(QStringLiteral("17")).currentDraw();
+        stakes.lists.insert(QStringLiteral("single_bets"), listWith(10, 2, 5));
+        stakes.lists.insert(QStringLiteral("double_bets"), listWith(100, 42, 10));
+        stakes.lists.insert(QStringLiteral("tripple_bets3"), listWith(100, 5, 30));
+        stakes.total = 45;
+        games.placeStakes(account.uid, QStringLiteral("17"), stakes);
+    }
+    if (take > 0)
+        games.setUntakenWin(account.uid, QStringLiteral("17"), take);
+    return f.press(QStringLiteral("triple_chance_btn")) && f.settle() && f.client->current() == ScreenId::ZirereZozoze;
+}
+
+ZzBoard &boardOf(ClientFixture &f)
+{
+    return static_cast<ZirereZozoze *>(f.client->game(ScreenId::ZirereZozoze))->tripple_board;
+}
+
 } // namespace
 
 class ZzBoardTest : public QObject {
@@ -135,6 +164,7 @@ private Q_SLOTS:
     void randomPicks();
     void randomPickWithTheCoinAboveTheBalance();
     void buyAndTake();
+    void screen4RunsTheBoard();
     void screenshots();
 };
 
@@ -1063,84 +1093,119 @@ void ZzBoardTest::randomPickWithTheCoinAboveTheBalance()
 void ZzBoardTest::buyAndTake()
 {
     Board b;
+    b.board.hooks.purchaseTicket = [&b] { ++b.purchases; };
     b.setup();
     scene::Element *buy = b.element(QStringLiteral("triple_buy_btn"));
     b.press(*buy); // look 2: nothing
-    QVERIFY(b.board.isOpen());
+    QCOMPARE(b.purchases, 0);
     b.tap(b.board.single(3));
     QCOMPARE(buy->look(), 1);
-    // Until the bet is wired Buy only locks the board.
     b.press(*buy);
-    QVERIFY(!b.board.isOpen());
-    QCOMPARE(b.board.single(3).value, 1.0);
-
-    Board h;
-    h.board.hooks.purchaseTicket = [&h] { ++h.purchases; };
-    h.setup();
-    h.tap(h.board.single(3));
-    h.press(*h.element(QStringLiteral("triple_buy_btn")));
-    QCOMPARE(h.purchases, 1);
+    QCOMPARE(b.purchases, 1);
 
     // The take answers only while a take is pending.
-    h.board.takePressed();
-    QCOMPARE(h.takes, 0);
-    QVERIFY(!h.element(QStringLiteral("take_btn"))->has(Event::Press));
+    b.board.takePressed();
+    QCOMPARE(b.takes, 0);
+    QVERIFY(!b.element(QStringLiteral("take_btn"))->has(Event::Press));
+    b.board.showPendingTake(12.5);
+    QCOMPARE(b.text(QStringLiteral("tripple_total_win_txt"))->text(), QStringLiteral("WIN: 12.5"));
+    b.element(QStringLiteral("take_btn"))->trigger(Event::Press);
+    QCOMPARE(b.takes, 1);
+    b.board.tripple_takeActive = false; // the take went through
+    b.element(QStringLiteral("take_btn"))->trigger(Event::Press);
+    QCOMPARE(b.takes, 1);
 }
 
-// Renders the board's key states to PNG files under /tmp/tavroplay-zz-board for a person to look at.
+void ZzBoardTest::screen4RunsTheBoard()
+{
+    {
+        ClientFixture f;
+        QVERIFY(enterScreen4(f));
+        ZzBoard &board = boardOf(f);
+        QVERIFY(board.isOpen()); // the server's draw has 51 seconds left
+        QCOMPARE(f.sound.count(f.client->sounds().place_your_bets.soundClass()), 1);
+        QCOMPARE(f.text(QStringLiteral("tripple_info_txt")), QStringLiteral("Place your bets."));
+        QCOMPARE(f.text(QStringLiteral("tripple_balance_txt")), QStringLiteral("1000.00"));
+        f.element(QStringLiteral("single_4"))->trigger(Event::Press);
+        f.clock.advance(250);
+        f.element(QStringLiteral("single_4"))->trigger(Event::Release);
+        QCOMPARE(board.single(4).value, 3.0);
+        QCOMPARE(f.text(QStringLiteral("tripple_balance_txt")), QStringLiteral("997.00"));
+        // Leaving for the lobby locks the board with a hold running.
+        board.rowBar(0, 0).trigger(Event::Press);
+        QVERIFY(f.press(QStringLiteral("close_triple")));
+        QCOMPARE(f.client->current(), ScreenId::Lobby);
+        QVERIFY(!board.isOpen());
+        QVERIFY(!board.rowHold().running());
+        const double total = board.tripple_total_bet;
+        f.clock.advance(1000);
+        QCOMPARE(board.tripple_total_bet, total);
+    }
+    {
+        ClientFixture f;
+        QVERIFY(enterScreen4(f, 900, true));
+        ZzBoard &board = boardOf(f);
+        QVERIFY(!board.isOpen());
+        QCOMPARE(board.tripple_total_bet, 45.0);
+        QCOMPARE(board.single(2).value, 5.0);
+        QCOMPARE(board.doubleCell(42).value, 10.0);
+        QCOMPARE(board.triple(3, 5).value, 30.0);
+        QCOMPARE(f.text(QStringLiteral("tripple_total_win_txt")), QStringLiteral("WIN: 900"));
+        QVERIFY(board.tripple_takeActive);
+        QCOMPARE(f.element(QStringLiteral("take_btn"))->look(), 1);
+    }
+}
+
+// Renders the board's key states on screen 4 to PNG files under /tmp/tavroplay-zz-board for a
+// person to look at.
 void ZzBoardTest::screenshots()
 {
     const QString dir = QDir::temp().filePath(QStringLiteral("tavroplay-zz-board"));
     QVERIFY(QDir().mkpath(dir));
-    auto render = [&](Board &b, const QString &name) {
-        b.f.client->screenRoot(b.f.client->current()).setVisible(false);
-        b.root->setPainter(theme::backdropPainter());
+    auto render = [&](ClientFixture &f, const QString &name) {
         QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         QPainter painter(&image);
-        b.f.client->stage().render(&painter);
+        f.client->stage().render(&painter);
         painter.end();
         QVERIFY(image.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     };
 
-    Board empty;
-    empty.setup();
+    ClientFixture empty;
+    QVERIFY(enterScreen4(empty));
     render(empty, QStringLiteral("empty"));
 
-    Board staked;
-    staked.setup();
-    staked.choose(5);
-    staked.tap(staked.board.single(3));
-    staked.tap(staked.board.single(7));
-    staked.choose(20);
-    staked.tap(staked.board.doubleCell(42));
-    staked.tap(staked.board.doubleCell(42));
-    staked.press(staked.board.rowBar(kDouble, 8));
-    staked.f.clock.advance(80);
-    staked.release(staked.board.rowBar(kDouble, 8));
-    staked.press(staked.board.tab(3));
-    staked.choose(10);
-    staked.press(staked.board.columnBar(3, 5));
-    staked.f.clock.advance(80);
-    staked.release(staked.board.columnBar(3, 5));
-    staked.tap(staked.board.triple(3, 5));
-    staked.tap(staked.board.triple(3, 27));
-    staked.press(staked.board.tab(0));
-    staked.tap(staked.board.triple(0, 0));
-    staked.press(staked.board.tab(3));
-    staked.board.triple(3, 5).trigger(Event::Enter);
+    ClientFixture staked;
+    QVERIFY(enterScreen4(staked));
+    ZzBoard &board = boardOf(staked);
+    auto tap = [&](scene::Element &e) {
+        e.trigger(Event::Press);
+        e.trigger(Event::Release);
+    };
+    auto hold = [&](scene::Element &e, int ms) {
+        e.trigger(Event::Press);
+        staked.clock.advance(ms);
+        e.trigger(Event::Release);
+    };
+    board.coin(5).pressAndClick();
+    tap(board.single(3));
+    tap(board.single(7));
+    board.coin(20).pressAndClick();
+    hold(board.doubleCell(42), 130);
+    hold(board.rowBar(kDouble, 8), 80);
+    board.tab(3).trigger(Event::Press);
+    board.coin(10).pressAndClick();
+    hold(board.columnBar(3, 5), 80);
+    tap(board.triple(3, 5));
+    tap(board.triple(3, 27));
+    board.tab(0).trigger(Event::Press);
+    tap(board.triple(0, 0));
+    board.tab(3).trigger(Event::Press);
+    board.triple(3, 5).trigger(Event::Enter);
     render(staked, QStringLiteral("staked_with_tooltip"));
 
-    Board pending;
-    ZzSentStakes s;
-    s.tripple_totalLast_bet = 45;
-    s.tripple_take = 900;
-    s.tripple_single_bets = listWith(10, 7, 5);
-    s.tripple_double_bets = listWith(100, 7, 10);
-    s.tripple_bets[0] = listWith(100, 7, 30);
-    pending.balance() = 955;
-    pending.setup(s);
-    pending.board.single(7).drawWinning();
+    ClientFixture pending;
+    QVERIFY(enterScreen4(pending, 900, true));
     render(pending, QStringLiteral("locked_pending_win"));
 }
 

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void cancelledCallNeverRuns();
     void thirtyStepsPerSecond();
     void stepRemovedDuringStepIsSkipped();
+    void stepAddedDuringStepKeepsTheRate();
     void tweenEasesAndEndsExactly();
     void stopTweensOfElementKeepsValueAndSkipsEnd();
     void realClockFiresDelayedCall();
@@ -198,6 +199,23 @@ void ClockTest::stepRemovedDuringStepIsSkipped()
     clock.advance(100);
     QCOMPARE(b, 0);
     QCOMPARE(a, 3);
+}
+
+void ClockTest::stepAddedDuringStepKeepsTheRate()
+{
+    // An animation that ends and starts the next one from its own step.
+    Clock clock(Clock::Mode::Manual);
+    int first = 0, second = 0;
+    platform::CallId a = 0;
+    a = clock.addStep([&] {
+        if (++first == 3) {
+            clock.removeStep(a);
+            clock.addStep([&] { ++second; });
+        }
+    });
+    clock.advance(1000);
+    QCOMPARE(first + second, Clock::kStepsPerSecond);
+    QCOMPARE(second, Clock::kStepsPerSecond - 3);
 }
 
 void ClockTest::tweenEasesAndEndsExactly()

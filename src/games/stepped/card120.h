@@ -1,17 +1,34 @@
 #pragma once
 
+#include "draw/draw_request.h"
+#include "games/stepped/c120_board.h"
+#include "games/stepped/c120_scene.h"
+#include "games/stepped/stepped_spin.h"
+#include "games/stepped/stepped_spin_driver.h"
 #include "games/timed_game.h"
 
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
+class InfoWindow;
+
 // Card 120: one of 120 names, an andar code and a bahar card, drawn every 60 seconds onto two
-// wheels.
+// wheels. The board is c120::Board; this class runs the screen, the draw period with its server
+// calls, the spin, the result and the take.
 class Card120 final : public TimedGame {
 public:
     static constexpr int kPeriod = 60;
+    static constexpr int kOpenAbove = 11;   // the board opens only with more seconds left than this
+    static constexpr int kDrawAtEntry = 5;  // the entry asks for the draw with this many seconds or fewer
+    static constexpr int kMarkerDelayMs = 500;
+    static constexpr int kVoiceDelayMs = 1700;
+    static constexpr int kBonusMax = c120::Scene::kBonusLooks;
 
     explicit Card120(GameClient &client);
+    ~Card120() override;
 
     ScreenId screen() const override { return ScreenId::Card120; }
     QString game_id() const override { return QStringLiteral("93"); }
@@ -20,23 +37,45 @@ public:
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
+    void leave() override;
 
+    // Start and entry.
     void complete_120cards_login(const QString &text);
+    void card120_init_toStart();
+    // The draw period.
     void card120_timer_fn();
     void card120_timercomplete_fn();
+    void card120betPlace_fn();
+    void access_card120_win_value();
+    void card120_take_fn();
+    // Spin and result.
+    void rotate_card120_wheel_fn();
+    void card120_Set_initial_wheel_pos();
+    void card120_history_fn();
+    QString card120_am_pm_fun(const QString &time) const;
+    void display_card120_info_window();
     void close_card120_fn();
     void closeFrom_card120();
 
+    // The draw clock and its seconds.
     draw::DrawClock &card120_timer = drawClock_;
     int &card120_time_left = drawClock_.time_left;
     int &card120_time_remaining = drawClock_.time_remaining;
     bool card120_game_rotation_wait = false;
+    bool card120_win_recieved = false;
+    bool card120_rotation = false;
+    bool card120_alreadyPlacedBet = false;
+    bool card120_buy_send = false;
+    bool card120_takeActive = false;
 
-    // The last drawn name ("A1JC"), its andar code and its bahar card.
+    // The last drawn name ("A1JC"), its andar code and bahar card, and their indices.
     QString card120_win_position;
     QString card120_pos_1;
     QString card120_pos_2;
-    double card120_center_position = 0;
+    int card120_winindex1 = 0;
+    int card120_winindex2 = 0;
+    double card120_winAmount = 0;
+    int card120_center_position = 0;
     int card120_game_count = 0;
     QString next_draw_time;
 
@@ -50,13 +89,51 @@ public:
     QList<double> card120_double_bets;
     double card120_take = 0;
 
-    double card120_total_bet = 0;
-    double card120_previous_total = 0;
-    int card120_coin_value = 1;
+    // The board with its stakes, totals and chosen coin.
+    c120::Board card120_board{client_};
+    double &card120_total_bet = card120_board.card120_total_bet;
+    double &card120_previous_total = card120_board.card120_previous_total;
+    int &card120_coin_value = card120_board.card120_coin_value;
+
+    // The draw request with its "wait" poll (card120_win_wait) and its attempts.
+    draw::DrawRequest &drawRequest() { return *drawRequest_; }
+    int &access_card120_win_value_count() { return drawRequest_->attempts; }
+
+    const c120::Scene &elements() const { return scene_; }
+    InfoWindow &card120_info_page() { return *infoPage_; }
+    const stepped::SpinDriver &spinDriver() const { return spin_; }
 
 protected:
     void startReplied(const QString &text) override { complete_120cards_login(text); }
 
 private:
     void showCountdown() override;
+    void configureClock();
+    void lockActions();
+    void acceptBet(net::ApiReply &reply);
+    bool drawReplied(net::ApiReply &reply);
+    bool taken(net::ApiReply &reply);
+    void tookRefused(const QString &msg);
+    void armTake();
+    void disarmTake();
+    void spinStep(const stepped::SpinStep &s);
+    void card120_rotate_wheel_fn();
+    void openIfTimeLeft(bool voiceNow);
+    void hideResultDisplay();
+    void setMarkers(const stepped::Card120Name &name);
+    void playFrom2(scene::Element &e, int lastLook);
+    void fireOnScreen(platform::TimerPtr &timer, std::function<void()> action);
+    void stopDelays();
+    bool showingScreen() const;
+
+    c120::Scene scene_;
+    std::unique_ptr<InfoWindow> infoPage_;
+    std::unique_ptr<draw::DrawRequest> drawRequest_;
+    stepped::SpinDriver spin_;
+    // The name the running spin lands on; its labels come from it, whatever a later reply sets.
+    stepped::Card120Name spinName_;
+    platform::TimerPtr card120_midTimer;
+    platform::TimerPtr card120_bottomTimer;
+    platform::TimerPtr card120_wheelArrow_timer;
+    platform::TimerPtr delaysound_timer;
 };

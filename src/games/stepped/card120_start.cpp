@@ -4,9 +4,6 @@
 #include "client/game_client.h"
 #include "games/reply_values.h"
 #include "games/start_reply.h"
-#include "games/stepped/stepped_spin_tables.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -17,39 +14,23 @@ struct Start {
     QList<double> single_bets, double_bets;
 };
 
-template <std::size_t N>
-QStringList listOf(const std::array<QStringView, N> &codes)
-{
-    QStringList out;
-    for (QStringView c : codes)
-        out << c.toString();
-    return out;
-}
-
-const QStringList kAndar = listOf(stepped::Array_120Card_andar_names);
-const QStringList kBahar = listOf(stepped::Array_120Card_bahar_names);
-
-// A name: a known andar code followed by a known bahar card.
-bool isName(const QString &name)
-{
-    return name.size() == 4 && kAndar.contains(name.left(2)) && kBahar.contains(name.mid(2));
-}
-
 Start read(net::ApiReply &reply)
 {
+    static const QStringList kAndar = c120::andarCodes();
+    static const QStringList kBahar = c120::baharCards();
     Start s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("totalbet")},
                                  Card120::kPeriod);
     s.win_position = reply.text(QStringLiteral("win_position"));
-    if (!isName(s.win_position))
+    if (!stepped::parseCard120Name(s.win_position))
         reply.reject();
     s.andar = games::codes(reply, QStringLiteral("double_history_andar"), kAndar);
     s.bahar = games::codes(reply, QStringLiteral("double_history_bahar"), kBahar);
     s.times = games::texts(reply, QStringLiteral("double_time"));
-    s.single_bets = games::stakes(reply, QStringLiteral("single_bets"), 12);
-    s.double_bets = games::stakes(reply, QStringLiteral("double_bets"), 120);
+    s.single_bets = games::stakes(reply, QStringLiteral("single_bets"), c120::kBaharCards);
+    s.double_bets = games::stakes(reply, QStringLiteral("double_bets"), c120::kPairs);
     return s;
 }
 

@@ -1,27 +1,70 @@
 #include "games/stepped/riruri_deveva.h"
 
 #include "client/game_client.h"
+#include "client/soundbank.h"
 #include "client/time_text.h"
+#include "ui/step_clip.h"
+#include "ui/info_window.h"
 #include "ui/theme.h"
 
-RiruriDeveva::RiruriDeveva(GameClient &client) : TimedGame(client, kPeriod)
+#include <algorithm>
+
+using scene::Event;
+
+RiruriDeveva::RiruriDeveva(GameClient &client)
+    : TimedGame(client, kPeriod), double_game_rotation_wait(client.double_game_rotation_wait), board(client),
+      drawRequest(client, *this), spin_(client.clock())
 {
     double_chance_timer.setHandlers([this] { double_chance_timer_fn(); },
                                     [this] { double_chance_timercomplete_fn(); });
+    configureDraw();
 }
+
+RiruriDeveva::~RiruriDeveva() = default;
 
 void RiruriDeveva::build(scene::Element &root)
 {
+    // The frame without its draw panels: the draw number and time have read-outs of their own.
     screen_.build(root, title(), theme::kEmerald,
-                  {QStringLiteral("player_txt"), QStringLiteral("double_unique_id_txt"),
-                   QStringLiteral("double_nextDraw_time1"), QStringLiteral("min_txt"),
+                  {QStringLiteral("player_txt"), QString(), QString(), QStringLiteral("min_txt"),
                    QStringLiteral("double_balance_txt"), QStringLiteral("close_double")});
+    scene_.build(root);
+    board.build(root);
+    notification_ = std::make_unique<StepClip>(client_.clock(), *scene_.doubleChanceNotification, StepClip::Mode::Once);
+    // The message fades in over its first looks and out over its last.
+    notification_->onLook = [this](int look) {
+        const double in = look / 6.0;
+        const double out = (RdScene::kNotificationLooks - look) / 8.0;
+        scene_.doubleChanceNotification->setAlpha(std::clamp(std::min(in, out), 0.0, 1.0));
+    };
+    spinAnim_ = std::make_unique<StepClip>(client_.clock(), *scene_.doubleSpinAnim, StepClip::Mode::Loop);
+    info_ = std::make_unique<InfoWindow>(client_, riruriDevevaInfo(), root);
+    info_->setInfoButton(&board.infoButton());
+
+    board.hooks.secondsLeft = [this] { return double_time_remaining; };
+    board.hooks.purchaseTicket = [this] { double_purchaseTicket_fn(); };
+    board.hooks.requestDraw = [this] { access_double_win_value(); };
+    board.hooks.takeWin = [this] { doubleChance_takeFn(); };
+    board.hooks.notify = [this](const QString &text) { showNotification(text); };
+    board.hooks.restWheels = [this] { restWheels(); };
+    board.hooks.boardArmed = [this](bool open) {
+        if (open)
+            info_->boardOpened();
+        else
+            info_->boardClosed();
+    };
 }
 
 void RiruriDeveva::resetStartValues()
 {
     double_chance_timer.idle();
+    spin_.stop();
+    stopMarkers();
+    drawRequest.reset();
     double_game_rotation_wait = false;
+    double_win_recieved = false;
+    double_rotation = false;
+    double_bet_in_flight = false;
     double_pos_1 = double_pos_2 = -1;
     double_center_position = 0;
     double_game_count = 0;
@@ -32,43 +75,87 @@ void RiruriDeveva::resetStartValues()
     double_history_doubles.clear();
     double_history_bonus.clear();
     double_history_time.clear();
+    double_ASingleArray.clear();
+    double_BSingleArray.clear();
+    double_DoubleArray.clear();
     dbleChance_totalLast_bet = 0;
     dbleChance_bet_andar.clear();
     dbleChance_bet_bahar.clear();
     dbleChance_bet_double.clear();
     dbleChance_take = 0;
-    double_total_bet = 0;
-    double_fun_coin_value = 1;
-    double_previous_total = 0;
+    board.resetStartValues();
 }
 
 void RiruriDeveva::setup()
 {
-    showFrame(QStringLiteral("Welcome, ") + client_.session.user_name, QString::number(double_game_count),
-              next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1), [this] { close_double_fn(); });
+    showFrame(QStringLiteral("Welcome, ") + client_.session.user_name, QString(), QString(), [this] { close_double_fn(); });
+    scene_.double_unique_id_txt->setText(QString::number(double_game_count));
+
+    // The spin, the result and the messages at rest; the marks of the draw period cleared.
+    spin_.stop();
+    spinAnim_->stop();
+    notification_->stop();
+    scene_.doubleCenter->setLook(1);
+    scene_.winTxt->setText(QString());
+    hideMarkers();
+    scene_.doubleChanceNotification->setVisible(false);
+    scene_.doubleSpinAnim->setLook(1);
+    scene_.doubleSpinAnim->setVisible(false);
+    scene_.wheelFrame->setLook(1);
+    scene_.timslid->setLook(RdScene::kSliderLooks);
+    double_win_recieved = false;
+    double_rotation = false;
+    double_bet_in_flight = false;
+
+    board.setup();
+    double_history_fn();
+    scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1));
+    // A full count of attempts, which a draw request of the entry uses too.
+    drawRequest.reset();
+    board.double_initial_loading_fn(
+        {dbleChance_totalLast_bet, dbleChance_take, dbleChance_bet_andar, dbleChance_bet_bahar, dbleChance_bet_double});
+
+    stopMarkers();
+    info_->setup();
+    if (board.isOpen())
+        info_->boardOpened();
+    scene_.close_double_small->on(Event::Press, [this] { close_double_fn(); });
+}
+
+void RiruriDeveva::leave()
+{
+    info_->shut();
+    stopMarkers();
+    board.leave();
+    spin_.stop();
+    spinAnim_->stop();
+    notification_->stop();
+    drawRequest.stopWait();
+    // Nothing of this visit's draw carries into the next one.
+    double_rotation = false;
+    double_win_recieved = false;
+    double_game_rotation_wait = false;
+    scene_.close_double_small->off(Event::Press);
+    TimedGame::leave();
 }
 
 void RiruriDeveva::showCountdown()
 {
-    screen_.setCountdown(twoDigits(double_time_remaining));
+    screen_.setCountdown(twoDigits(std::max(double_time_remaining, 0)));
 }
 
-void RiruriDeveva::double_chance_timer_fn()
+void RiruriDeveva::showNotification(const QString &text)
 {
-    countDown();
+    scene_.double_info_txt->setText(text);
+    notification_->play();
 }
 
-void RiruriDeveva::double_chance_timercomplete_fn()
+void RiruriDeveva::double_hide_all_windows()
 {
-    double_chance_timer.nextPeriod();
+    info_->shut();
 }
 
-void RiruriDeveva::close_double_fn()
+void RiruriDeveva::display_double_info_popup_fn()
 {
-    close_doubleGamefN();
-}
-
-void RiruriDeveva::close_doubleGamefN()
-{
-    closeToLobby();
+    info_->open();
 }

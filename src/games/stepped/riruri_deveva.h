@@ -1,17 +1,29 @@
 #pragma once
 
+#include "draw/draw_request.h"
+#include "games/stepped/rd_board.h"
+#include "games/stepped/rd_scene.h"
+#include "games/stepped/stepped_spin_driver.h"
 #include "games/timed_game.h"
 
 #include <QList>
 #include <QStringList>
 
+#include <memory>
 
-// Riruri Deveva: a two-digit number from 00 to 99 drawn every 60 seconds onto two digit wheels.
+class InfoWindow;
+class StepClip;
+
+// Riruri Deveva: a two-digit number from 00 to 99 drawn every 60 seconds onto two digit wheels,
+// tens on the first and units on the second.
 class RiruriDeveva final : public TimedGame {
 public:
     static constexpr int kPeriod = 60;
+    static constexpr int kMarkerMs = 500;
+    static constexpr int kMaxBonus = RdScene::kCentreLooks;
 
     explicit RiruriDeveva(GameClient &client);
+    ~RiruriDeveva() override;
 
     ScreenId screen() const override { return ScreenId::RiruriDeveva; }
     QString game_id() const override { return QStringLiteral("30"); }
@@ -20,22 +32,62 @@ public:
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
+    void leave() override;
 
+    // The start reply.
     void complete_doublefun_login(const QString &text);
+
+    // The draw period.
     void double_chance_timer_fn();
     void double_chance_timercomplete_fn();
+    void double_purchaseTicket_fn();
+    void access_double_win_value();
+    void doubleChance_takeFn();
     void close_double_fn();
     void close_doubleGamefN();
+    // The information window's shut and its info control.
+    void double_hide_all_windows();
+    void display_double_info_popup_fn();
+
+    // The spin and the result.
+    void rotate_double_fun_wheel_fn();
+    void double_rotate_wheel_fn(const stepped::SpinStep &step);
+    void DisplyWin_no1();
+    void double_history_fn();
+    void doublemidTimerComplete();
+    void doublebottomTimerComplete();
+    void wheelArrow_timerComplt();
+    // A message in the notification clip, which restarts from its first look.
+    void showNotification(const QString &text);
+
+    // The five history lists of a start, draw or take reply, read and checked before any is kept.
+    struct Histories {
+        QList<int> andar, bahar, doubles, bonus;
+        QStringList times;
+        static Histories read(net::ApiReply &reply);
+    };
+    void storeHistories(const Histories &h);
 
     draw::DrawClock &double_chance_timer = drawClock_;
     int &double_time_left = double_chance_timer.time_left;
     int &double_time_remaining = double_chance_timer.time_remaining;
-    bool double_game_rotation_wait = false;
+    // The wait flag is the client's: the lobby clears it.
+    bool &double_game_rotation_wait;
+    bool double_win_recieved = false;
+    bool double_rotation = false;
+    // A bet request of the game is unanswered.
+    bool double_bet_in_flight = false;
+
+    // The board with its stakes, totals, chosen coin and marks.
+    RdBoard board;
+    bool &double_alreadyPlacedBet = board.double_alreadyPlacedBet;
+    bool &double_takeActive = board.double_takeActive;
+    double &double_winAmount = board.double_winAmount;
 
     // The last result's tens and units digit; -1 while none is known.
     int double_pos_1 = -1;
     int double_pos_2 = -1;
-    double double_center_position = 0;
+    int double_center_position = 0;
     int double_game_count = 0;
     double double_gamePlay = 0;
     QString next_draw_time1;
@@ -46,6 +98,11 @@ public:
     QList<int> double_history_bonus;
     QStringList double_history_time;
 
+    // The stakes of the last bet call.
+    QList<double> double_ASingleArray;
+    QList<double> double_BSingleArray;
+    QList<double> double_DoubleArray;
+
     // Stakes already sent for the current draw and the untaken win, from the start reply.
     double dbleChance_totalLast_bet = 0;
     QList<double> dbleChance_bet_andar;
@@ -53,13 +110,39 @@ public:
     QList<double> dbleChance_bet_double;
     double dbleChance_take = 0;
 
-    double double_total_bet = 0;
-    int double_fun_coin_value = 1;
-    double double_previous_total = 0;
+    // The draw request with its attempts and "wait" delay.
+    draw::DrawRequest drawRequest;
+    int &access_double_win_value_count = drawRequest.attempts;
+
+    const RdScene &elements() const { return scene_; }
+    InfoWindow &infoWindow() { return *info_; }
+    const stepped::SpinDriver &spin() const { return spin_; }
 
 protected:
     void startReplied(const QString &text) override { complete_doublefun_login(text); }
 
 private:
     void showCountdown() override;
+    void configureDraw();
+    void lockAtEleven();
+    bool readResult(net::ApiReply &reply);
+    bool betAccepted(net::ApiReply &reply);
+    void betExpired();
+    bool taken(net::ApiReply &reply);
+    void takeRefused(const QString &msg);
+    void spinEnd(const stepped::SpinStep &step);
+    void restWheels();
+    void hideMarkers();
+    void stopMarkers();
+    platform::TimerPtr startMarker(int ms, void (RiruriDeveva::*onFire)());
+
+    RdScene scene_;
+    std::unique_ptr<InfoWindow> info_;
+    std::unique_ptr<StepClip> notification_;
+    std::unique_ptr<StepClip> spinAnim_;
+    stepped::SpinDriver spin_;
+    // The digits of the running or last spin.
+    int spunTens_ = 0;
+    int spunUnits_ = 0;
+    platform::TimerPtr doublemidTimer, doublebottomTimer, wheelArrow_timer;
 };

@@ -10,8 +10,7 @@ namespace {
 struct Start {
     games::PeriodRecord period;
     int win_position = 0;
-    QList<int> andar, bahar, doubles, bonus;
-    QStringList times;
+    RiruriDeveva::Histories histories;
     QList<double> bet_andar, bet_bahar, bet_double;
 };
 
@@ -23,11 +22,7 @@ Start read(net::ApiReply &reply)
                                   QStringLiteral("totalbet")},
                                  RiruriDeveva::kPeriod);
     s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
-    s.andar = games::wholes(reply, QStringLiteral("double_history_andar"), 0, 9);
-    s.bahar = games::wholes(reply, QStringLiteral("double_history_bahar"), 0, 9);
-    s.doubles = games::wholes(reply, QStringLiteral("double_history"), 0, 99);
-    s.bonus = games::wholes(reply, QStringLiteral("double_history_bonus"), 1, games::kAnyWhole);
-    s.times = games::texts(reply, QStringLiteral("double_history_time"));
+    s.histories = RiruriDeveva::Histories::read(reply);
     s.bet_andar = games::stakes(reply, QStringLiteral("bet_andar"), 10);
     s.bet_bahar = games::stakes(reply, QStringLiteral("bet_bahar"), 10);
     s.bet_double = games::stakes(reply, QStringLiteral("bet_double"), 100);
@@ -45,11 +40,7 @@ void RiruriDeveva::complete_doublefun_login(const QString &text)
     games::finishStart(client_, *this, *reply, [&] {
         double_pos_1 = s.win_position / 10;
         double_pos_2 = s.win_position % 10;
-        double_history_andar = s.andar;
-        double_history_bahar = s.bahar;
-        double_history_doubles = s.doubles;
-        double_history_bonus = s.bonus;
-        double_history_time = s.times;
+        storeHistories(s.histories);
         dbleChance_bet_andar = s.bet_andar;
         dbleChance_bet_bahar = s.bet_bahar;
         dbleChance_bet_double = s.bet_double;

@@ -1,26 +1,76 @@
 #include "games/stepped/zirere_zozoze.h"
 
 #include "client/game_client.h"
+#include "client/soundbank.h"
 #include "client/time_text.h"
+#include "scene/element.h"
+#include "ui/info_profiles.h"
+#include "ui/info_window.h"
 #include "ui/theme.h"
 
-ZirereZozoze::ZirereZozoze(GameClient &client) : TimedGame(client, kPeriod)
+ZirereZozoze::ZirereZozoze(GameClient &client) : TimedGame(client, kPeriod), spin_(client.clock())
 {
     tripple_chance_timer.setHandlers([this] { tripple_chance_timer_fn(); },
                                      [this] { tripple_chance_timercomplete_fn(); });
+    configureDraw();
 }
+
+ZirereZozoze::~ZirereZozoze() = default;
 
 void ZirereZozoze::build(scene::Element &root)
 {
+    // The draw number and the next draw time stand under the wheels, not in the frame's column,
+    // which holds the board's controls.
     screen_.build(root, title(), theme::kCrimson,
-                  {QStringLiteral("player_txt"), QStringLiteral("unique_id_txt"),
-                   QStringLiteral("nextDraw_time1"), QStringLiteral("tripple_time_txt"),
+                  {QStringLiteral("player_txt"), QString(), QString(), QStringLiteral("tripple_time_txt"),
                    QStringLiteral("tripple_balance_txt"), QStringLiteral("close_triple")});
+    tripple_wheels.build(root, client_.clock());
+    tripple_board.build(root);
+    ZzBoardHooks &h = tripple_board.hooks;
+    h.secondsLeft = [this] { return tripple_time_remaining; };
+    h.purchaseTicket = [this] { tripple_PurchaseTicket_fn(); };
+    h.requestDraw = [this] { access_tripple_win_value(); };
+    h.takeWin = [this] { take_trippleWin_fn(); };
+    h.infoPopup = [this] {
+        if (client_.showing(screen()))
+            tripple_info_->open();
+    };
+    h.restWheels = [this] { tripple_wheels_at_rest(); };
+    h.stopSpecialAnimation = [this] { stopSpecialAnimation(); };
+    tripple_info_ = std::make_unique<InfoWindow>(client_, zirereZozozeInfo(), root);
+    cacheStillPictures(root);
+}
+
+void ZirereZozoze::cacheStillPictures(scene::Element &root)
+{
+    // The frame, the table, the dial, the history and the read-outs change seldom: each keeps its
+    // picture between changes, so a step of a spin redraws little more than the wheels. The board
+    // has many small pieces and gains nothing from it; the turning parts change at every step.
+    const ZzWheels &w = tripple_wheels;
+    const std::vector<const QGraphicsItem *> moving{w.wheels[0], w.wheels[1], w.wheels[2], w.inner_rotating_wheel,
+                                                    w.special_win_animation, w.time_blink,
+                                                    scene::find(&root, QStringLiteral("tripple_board")),
+                                                    &tripple_info_->page()};
+    std::function<void(QGraphicsItem *)> cache = [&](QGraphicsItem *item) {
+        if (std::find(moving.begin(), moving.end(), item) != moving.end())
+            return;
+        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        for (QGraphicsItem *child : item->childItems())
+            cache(child);
+    };
+    cache(&root);
 }
 
 void ZirereZozoze::resetStartValues()
 {
+    stopDrawActivity();
     tripple_chance_timer.idle();
+    tripple_draw.reset();
+    tripple_win_recieved = false;
+    tripple_buy_send = false;
+    tripple_rotation = false;
+    triple_center_position = 1;
+    tripple_gamePlay = 0;
     tripple_pos_1 = tripple_pos_2 = tripple_pos_3 = -1;
     game_count = 0;
     next_draw_time1.clear();
@@ -35,39 +85,89 @@ void ZirereZozoze::resetStartValues()
     for (QList<double> &list : tripple_bets)
         list.clear();
     tripple_take = 0;
-    tripple_total_bet = 0;
-    tripple_fun_coin_value = 1;
-    tripple_previous_total = 0;
+    tripple_SingleArray.clear();
+    tripple_DoubleArray.clear();
+    for (QList<double> &list : tripple_Array)
+        list.clear();
+    tripple_board.resetStartValues();
 }
 
 void ZirereZozoze::setup()
 {
-    showFrame(QStringLiteral("Welcome, ") + client_.session.user_name,
-              QStringLiteral("Game ID: ") + QString::number(game_count), next_draw_time1,
+    // The draw period's marks; the board's own are cleared by its set-up.
+    tripple_win_recieved = false;
+    tripple_buy_send = false;
+    tripple_draw.reset();
+
+    showFrame(QStringLiteral("Welcome, ") + client_.session.user_name, QString(), QString(),
               [this] { close_triple_fn(); });
+    ZzWheels &w = tripple_wheels;
+    w.unique_id_txt->setText(QStringLiteral("Game ID: ") + QString::number(game_count));
+    w.nextDraw_time1->setText(next_draw_time1);
+
+    // The spin's state for this visit.
+    client_.rotationtime_setter = stepped::kThreeWheelForm.counter;
+    stopDrawActivity();
+    for (scene::Element *m : w.markers)
+        m->setVisible(false);
+    w.winGlow->setVisible(false);
+    w.tripleCenter->setVisible(false);
+    w.main_txt->setText(QString());
+    w.inner_rotating_wheel->setLook(1);
+    w.inner_rotating_wheel->setVisible(false);
+    w.frame->setLook(1);
+    drum6_ = std::make_unique<Sound>(client_.services().sound, QStringLiteral("tripple_wheel"));
+    tripple_rotation = false;
+    stopSpecialAnimation();
+    stopBlink();
+
+    tripple_history_fn();
+    tripple_info_->setup();
+    tripple_board.setup({tripple_totalLast_bet, tripple_take, tripple_single_bets, tripple_double_bets, tripple_bets});
+}
+
+void ZirereZozoze::leave()
+{
+    stopDrawActivity();
+    tripple_info_->removeCalendars();
+    tripple_board.leave();
+    TimedGame::leave();
 }
 
 void ZirereZozoze::showCountdown()
 {
-    screen_.setCountdown(twoDigits(tripple_time_remaining));
+    if (!client_.tripple_game_rotation_wait && tripple_time_remaining < kPeriod)
+        tripple_display(tripple_time_remaining, drawParams().colourAt(tripple_time_remaining));
 }
 
-void ZirereZozoze::tripple_chance_timer_fn()
+void ZirereZozoze::tripple_display(int seconds, std::optional<QColor> colour)
 {
-    countDown();
+    screen_.setCountdown(twoDigits(seconds));
+    if (colour && screen_.countdown)
+        screen_.countdown->setColor(*colour);
 }
 
-void ZirereZozoze::tripple_chance_timercomplete_fn()
+void ZirereZozoze::stopSpecialAnimation()
 {
-    tripple_chance_timer.nextPeriod();
+    ZzWheels &w = tripple_wheels;
+    w.special_win_animation->setVisible(false);
+    w.sp1Clip->stop();
+    w.sp2Clip->stop();
+    w.sp1->setLook(1);
+    w.sp2->setLook(1);
 }
 
-void ZirereZozoze::close_triple_fn()
+void ZirereZozoze::stopBlink()
 {
-    close_trippleGamefN();
+    tripple_wheels.blinkClip->stop();
+    tripple_wheels.time_blink->setLook(1);
 }
 
-void ZirereZozoze::close_trippleGamefN()
+void ZirereZozoze::stopDrawActivity()
 {
-    closeToLobby();
+    spin_.stop();
+    tripple_wheels.innerClip->stop();
+    for (platform::TimerPtr &t : blueTimers_)
+        platform::retire(t);
+    tripple_draw.stopWait();
 }

@@ -1,37 +1,82 @@
 #pragma once
 
+#include "draw/draw_request.h"
+#include "games/stepped/stepped_spin_driver.h"
+#include "games/stepped/zz_board.h"
+#include "games/stepped/zz_spin.h"
 #include "games/timed_game.h"
 
 #include <QList>
 #include <QStringList>
 
 #include <array>
+#include <memory>
+
+class InfoWindow;
+class Sound;
 
 // Zirere Zozoze: a number from 000 to 999 drawn every 120 seconds onto three digit wheels.
 class ZirereZozoze final : public TimedGame {
 public:
     static constexpr int kPeriod = 120;
+    // The milestone at which the animation of three equal digits ends.
+    static constexpr int kSpecialEnds = 100;
+    static constexpr int kBlueMs = 500;       // blueTimer, bluemidTimer
+    static constexpr int kBlueBottomMs = 100; // bluebottomTimer
 
     explicit ZirereZozoze(GameClient &client);
+    ~ZirereZozoze() override;
 
     ScreenId screen() const override { return ScreenId::ZirereZozoze; }
     QString game_id() const override { return QStringLiteral("17"); }
     QString title() const override { return QStringLiteral("Zirere Zozoze"); }
 
+    // The draw period's values of this game.
+    static draw::DrawParams drawParams();
+
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
+    void leave() override;
 
     void complete_tripplefun_login(const QString &text);
+
+    // The draw clock: its tick, its period end, the resync and the lock.
     void tripple_chance_timer_fn();
     void tripple_chance_timercomplete_fn();
+    void tripple_timefix_fn();
+    void triple_bet_lock();
+    // The bet.
+    void tripple_PurchaseTicket_fn();
+    // The draw request.
+    void access_tripple_win_value();
+    // The take control's press.
+    void take_trippleWin_fn();
     void close_triple_fn();
     void close_trippleGamefN();
+
+    // The spin, its steps and the result step.
+    void rotate_tripple_fun_wheel_fn();
+    void tripple_rotate_wheel_fn(const stepped::SpinStep &step);
+    void DisplyWin_no();
+    void tripple_history_fn();
+    // The wheels at rest on the last result.
+    void tripple_wheels_at_rest();
 
     // The draw clock and its seconds.
     draw::DrawClock &tripple_chance_timer = drawClock_;
     int &tripple_time_left = tripple_chance_timer.time_left;
     int &tripple_time_remaining = tripple_chance_timer.time_remaining;
+    // The draw request with its in-flight mark, attempts and "wait" delay.
+    draw::DrawRequest tripple_draw{client_, *this};
+    bool &trippleWinCalled = tripple_draw.inFlight;
+    int &access_tripple_win_value_count = tripple_draw.attempts;
+
+    bool tripple_win_recieved = false; // the result of the coming draw is in
+    bool tripple_buy_send = false;     // a bet request is out
+    bool tripple_rotation = false;     // a spin is running
+    double triple_center_position = 1; // the last draw's bonus multiplier (1 = none)
+    double tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
 
     // The last result's hundreds, tens and units digit; -1 while none is known.
     int tripple_pos_1 = -1;
@@ -53,13 +98,46 @@ public:
     std::array<QList<double>, 10> tripple_bets; // tripple_bets0 .. tripple_bets9, by hundreds digit
     double tripple_take = 0;
 
-    double tripple_total_bet = 0;
-    int tripple_fun_coin_value = 1;
-    double tripple_previous_total = 0;
+    // The stakes as the last bet sent them.
+    QList<double> tripple_SingleArray;
+    QList<double> tripple_DoubleArray;
+    std::array<QList<double>, 10> tripple_Array; // tripple_Array0 .. tripple_Array9
+
+    // The board of screen 4 with its stakes, totals and chosen coin.
+    ZzBoard tripple_board{client_};
+    // The wheels and everything around them.
+    ZzWheels tripple_wheels;
+    InfoWindow &info() { return *tripple_info_; }
+    const stepped::SpinDriver &spinDriver() const { return spin_; }
+    const platform::Timer *markerTimer(int wheel) const { return blueTimers_[wheel].get(); }
 
 protected:
     void startReplied(const QString &text) override { complete_tripplefun_login(text); }
 
 private:
     void showCountdown() override;
+    void configureDraw();
+    void cacheStillPictures(scene::Element &root);
+    void tripple_display(int seconds, std::optional<QColor> colour);
+    void tripple_last_second();
+    void stopSpecialAnimation();
+    void stopBlink();
+    // The reply handlers.
+    bool drawReplied(net::ApiReply &reply);
+    bool betAccepted(net::ApiReply &reply);
+    void betExpired();
+    bool takeReplied(net::ApiReply &reply);
+    void takeRefused(const QString &msg);
+    void storeHistory(QList<int> bonus, QList<int> singles, QList<int> doubles, QList<int> tripples,
+                      QStringList times);
+    void resultStep();
+    void startMarker(int wheel, int delayMs);
+    // Everything of the draw that runs on the clock stopped: spin, markers, clips, the "wait" delay.
+    void stopDrawActivity();
+
+    std::unique_ptr<InfoWindow> tripple_info_;
+    stepped::SpinDriver spin_;
+    std::unique_ptr<Sound> drum6_;
+    // blueTimer, bluemidTimer, bluebottomTimer: hundreds, tens, units.
+    std::array<platform::TimerPtr, 3> blueTimers_;
 };

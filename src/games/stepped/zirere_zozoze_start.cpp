@@ -48,11 +48,7 @@ void ZirereZozoze::complete_tripplefun_login(const QString &text)
         tripple_pos_1 = s.win_position / 100;
         tripple_pos_2 = s.win_position % 100 / 10;
         tripple_pos_3 = s.win_position % 10;
-        tripple_history_bonus = s.bonus;
-        tripple_history_singles = s.singles;
-        tripple_history_doubles = s.doubles;
-        tripple_history_tripples = s.tripples;
-        tripple_history_time = s.times;
+        storeHistory(s.bonus, s.singles, s.doubles, s.tripples, s.times);
         tripple_single_bets = s.single_bets;
         tripple_double_bets = s.double_bets;
         tripple_bets = s.tripple_bets;

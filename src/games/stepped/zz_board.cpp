@@ -4,6 +4,8 @@
 #include "client/soundbank.h"
 #include "scene/element.h"
 
+#include <QCursor>
+
 #include <numeric>
 
 using scene::Event;
@@ -11,7 +13,15 @@ using ui::BetCell;
 using ui::BetGroup;
 using ui::HoldTimer;
 
-ZzBoard::ZzBoard(GameClient &client) : client_(client) {}
+ZzBoard::ZzBoard(GameClient &client) : client_(client)
+{
+    bars_.coin = [this] { return tripple_fun_coin_value; };
+    bars_.balance = [this] { return balance(); };
+    bars_.place = [this](BetCell &c) { return trippleBettingfN(c); };
+    bars_.remove = [this](BetCell &c) { tripple_betRemoving_fn(c); };
+    bars_.coinSound = [this] { client_.sounds().coin_snd.play(); };
+    bars_.clearSound = [this] { client_.sounds().clear_sound.play(); };
+}
 
 ZzBoard::~ZzBoard() = default;
 
@@ -73,8 +83,7 @@ void ZzBoard::setup(const ZzSentStakes &sent)
     tripple_alreadyPlacedBet = false;
     tripple_takeActive = false;
     triple_winAmount = 0;
-    takeBtn_->setLook(2);
-    takeBtn_->off(Event::Press);
+    disarmTake();
 
     tooltip_->setVisible(false);
     if (hooks.stopSpecialAnimation)
@@ -117,7 +126,7 @@ void ZzBoard::setup(const ZzSentStakes &sent)
 void ZzBoard::leave()
 {
     remove_betting_tripple_fn();
-    takeBtn_->off(Event::Press);
+    disarmTake();
     infoBtn_->off(Event::Press);
     for (scene::Element *t : tabs_)
         t->off(Event::Press);
@@ -266,96 +275,6 @@ void ZzBoard::cellLeave(BetCell &cell)
     hide_mouse_over(cell);
 }
 
-// ---- bars
-
-void ZzBoard::barPress(BetGroup &bar, HoldTimer &hold, void (ZzBoard::*tick)())
-{
-    if (!(balance() - tripple_fun_coin_value > 0))
-        return;
-    bar.setLook(2);
-    hold.restart(&bar, [this, tick] { (this->*tick)(); });
-}
-
-void ZzBoard::tripple_row_bet_fn(BetGroup &bar)
-{
-    barPress(bar, rowHold_, &ZzBoard::tripple_row_timer_fn);
-}
-
-void ZzBoard::tripple_column_bet_fn(BetGroup &bar)
-{
-    barPress(bar, columnHold_, &ZzBoard::tripple_column_timer_fn);
-}
-
-void ZzBoard::barTick(HoldTimer &hold)
-{
-    auto *bar = static_cast<BetGroup *>(hold.held());
-    if (!bar)
-        return;
-    if (tripple_fun_coin_value <= balance())
-        client_.sounds().coin_snd.play();
-    for (BetCell *member : bar->members)
-        trippleBettingfN(*member);
-}
-
-void ZzBoard::tripple_row_timer_fn()
-{
-    barTick(rowHold_);
-}
-
-void ZzBoard::tripple_column_timer_fn()
-{
-    barTick(columnHold_);
-}
-
-void ZzBoard::barRemoving(BetGroup &bar, HoldTimer &hold)
-{
-    hold.stop();
-    client_.sounds().clear_sound.play();
-    bar.setLook(1);
-    for (BetCell *member : bar.members)
-        tripple_betRemoving_fn(*member);
-}
-
-void ZzBoard::trippleFun_RowbetRemoving(BetGroup &bar)
-{
-    barRemoving(bar, rowHold_);
-}
-
-void ZzBoard::trippleFun_ColumnbetRemoving(BetGroup &bar)
-{
-    barRemoving(bar, columnHold_);
-}
-
-void ZzBoard::bar_mouse_over_fn(BetGroup &bar)
-{
-    if (bar.look() != 1)
-        return;
-    bar.setLook(2);
-    for (BetCell *member : bar.members) {
-        if (member->value > 0)
-            member->drawStaked();
-    }
-    bar.leavePending = true;
-}
-
-void ZzBoard::hide_bar_mouse_over(BetGroup &bar)
-{
-    if (!bar.leavePending)
-        return;
-    bar.leavePending = false;
-    for (BetCell *member : bar.members) {
-        if (member->value == 0)
-            member->drawEmpty();
-    }
-    bar.setLook(bar.allStaked() ? 2 : 1);
-}
-
-void ZzBoard::barLeave(BetGroup &bar, HoldTimer &hold)
-{
-    hold.stopFor(&bar);
-    hide_bar_mouse_over(bar);
-}
-
 // ---- the press anywhere, reset, open, lock
 
 void ZzBoard::OnstageClick()
@@ -401,16 +320,14 @@ void ZzBoard::armCell(BetCell &cell)
 void ZzBoard::armBar(BetGroup &bar, bool row)
 {
     HoldTimer &hold = row ? rowHold_ : columnHold_;
-    if (row) {
-        armPress(bar, [this, &bar] { tripple_row_bet_fn(bar); });
-        bar.on(Event::RightPress, [this, &bar] { trippleFun_RowbetRemoving(bar); });
-    } else {
-        armPress(bar, [this, &bar] { tripple_column_bet_fn(bar); });
-        bar.on(Event::RightPress, [this, &bar] { trippleFun_ColumnbetRemoving(bar); });
-    }
-    bar.on(Event::Release, [&hold, &bar] { hold.stopFor(&bar); });
-    bar.on(Event::Leave, [this, &bar, &hold] { barLeave(bar, hold); });
-    bar.on(Event::Enter, [this, &bar] { bar_mouse_over_fn(bar); });
+    armPress(bar, [this, &bar, &hold] { bars_.press(bar, hold); });
+    bar.on(Event::RightPress, [this, &bar, &hold] { bars_.removeAll(bar, hold); });
+    bar.on(Event::Release, [&hold, &bar] { ui::GroupStakes::release(bar, hold); });
+    bar.on(Event::Leave, [&hold, &bar] {
+        ui::GroupStakes::release(bar, hold);
+        bar.unhover();
+    });
+    bar.on(Event::Enter, [&bar] { bar.hover(); });
 }
 
 void ZzBoard::add_betting_tripple_fn()
@@ -453,12 +370,14 @@ void ZzBoard::disarmAll()
             c.off(e);
         // A cell that has shown the tooltip keeps hiding it when the pointer leaves.
         c.on(Event::Leave, [this, &c] { hide_mouse_over(c); });
+        c.setCursor(Qt::PointingHandCursor); // the board's cells keep the hand pointer
     });
     for (Window &win : windows_) {
         for (auto *bars : {&win.rows, &win.columns}) {
             for (BetGroup *b : *bars) {
                 for (Event e : {Event::Press, Event::Release, Event::Enter, Event::Leave, Event::RightPress})
                     b->off(e);
+                b->setCursor(Qt::PointingHandCursor);
             }
         }
     }
@@ -543,13 +462,8 @@ void ZzBoard::initialStatusCheck(const ZzSentStakes &sent)
     tripple_total_bet = ui::cents(sent.tripple_totalLast_bet);
     updateTexts();
     winText_->setText(QString());
-    if (sent.tripple_take > 0) {
-        tripple_takeActive = true;
-        triple_winAmount = ui::cents(sent.tripple_take);
-        winText_->setText(QStringLiteral("WIN: ") + ui::plainNumber(triple_winAmount));
-        takeBtn_->setLook(1);
-        takeBtn_->on(Event::Press, [this] { takePressed(); });
-    }
+    if (sent.tripple_take > 0)
+        showPendingTake(sent.tripple_take);
     for (int k = 0; k < kCells; ++k) {
         restoreList(sent.tripple_double_bets, k, doubleCell(k));
         for (int w = 0; w < kWindows; ++w)
@@ -558,6 +472,21 @@ void ZzBoard::initialStatusCheck(const ZzSentStakes &sent)
     for (int m = 0; m < 10; ++m)
         restoreList(sent.tripple_single_bets, m, single(m));
     refreshStakeMarks();
+}
+
+void ZzBoard::showPendingTake(double amount)
+{
+    tripple_takeActive = true;
+    triple_winAmount = ui::cents(amount);
+    winText_->setText(QStringLiteral("WIN: ") + ui::plainNumber(triple_winAmount));
+    takeBtn_->setLook(1);
+    takeBtn_->on(Event::Press, [this] { takePressed(); });
+}
+
+void ZzBoard::disarmTake()
+{
+    takeBtn_->setLook(2);
+    takeBtn_->off(Event::Press);
 }
 
 void ZzBoard::takePressed()
@@ -640,16 +569,6 @@ void ZzBoard::tripple_bet_ok_fn()
         return;
     if (hooks.purchaseTicket)
         hooks.purchaseTicket();
-    else
-        lockBoardForBuy();
-}
-
-void ZzBoard::lockBoardForBuy()
-{
-    if (tripple_total_bet < 1 || tripple_alreadyPlacedBet || tripple_takeActive)
-        return;
-    remove_betting_tripple_fn();
-    client_.sounds().click_sound.play();
 }
 
 void ZzBoard::clearWindow(int w)

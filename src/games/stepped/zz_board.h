@@ -25,8 +25,7 @@ struct ZzSentStakes {
     std::array<QList<double>, 10> tripple_bets; // per hundreds digit, by the last two digits
 };
 
-// What the game and its draw clock give the board. Unset hooks do nothing, except Buy, which
-// falls back to lockBoardForBuy() until the bet is wired.
+// What the game and its draw clock give the board. Unset hooks do nothing.
 struct ZzBoardHooks {
     std::function<int()> secondsLeft;          // tripple_time_remaining
     std::function<void()> purchaseTicket;      // tripple_PurchaseTicket_fn
@@ -94,6 +93,9 @@ public:
     scene::Element &tab(int w) { return *tabs_[w]; }
     scene::Element &coin(int worth);
     ui::StakeTooltip &tooltip() { return *tooltip_; }
+    scene::TextField &infoText() { return *infoText_; }
+    scene::TextField &winText() { return *winText_; }
+    scene::Element &takeButton() { return *takeBtn_; }
     const ui::ButtonRule &buttonRule() const { return rule_; }
     const ui::HoldTimer &cellHold() const { return cellHold_; }
     const ui::HoldTimer &rowHold() const { return rowHold_; }
@@ -111,15 +113,10 @@ public:
     void tripple_betRemoving_fn(ui::BetCell &cell);
     void mouseover_fn(ui::BetCell &cell);
     void hide_mouse_over(ui::BetCell &cell);
-    void tripple_row_bet_fn(ui::BetGroup &bar);
-    void tripple_column_bet_fn(ui::BetGroup &bar);
-    void tripple_row_timer_fn();
-    void tripple_column_timer_fn();
-    void trippleFun_RowbetRemoving(ui::BetGroup &bar);
-    void trippleFun_ColumnbetRemoving(ui::BetGroup &bar);
-    // Hover and leave of a bar, row and column bars alike.
-    void bar_mouse_over_fn(ui::BetGroup &bar);
-    void hide_bar_mouse_over(ui::BetGroup &bar);
+    void tripple_row_bet_fn(ui::BetGroup &bar) { bars_.press(bar, rowHold_); }
+    void tripple_column_bet_fn(ui::BetGroup &bar) { bars_.press(bar, columnHold_); }
+    void trippleFun_RowbetRemoving(ui::BetGroup &bar) { bars_.removeAll(bar, rowHold_); }
+    void trippleFun_ColumnbetRemoving(ui::BetGroup &bar) { bars_.removeAll(bar, columnHold_); }
     void OnstageClick();
     void tripple_clear_all_fn();
     void add_betting_tripple_fn();
@@ -141,10 +138,12 @@ public:
     void tripplecoindisplay_fn1(ui::BetCell &cell);
     // The Repeat snapshot, taken by a successful take before it clears the board.
     void triple_set_rebet_fn();
+    // A win awaits the take: the pending take marked, "WIN: " and the amount shown, the take
+    // control armed. The take's own press disarms it again (disarmTake).
+    void showPendingTake(double amount);
+    void disarmTake();
     // The take control's press: the take, only while one is pending.
     void takePressed();
-    // Buy's stand-in until the bet is wired: the send's guard and its lock, nothing sent.
-    void lockBoardForBuy();
 
     void updateTexts();
     // Every cell in a fixed order: singles, doubles, then the triples window by window.
@@ -178,10 +177,6 @@ private:
     void armCell(ui::BetCell &cell);
     void armBar(ui::BetGroup &bar, bool row);
     void disarmAll();
-    void barPress(ui::BetGroup &bar, ui::HoldTimer &hold, void (ZzBoard::*tick)());
-    void barTick(ui::HoldTimer &hold);
-    void barRemoving(ui::BetGroup &bar, ui::HoldTimer &hold);
-    void barLeave(ui::BetGroup &bar, ui::HoldTimer &hold);
     void cellLeave(ui::BetCell &cell);
     void clearWindow(int w);
     void pickRandomly(int w, int count, std::vector<int> &pool);
@@ -210,5 +205,6 @@ private:
     scene::Element *takeBtn_ = nullptr;
     ui::ButtonRule rule_;
     ui::HoldTimer cellHold_, rowHold_, columnHold_;
+    ui::GroupStakes bars_;
     bool open_ = false;
 };

@@ -9,34 +9,32 @@ namespace {
 
 using theme::StakeKind;
 
-// Positions on the 1366 x 768 design area. The singles, the windows, the picks, the coins and
-// the info line lie on the screen's table (x 400..1076, y 126..752); the controls and read-outs
-// stand in the column under the clock (x 1096..1346); the left column stays free for the wheels.
-constexpr qreal kBoardLeft = 414;
-constexpr qreal kTripleLeft = 744;
-constexpr qreal kStripTop = 140;
-constexpr qreal kWindowTop = 188;
-constexpr QSizeF kWindowSize{316, 344};
+// Positions on the 1366 x 768 design area. The cells, the picks, the coins and the info line lie
+// on the right part of the screen's table (x 396..984; its left part holds the wheels and the
+// history); the controls, the stake total and the win stand in the column below the clock.
+constexpr qreal kBoardLeft = 396;
+constexpr qreal kTripleLeft = 693;
+constexpr qreal kStripTop = 136;
+constexpr qreal kWindowTop = 182;
+constexpr QSizeF kWindowSize{291, 364};
 constexpr qreal kTitleHeight = 20;
-constexpr qreal kBarWidth = 18;  // row bars, left of their row
+constexpr qreal kBarWidth = 14;  // row bars, left of their row
 constexpr qreal kBarHeight = 16; // column bars, above their column
-constexpr qreal kCellsLeft = 24; // inside a window or strip
+constexpr qreal kCellsLeft = 19; // inside a window or strip
 constexpr qreal kCellsTop = 40;
-constexpr QSizeF kCellSize{27, 28};
-constexpr qreal kPitchX = 29;
-constexpr qreal kPitchY = 30;
-constexpr QSizeF kStripSize{316, 40};
-constexpr QSizeF kSingleSize{27, 32};
-constexpr qreal kPickTop = 540;
-constexpr QSizeF kPickSize{35, 24};
-constexpr qreal kCoinLeft = 444;
-constexpr qreal kCoinTop = 574;
-constexpr QSizeF kCoinSize{60, 66};
-constexpr qreal kInfoTop = 650;
-constexpr qreal kColumnLeft = 1096;
-constexpr qreal kColumnWidth = 250;
-constexpr qreal kControlTop = 392;
-constexpr qreal kControlHeight = 46;
+constexpr QSizeF kCellSize{26, 30};
+constexpr qreal kPitchX = 27;
+constexpr qreal kPitchY = 32;
+constexpr QSizeF kStripSize{291, 40};
+constexpr QSizeF kSingleSize{26, 32};
+constexpr qreal kPickTop = 553;
+constexpr QSizeF kPickSize{32, 24};
+constexpr qreal kCoinTop = 584;
+constexpr QSizeF kCoinSize{60, 64};
+constexpr qreal kInfoTop = 656;
+constexpr qreal kColumnLeft = 1020;
+constexpr qreal kColumnWidth = 326;
+constexpr qreal kControlHeight = 48;
 
 QString windowTitle(int w)
 {
@@ -49,27 +47,6 @@ scene::TextField *text(scene::Element &parent, const QString &name, QRectF at, i
                        Qt::Alignment align = Qt::AlignCenter)
 {
     return theme::label(&parent, name, at, QString(), pixels, color, true, align);
-}
-
-scene::Element *control(scene::Element &parent, const QString &name, const QString &label, QRectF at, QColor fill)
-{
-    auto *e = new scene::Element(&parent, name, at.size());
-    e->setPos(at.topLeft());
-    e->setLookCount(2);
-    e->setPainter(theme::buttonPainter(label, fill));
-    return e;
-}
-
-// A read-out box with its value field.
-scene::TextField *readout(scene::Element &parent, const QString &name, const QString &caption, QRectF at, QColor accent,
-                          Qt::Alignment align)
-{
-    auto *box = new scene::Element(&parent, name + QStringLiteral("_box"), at.size());
-    box->setPos(at.topLeft());
-    box->setPainter(theme::readoutPainter(caption, accent));
-    const QRectF value = caption.isEmpty() ? QRectF(QPointF(10, 0), at.size() - QSizeF(20, 0))
-                                           : theme::readoutValueRect(QRectF(QPointF(0, 0), at.size()));
-    return text(*box, name, value, 22, theme::kIvory, align);
 }
 
 } // namespace
@@ -117,13 +94,13 @@ void ZzBoard::build(scene::Element &root)
         const bool triple = i == 0;
         const qreal left = triple ? kTripleLeft : kBoardLeft;
         text(*board_, triple ? QStringLiteral("tripple_random_caption") : QStringLiteral("double_random_caption"),
-             QRectF(left + 2, kPickTop, 54, kPickSize.height()), 10, theme::kMuted, Qt::AlignLeft | Qt::AlignVCenter)
+             QRectF(left + 2, kPickTop, 50, kPickSize.height()), 9, theme::kMuted, Qt::AlignLeft | Qt::AlignVCenter)
             ->setText(QStringLiteral("RANDOM"));
         const int *counts = triple ? kTriplePicks : kDoublePicks;
         for (int k = 0; k < 7; ++k) {
             const QString name = (triple ? QStringLiteral("tripRand_%1") : QStringLiteral("dblRand_%1")).arg(counts[k]);
             auto *pick = new scene::Element(board_, name, kPickSize);
-            pick->setPos(left + 56 + k * (kPickSize.width() + 2), kPickTop);
+            pick->setPos(left + kWindowSize.width() - (7 - k) * (kPickSize.width() + 2), kPickTop);
             pick->setPainter(theme::pickPainter(QString::number(counts[k]), triple ? StakeKind::Triple : StakeKind::Double));
             (triple ? randNumbersArr : randNumbersArr1).push_back(pick);
         }
@@ -131,7 +108,10 @@ void ZzBoard::build(scene::Element &root)
 
     for (int i = 0; i < 9; ++i) {
         auto *c = new scene::Element(board_, QStringLiteral("tripple_fun_coin_%1").arg(kCoinValues[i]), kCoinSize);
-        c->setPos(kCoinLeft + i * (kCoinSize.width() + 6), kCoinTop);
+        // Centred under the two windows.
+        const qreal row = 9 * kCoinSize.width() + 8 * 4;
+        c->setPos(kBoardLeft + (kTripleLeft + kWindowSize.width() - kBoardLeft - row) / 2 + i * (kCoinSize.width() + 4),
+                  kCoinTop);
         c->setLookCount(2);
         c->setPainter(theme::coinPainter(kCoinValues[i]));
         c->setProperty("coin_value", kCoinValues[i]);
@@ -177,34 +157,36 @@ void ZzBoard::buildWindow(int w, scene::Element &parent)
 
 void ZzBoard::buildControls(scene::Element &root, scene::Element &parent)
 {
-    const qreal half = (kColumnWidth - 10) / 2;
     const QColor blue(0x1f, 0x7d, 0xa8);
-    clearBtn_ = control(parent, QStringLiteral("triple_clear_btn"), QStringLiteral("CLEAR"),
-                        QRectF(kColumnLeft, kControlTop, half, kControlHeight), QColor(0x5a, 0x3f, 0x9e));
+    const qreal half = (kColumnWidth - 10) / 2;
+    const qreal right = kColumnLeft + half + 10;
+    clearBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_clear_btn"), QStringLiteral("CLEAR"),
+                        QRectF(kColumnLeft, 396, half, kControlHeight), QColor(0x5a, 0x3f, 0x9e));
     // Repeat and Double share one place: only one of them shows.
-    const QRectF second(kColumnLeft + half + 10, kControlTop, half, kControlHeight);
-    previousBtn_ = control(parent, QStringLiteral("tripple_previous_btn"), QStringLiteral("REPEAT"), second, blue);
-    doubleBtn_ = control(parent, QStringLiteral("triple_double_btn"), QStringLiteral("DOUBLE"), second, blue);
-    buyBtn_ = control(parent, QStringLiteral("triple_buy_btn"), QStringLiteral("BUY"),
-                      QRectF(kColumnLeft, kControlTop + 56, kColumnWidth, 52), theme::kEmerald);
+    const QRectF second(right, 396, half, kControlHeight);
+    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("tripple_previous_btn"), QStringLiteral("REPEAT"), second, blue);
+    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_double_btn"), QStringLiteral("DOUBLE"), second, blue);
+    buyBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_buy_btn"), QStringLiteral("BUY"),
+                      QRectF(kColumnLeft, 454, kColumnWidth, 56), theme::kEmerald);
+    takeBtn_ = theme::stakeControl(&parent, QStringLiteral("take_btn"), QStringLiteral("TAKE"), QRectF(kColumnLeft, 520, half, kControlHeight),
+                       theme::kGoldDark);
+    infoBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_info_btn"), QStringLiteral("INFO"), QRectF(right, 520, half, kControlHeight),
+                       blue);
     rule_ = ui::ButtonRule{previousBtn_, doubleBtn_, clearBtn_, buyBtn_, true};
 
-    totalText_ = readout(parent, QStringLiteral("tripple_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                         QRectF(kColumnLeft, 520, kColumnWidth, 60), theme::accentOf(StakeKind::Double),
+    totalText_ = theme::readout(&parent, QStringLiteral("tripple_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                         QRectF(kColumnLeft, 582, kColumnWidth, 76), theme::accentOf(StakeKind::Double),
                          Qt::AlignLeft | Qt::AlignVCenter);
-    winText_ = readout(parent, QStringLiteral("tripple_total_win_txt"), QString(), QRectF(kColumnLeft, 590, kColumnWidth, 56),
+    winText_ = theme::readout(&parent, QStringLiteral("tripple_total_win_txt"), QString(), QRectF(kColumnLeft, 668, kColumnWidth, 80),
                        theme::kEmerald, Qt::AlignCenter);
     winText_->setColor(theme::kGold);
-    winText_->setFont(theme::font(24, true));
-    takeBtn_ = control(parent, QStringLiteral("take_btn"), QStringLiteral("TAKE"),
-                       QRectF(kColumnLeft, 656, half, kControlHeight), theme::kEmerald);
-    infoBtn_ = control(parent, QStringLiteral("triple_info_btn"), QStringLiteral("INFO"),
-                       QRectF(kColumnLeft + half + 10, 656, half, kControlHeight), blue);
-    infoText_ = text(parent, QStringLiteral("tripple_info_txt"), QRectF(kBoardLeft, kInfoTop, 646, 32), 20, theme::kGold);
+    winText_->setFont(theme::font(30, true));
+    infoText_ = text(parent, QStringLiteral("tripple_info_txt"),
+                     QRectF(kBoardLeft, kInfoTop, kTripleLeft + kWindowSize.width() - kBoardLeft, 32), 21, theme::kGold);
 
     // The balance: the screen frame's when it has one.
     balanceText_ = scene::findAs<scene::TextField>(&root, QStringLiteral("tripple_balance_txt"));
     if (!balanceText_)
-        balanceText_ = readout(parent, QStringLiteral("tripple_balance_txt"), QStringLiteral("BALANCE"),
-                               QRectF(kColumnLeft, 708, kColumnWidth, 56), theme::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+        balanceText_ = theme::readout(&parent, QStringLiteral("tripple_balance_txt"), QStringLiteral("BALANCE"),
+                               QRectF(kColumnLeft, 20, kColumnWidth, 76), theme::kGold, Qt::AlignLeft | Qt::AlignVCenter);
 }

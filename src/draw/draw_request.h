@@ -1,0 +1,65 @@
+#pragma once
+
+#include "draw/draw_clock.h"
+#include "net/api_reply.h"
+
+#include <functional>
+
+namespace draw {
+
+// A game's draw request (api/win with uid, game_id and dev) with its "wait" polling and its
+// retries. One chain of requests exists at a time: a request sent while a "wait" delay runs
+// stops that delay, and with the in-flight mark no second request goes while one is out.
+//
+// The reply clears the in-flight mark on any screen; the rest acts only while the game's screen
+// shows: "wait" asks again after the delay with the attempts renewed, a status true by value is
+// the result, anything else and an unreadable reply close the game. A transport failure (either
+// kind) uses one attempt while the screen shows: with attempts left the same request goes again
+// at once, at zero the game closes.
+class DrawRequest {
+public:
+    struct Hooks {
+        // The request goes only when this holds (no pending take, say); unset: always.
+        std::function<bool()> allowed;
+        // Reads and stores the DrawResult; false: the reply is unreadable.
+        std::function<bool(net::ApiReply &reply)> result;
+        // A status neither "wait" nor true; unset: the game closes.
+        std::function<void(net::ApiReply &reply)> otherStatus;
+        std::function<void()> close;
+    };
+
+    DrawRequest(GameClient &client, const Game &game);
+    ~DrawRequest();
+    DrawRequest(const DrawRequest &) = delete;
+    DrawRequest &operator=(const DrawRequest &) = delete;
+
+    void configure(const DrawParams &params, Hooks hooks);
+
+    bool inFlight = false; // a draw request is out
+    int attempts = 5;      // attempts left in the chain
+
+    // The request, under its guards; attempts as they stand.
+    void send();
+    // A new chain: attempts := the parameter's count, then send().
+    void renew();
+    // The screen set-up: nothing in flight, a full count of attempts, no delay running.
+    void reset();
+    // Stops and unhooks a running "wait" delay.
+    void stopWait();
+    bool waiting() const { return wait_ && wait_->running(); }
+
+    // The reply and the failures, as the call delivers them.
+    void replied(const QString &text);
+    void failed();
+
+private:
+    bool showing() const;
+
+    GameClient &client_;
+    const Game &game_;
+    DrawParams params_;
+    Hooks hooks_;
+    platform::TimerPtr wait_;
+};
+
+} // namespace draw

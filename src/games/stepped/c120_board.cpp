@@ -1,0 +1,385 @@
+#include "games/stepped/c120_board.h"
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+#include "scene/element.h"
+
+using scene::Event;
+using ui::BetCell;
+
+namespace c120 {
+
+Board::Board(GameClient &client) : client_(client) {}
+
+Board::~Board() = default;
+
+double &Board::balance()
+{
+    return client_.session.game_balance;
+}
+
+int Board::secondsLeft() const
+{
+    return hooks.secondsLeft ? hooks.secondsLeft() : 0;
+}
+
+Group *Board::group(const QString &name)
+{
+    for (Group *g : groups_)
+        if (g->objectName() == name)
+            return g;
+    return nullptr;
+}
+
+scene::Element &Board::coin(int worth)
+{
+    for (int i = 0; i < 8; ++i)
+        if (kCoinValues[i] == worth)
+            return *cards120_coins_array[i];
+    return *cards120_coins_array[0];
+}
+
+QList<double> Board::doubleBets() const
+{
+    QList<double> out;
+    for (const PairCell *c : pairs_)
+        out << c->value;
+    return out;
+}
+
+QList<double> Board::singleBets() const
+{
+    QList<double> out;
+    for (const SingleCell *c : singles_)
+        out << c->value;
+    return out;
+}
+
+void Board::resetStartValues()
+{
+    card120_total_bet = 0;
+    card120_previous_total = 0;
+    card120_coin_value = 1;
+    tempRandom_Array.clear();
+    cellHold_.retire();
+    groupHold_.retire();
+}
+
+void Board::setup()
+{
+    platform::Clock &clock = client_.clock();
+    cellHold_.make(clock, kHoldMs);
+    groupHold_.make(clock, kHoldMs);
+    card120_total_bet = 0;
+    card120_previous_total = 0;
+    updateTexts();
+
+    cardNames120 = c120::cardNames120();
+    card120_row_col_arr = groups_;
+    const auto &specs = groups();
+    for (int g = 0; g < kGroups; ++g) {
+        groups_[g]->rows.clear();
+        for (int member : specs[g].members)
+            groups_[g]->rows.push_back(pairs_[member]);
+    }
+
+    card120_coin_value = 2;
+    card120_coins_enable_fn();
+    coin(2).setLook(2);
+}
+
+void Board::updateTexts()
+{
+    total_->setText(ui::plainNumber(card120_total_bet));
+    if (balance_)
+        balance_->setText(ui::balanceText(balance()));
+}
+
+// ---- placing, holding, removing
+
+bool Board::card120_bettingStarts(BetCell &cell)
+{
+    if (hooks.hideWinPopup)
+        hooks.hideWinPopup();
+    if (!ui::placeCoin(cell, card120_coin_value, balance(), card120_total_bet))
+        return false;
+    client_.sounds().bet_snd.play();
+    updateTexts();
+    info_->setText(QString());
+    win_->setText(QString());
+    return true;
+}
+
+void Board::card120_Betting(BetCell &cell)
+{
+    client_.sounds().coin_snd.play();
+    card120_bettingStarts(cell);
+    cellHold_.restart(&cell, [this] {
+        if (BetCell *held = card120_bettingObject())
+            card120_bettingStarts(*held);
+    });
+}
+
+void Board::card120_row_column_bet_fn(Group &g)
+{
+    card120RowcolumnBetting(g);
+    groupHold_.restart(&g, [this] {
+        if (Group *held = card120_RowColbettingObject())
+            card120RowcolumnBetting(*held);
+    });
+}
+
+void Board::card120RowcolumnBetting(Group &g)
+{
+    const double k = card120_coin_value;
+    // The shown value sees the balance before any member is staked.
+    if (k <= balance() && g.value + k <= g.maxValue) {
+        g.value = ui::cents(g.value + k);
+        g.drawStaked();
+    }
+    for (BetCell *member : g.rows)
+        card120_bettingStarts(*member);
+}
+
+void Board::card120_betRemoving_fn(BetCell &cell)
+{
+    if (cell.look() != 2 || cell.value <= 0)
+        return;
+    client_.sounds().clear_sound.play();
+    ui::takeBack(cell, balance(), card120_total_bet);
+    updateTexts();
+}
+
+void Board::card120_row_cln_betRemove_fn(Group &g)
+{
+    for (BetCell *member : g.rows) {
+        if (member->look() == 2 && member->value > 0) {
+            ui::takeBack(*member, balance(), card120_total_bet);
+            updateTexts();
+        }
+    }
+    g.value = 0;
+    g.drawEmpty();
+    client_.sounds().clear_sound.play();
+}
+
+// ---- stake actions
+
+void Board::card120_clear_all_fn()
+{
+    client_.sounds().click_sound.play();
+    balance() = ui::cents(balance() + card120_total_bet);
+    card120_total_bet = 0;
+    updateTexts();
+    card120_clear_all_funct();
+}
+
+void Board::resetCells(bool forgetRebet)
+{
+    for (int i = 0; i < kPairs; ++i) {
+        PairCell &c = *pairs_[i];
+        c.cardName = cardNames120.value(i);
+        c.maxValue = kCap;
+        c.value = 0;
+        if (forgetRebet)
+            c.rebet = 0;
+        c.point_type = PointType::Pair;
+        c.drawEmpty();
+    }
+    for (int j = 0; j < kBaharCards; ++j) {
+        SingleCell &c = *singles_[j];
+        c.maxValue = kCap;
+        c.value = 0;
+        if (forgetRebet)
+            c.rebet = 0;
+        c.point_type = PointType::Single;
+        c.nameId = baharCard(j);
+        c.drawEmpty();
+    }
+    for (Group *g : groups_) {
+        g->maxValue = kCap;
+        g->value = 0;
+        g->point_type = PointType::Group;
+        g->drawEmpty();
+    }
+}
+
+void Board::card120_clear_all_funct()
+{
+    resetCells(false);
+    card120_total_bet = 0;
+    updateTexts();
+}
+
+void Board::card120_rebet_fn()
+{
+    card120_previous_total = card120_total_bet;
+    forEachCell([](BetCell &c) { c.rebetvalue = c.value; });
+}
+
+void Board::card120_Repeat_Bet()
+{
+    if (!(card120_previous_total > 0 && card120_previous_total <= balance() && secondsLeft() >= kRepeatFrom
+          && card120_total_bet == 0))
+        return;
+    client_.sounds().click_sound.play();
+    card120_total_bet = card120_previous_total;
+    balance() = ui::cents(balance() - card120_total_bet);
+    updateTexts();
+    win_->setText(QString());
+    forEachCell([](BetCell &c) {
+        if (c.rebetvalue > 0) {
+            c.value = c.rebetvalue;
+            c.drawStaked();
+        }
+    });
+}
+
+void Board::card120_Double_Up()
+{
+    client_.sounds().click_sound.play();
+    forEachCell([this](BetCell &c) {
+        const double v = c.value;
+        if (!(v > 0 && 2 * v <= c.maxvalue && v <= balance()))
+            return;
+        card120_total_bet = ui::cents(card120_total_bet + v);
+        balance() = ui::cents(balance() - v);
+        c.value = ui::cents(2 * v);
+        updateTexts();
+        info_->setText(QString());
+        win_->setText(QString());
+        c.drawStaked();
+    });
+    for (Group *g : groups_) {
+        const double v = g->value;
+        if (v > 0 && 2 * v <= g->maxValue && v <= balance()) {
+            g->value = ui::cents(2 * v);
+            g->drawStaked();
+        }
+    }
+}
+
+void Board::card120_random_bet_fn()
+{
+    tempRandom_Array.clear();
+    for (int i = 0; i < kPairs; ++i)
+        if (pairs_[i]->value == 0)
+            tempRandom_Array.push_back(i);
+    if (tempRandom_Array.empty())
+        return;
+    client_.sounds().coin_snd.play();
+    const int at = client_.services().random.below(static_cast<int>(tempRandom_Array.size()));
+    card120_bettingStarts(*pairs_[tempRandom_Array[at]]);
+}
+
+void Board::card120_Bet_Send_fn()
+{
+    if (hooks.send)
+        hooks.send();
+}
+
+void Board::card120_coin_select_fn(int worth)
+{
+    for (scene::Element *c : cards120_coins_array)
+        c->setLook(1);
+    card120_coin_value = worth;
+    client_.sounds().coin_clickSnd.play();
+    coin(worth).setLook(2);
+}
+
+void Board::card120_coins_enable_fn()
+{
+    for (scene::Element *c : cards120_coins_array) {
+        const int worth = c->property("coin_value").toInt();
+        c->on(Event::Click, [this, worth] { card120_coin_select_fn(worth); });
+        c->setLook(1);
+    }
+}
+
+// ---- open and lock
+
+void Board::armCell(BetCell &cell)
+{
+    cell.on(Event::Press, [this, &cell] { card120_Betting(cell); });
+    cell.on(Event::RightPress, [this, &cell] { card120_betRemoving_fn(cell); });
+    cell.on(Event::Release, [this, &cell] { cellHold_.stopFor(&cell); });
+    cell.on(Event::Leave, [this, &cell] { cellHold_.stopFor(&cell); });
+}
+
+void Board::armGroup(Group &g)
+{
+    g.on(Event::Press, [this, &g] { card120_row_column_bet_fn(g); });
+    g.on(Event::RightPress, [this, &g] { card120_row_cln_betRemove_fn(g); });
+    g.on(Event::Release, [this, &g] { groupHold_.stopFor(&g); });
+    g.on(Event::Leave, [this, &g] { groupHold_.stopFor(&g); });
+}
+
+void Board::add_card120_betting()
+{
+    forEachCell([this](BetCell &c) { armCell(c); });
+    for (Group *g : groups_)
+        armGroup(*g);
+    buy_->on(Event::Press, [this] { card120_Bet_Send_fn(); });
+    double_->on(Event::Press, [this] { card120_Double_Up(); });
+    repeat_->on(Event::Press, [this] { card120_Repeat_Bet(); });
+    clear_->on(Event::Press, [this] { card120_clear_all_fn(); });
+    random_->on(Event::Press, [this] { card120_random_bet_fn(); });
+    buy_->setLook(1);
+    double_->setLook(2);
+    repeat_->setLook(1);
+    clear_->setLook(1);
+    random_->setLook(1);
+    open_ = true;
+}
+
+void Board::disarmAll()
+{
+    auto off = [](scene::Element &e) {
+        for (Event ev : {Event::Press, Event::RightPress, Event::Release, Event::Leave})
+            e.off(ev);
+    };
+    forEachCell(off);
+    for (Group *g : groups_)
+        off(*g);
+    for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
+        e->off(Event::Press);
+}
+
+void Board::remove_card120_betting()
+{
+    open_ = false;
+    disarmAll();
+    for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
+        e->setLook(2);
+    cellHold_.stop();
+    groupHold_.stop();
+}
+
+// ---- the entry's reset and restore
+
+bool Board::card120_Initialize_betPositions(const SentStakes &sent)
+{
+    resetCells(true);
+    if (!(sent.card120_totalLast_bet > 0))
+        return false;
+    // Stakes already sent: shown as they were, while the running total stays 0 so that the lock
+    // sends nothing again.
+    total_->setText(ui::plainNumber(sent.card120_totalLast_bet));
+    for (int i = 0; i < kPairs; ++i) {
+        const double stake = ui::cents(sent.card120_double_bets.value(i));
+        if (stake > 0) {
+            pairs_[i]->value = stake;
+            pairs_[i]->drawStaked();
+        }
+    }
+    for (int j = 0; j < kBaharCards; ++j) {
+        const double stake = ui::cents(sent.card120_single_bets.value(j));
+        if (stake > 0) {
+            singles_[j]->value = stake;
+            singles_[j]->drawStaked();
+        }
+    }
+    return true;
+}
+
+} // namespace c120

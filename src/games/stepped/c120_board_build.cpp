@@ -1,0 +1,286 @@
+// The elements of the Card 120 board, built from the board's data.
+#include "games/stepped/c120_board.h"
+
+#include "games/stepped/c120_layout.h"
+#include "scene/element.h"
+#include "ui/board_painters.h"
+#include "ui/theme.h"
+#include "ui/wheel_painters.h"
+
+namespace c120 {
+
+namespace {
+
+using theme::GroupArt;
+namespace L = layout;
+
+const QColor kRedInk{0xff, 0x9e, 0xac};
+const QColor kRankAccent{0x8a, 0x6a, 0x1c};
+const QColor kBlackAccent{0x3c, 0x44, 0x78};
+
+qreal columnLeft(int bahar) { return L::kGridLeft + bahar * L::kPitchX; }
+qreal rowTop(int andar) { return (andar < 5 ? L::kRowsATop : L::kRowsBTop) + (andar % 5) * L::kPitchY; }
+
+scene::TextField *text(QGraphicsItem *parent, const QString &name, const QRectF &at, int pixels, QColor colour,
+                       Qt::Alignment align = Qt::AlignCenter)
+{
+    return theme::label(parent, name, at, QString(), pixels, colour, true, align);
+}
+
+scene::Element *control(scene::Element &parent, const QString &name, const QString &label, const QRectF &at, QColor fill)
+{
+    auto *e = new scene::Element(&parent, name, at.size());
+    e->setPos(at.topLeft());
+    e->setLookCount(2);
+    e->setPainter(theme::buttonPainter(label, fill));
+    return e;
+}
+
+scene::TextField *readout(scene::Element &parent, const QString &name, const QString &caption, const QRectF &at,
+                          QColor accent)
+{
+    auto *box = new scene::Element(&parent, name + QStringLiteral("_box"), at.size());
+    box->setPos(at.topLeft());
+    box->setPainter(theme::readoutPainter(caption, accent));
+    return text(box, name, theme::readoutValueRect(QRectF(QPointF(0, 0), at.size())), 22, theme::kIvory,
+                Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// Where a group of the list lies and how it looks.
+struct Placement {
+    QRectF at;
+    GroupArt art;
+    QString label;
+    QColor accent;
+};
+
+Placement placementOf(int index)
+{
+    const QSizeF cell = L::kCell;
+    if (index < 12)
+        return {QRectF(columnLeft(index), L::kCardTop, cell.width(), L::kCardHeight), GroupArt::Card, baharCard(index),
+                theme::kGold};
+    if (index < 36) {
+        const bool a = index < 24;
+        return {QRectF(columnLeft(index % 12), a ? L::kHalfATop : L::kHalfBTop, cell.width(), L::kHalfHeight),
+                GroupArt::Half, a ? QStringLiteral("A") : QStringLiteral("B"),
+                theme::familyColour(a ? u'A' : u'B')};
+    }
+    if (index < 46) {
+        const int andar = index - 36;
+        return {QRectF(L::kCodeLeft, rowTop(andar), L::kCodeWidth, cell.height()), GroupArt::Code, andarCode(andar),
+                theme::familyColour(andarCode(andar)[0])};
+    }
+    const qreal suitWidth = (columnLeft(11) + cell.width() - L::kCodeLeft - 5 * 6) / 6;
+    auto suitButton = [&](int place, const QString &label, QColor accent) {
+        return Placement{QRectF(L::kCodeLeft + place * (suitWidth + 6), L::kSuitTop, suitWidth, L::kSuitHeight),
+                         GroupArt::Button, label, accent};
+    };
+    switch (index) {
+    case 46:
+        return suitButton(0, QStringLiteral("ALL \u2663"), kBlackAccent);
+    case 47:
+        return suitButton(1, QStringLiteral("ALL \u2666"), theme::kCrimson);
+    case 48:
+        return suitButton(2, QStringLiteral("ALL \u2660"), kBlackAccent);
+    case 49:
+        return suitButton(3, QStringLiteral("ALL \u2665"), theme::kCrimson);
+    case 53:
+        return suitButton(4, QStringLiteral("BLACK"), kBlackAccent);
+    case 54:
+        return suitButton(5, QStringLiteral("RED"), theme::kCrimson);
+    case 50:
+    case 51:
+    case 52: {
+        const int rank = index - 50;
+        static const char *names[] = {"JACKS", "QUEENS", "KINGS"};
+        return {QRectF(columnLeft(rank * 4), L::kRankTop, 4 * L::kPitchX - 2, L::kRankHeight), GroupArt::Button,
+                QString::fromLatin1(names[rank]), kRankAccent};
+    }
+    default:
+        break;
+    }
+    const bool a = index == 55;
+    return {QRectF(L::kFamilyLeft, a ? L::kRowsATop : L::kRowsBTop, L::kFamilyWidth, 4 * L::kPitchY + cell.height()),
+            GroupArt::Family, a ? QStringLiteral("A") : QStringLiteral("B"), theme::familyColour(a ? u'A' : u'B')};
+}
+
+} // namespace
+
+PairCell::PairCell(QGraphicsItem *parent, const QString &name, QSizeF size, QColor ink)
+    : ui::BetCell(parent, name, size),
+      cardTxt(new scene::TextField(this, QStringLiteral("cardTxt"), size)),
+      name_txt(new scene::TextField(this, QStringLiteral("name_txt"), theme::cellLabelRect(QRectF({}, size)).size()))
+{
+    no_txt->setVisible(false);
+    cardTxt->setAlignment(Qt::AlignCenter);
+    cardTxt->setColor(ink);
+    cardTxt->setFont(theme::font(10, true));
+    const QRectF label = theme::cellLabelRect(QRectF({}, size));
+    name_txt->setPos(label.topLeft());
+    name_txt->setAlignment(Qt::AlignCenter);
+    name_txt->setColor(theme::kIvory);
+    name_txt->setFont(theme::font(9, true));
+    name_txt->setVisible(false);
+    const QRectF chip = theme::cellChipRect(QRectF({}, size));
+    value_txt->setPos(chip.topLeft());
+    value_txt->setSize(chip.size());
+    value_txt->setFont(theme::font(10, true));
+    for (scene::TextField *t : {cardTxt, name_txt})
+        t->setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void PairCell::drawEmpty()
+{
+    setLook(1);
+    cardTxt->setText(cardName);
+    cardTxt->setVisible(true);
+    name_txt->setVisible(false);
+    value_txt->setVisible(false);
+}
+
+void PairCell::drawStaked()
+{
+    setLook(2);
+    name_txt->setText(cardName);
+    name_txt->setVisible(true);
+    cardTxt->setVisible(false);
+    value_txt->setText(ui::plainNumber(value));
+    value_txt->setVisible(true);
+}
+
+SingleCell::SingleCell(QGraphicsItem *parent, const QString &name, QSizeF size) : ui::BetCell(parent, name, size)
+{
+    const QRectF r({}, size);
+    const QRectF caption = theme::singleCaptionRect(r);
+    no_txt->setPos(caption.topLeft());
+    no_txt->setSize(caption.size());
+    no_txt->setFont(theme::font(10, true));
+    no_txt->setColor(theme::kMuted.lighter(130));
+    const QRectF chip = theme::singleChipRect(r);
+    value_txt->setPos(chip.topLeft());
+    value_txt->setSize(chip.size());
+    value_txt->setFont(theme::font(10, true));
+}
+
+void SingleCell::drawEmpty()
+{
+    setLook(1);
+    no_txt->setText(nameId);
+    value_txt->setVisible(false);
+}
+
+void SingleCell::drawStaked()
+{
+    setLook(2);
+    no_txt->setText(nameId);
+    value_txt->setText(ui::plainNumber(value));
+    value_txt->setVisible(true);
+}
+
+Group::Group(QGraphicsItem *parent, const QString &name, QSizeF size, int index, theme::GroupArt art)
+    : ui::BetGroup(parent, name, size, index), value_txt(new scene::TextField(this, QStringLiteral("value_txt")))
+{
+    const QRectF chip = theme::groupChipRect(art, QRectF({}, size));
+    value_txt->setPos(chip.topLeft());
+    value_txt->setSize(chip.size());
+    value_txt->setAlignment(Qt::AlignCenter);
+    value_txt->setColor(theme::kNight);
+    value_txt->setFont(theme::font(std::clamp(int(chip.height() * 0.8), 8, 11), true));
+    value_txt->setAcceptedMouseButtons(Qt::NoButton);
+    value_txt->setVisible(false);
+}
+
+void Group::drawEmpty()
+{
+    setLook(1);
+    value_txt->setVisible(false);
+}
+
+void Group::drawStaked()
+{
+    setLook(2);
+    value_txt->setText(ui::plainNumber(value));
+    value_txt->setVisible(true);
+}
+
+void Board::build(scene::Element &parent, scene::TextField *balance)
+{
+    auto *board = new scene::Element(&parent, QStringLiteral("card120_board"), parent.size());
+    buildGrid(*board);
+    buildGroups(*board);
+    buildControls(*board);
+    balance_ = balance;
+}
+
+void Board::buildGrid(scene::Element &parent)
+{
+    cardNames120 = c120::cardNames120();
+    for (int i = 0; i < kPairs; ++i) {
+        const int andar = i / kBaharCards, bahar = i % kBaharCards;
+        const QString card = baharCard(bahar);
+        const bool red = theme::isRedSuit(card[1]);
+        auto *c = new PairCell(&parent, QStringLiteral("pt%1").arg(i), L::kCell, red ? kRedInk : theme::kIvory);
+        c->setPos(columnLeft(bahar), rowTop(andar));
+        c->setPainter(theme::pairCellPainter(theme::familyColour(andarCode(andar)[0])));
+        c->cardName = cardNames120[i];
+        pairs_[i] = c;
+    }
+    text(&parent, QStringLiteral("card120_single_caption"), QRectF(L::kFamilyLeft, L::kSingleTop, 70, L::kSingleHeight),
+         12, theme::kMuted)
+        ->setText(QStringLiteral("SINGLE\nCARD"));
+    for (int j = 0; j < kBaharCards; ++j) {
+        auto *c = new SingleCell(&parent, QStringLiteral("pts%1").arg(j), QSizeF(L::kCell.width(), L::kSingleHeight));
+        c->setPos(columnLeft(j), L::kSingleTop);
+        c->setPainter(theme::singleCardPainter(baharCard(j)));
+        c->nameId = baharCard(j);
+        singles_[j] = c;
+    }
+}
+
+void Board::buildGroups(scene::Element &parent)
+{
+    const auto &specs = groups();
+    for (int g = 0; g < kGroups; ++g) {
+        const Placement place = placementOf(g);
+        auto *group = new Group(&parent, specs[g].name, place.at.size(), g, place.art);
+        group->setPos(place.at.topLeft());
+        group->setPainter(theme::groupPainter(place.art, place.label, place.accent));
+        groups_.push_back(group);
+    }
+}
+
+void Board::buildControls(scene::Element &parent)
+{
+    const QColor blue(0x1f, 0x7d, 0xa8);
+    buy_ = control(parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
+    double_ = control(parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
+    repeat_ = control(parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
+    clear_ = control(parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
+                     QColor(0x5a, 0x3f, 0x9e));
+    random_ = control(parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"), L::kLuckyPick,
+                      QColor(0xb0, 0x5a, 0x16));
+    for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
+        e->setLook(2);
+
+    total_ = readout(parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"), L::kTotal,
+                     theme::accentOf(theme::StakeKind::Double));
+    win_ = readout(parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin, theme::kEmerald);
+    win_->setColor(theme::kGold);
+    info_ = text(&parent, QStringLiteral("card120_info_txt"), QRectF(L::kFamilyLeft, L::kInfoTop, 536, 34), 18,
+                 theme::kGold);
+
+    text(&parent, QStringLiteral("card120_coin_caption"), QRectF(L::kColumnLeft, L::kCoinTop - 26, L::kColumnWidth, 22),
+         12, theme::kMuted)
+        ->setText(QStringLiteral("CHOOSE YOUR COIN"));
+    for (int i = 0; i < 8; ++i) {
+        auto *c = new scene::Element(&parent, QStringLiteral("card120_coin_%1").arg(kCoinValues[i]), L::kCoin);
+        c->setPos(L::kColumnLeft + 8 + (i % 4) * L::kCoinPitchX, L::kCoinTop + (i / 4) * L::kCoinPitchY);
+        c->setLookCount(2);
+        c->setPainter(theme::coinPainter(kCoinValues[i]));
+        c->setProperty("coin_value", kCoinValues[i]);
+        cards120_coins_array.push_back(c);
+    }
+}
+
+} // namespace c120

@@ -1,0 +1,261 @@
+// The draw period of Card 120: the clock's values and milestones, the bet, the draw request and
+// the take.
+#include "games/stepped/card120.h"
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+#include "draw/draw_calls.h"
+#include "games/reply_values.h"
+#include "net/wire.h"
+#include "scene/element.h"
+#include "ui/info_window.h"
+
+namespace {
+
+// A JSON array text of stakes, compact: [0,5,12.5].
+QString jsonList(const QList<double> &stakes)
+{
+    QStringList parts;
+    for (double s : stakes)
+        parts << net::formatMoney(s);
+    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// The three history columns of a draw or take reply, their codes and cards checked.
+struct Histories {
+    QStringList andar, bahar, time;
+};
+
+Histories readHistories(net::ApiReply &reply)
+{
+    static const QStringList andar = c120::andarCodes();
+    static const QStringList bahar = c120::baharCards();
+    Histories h;
+    h.andar = games::codes(reply, QStringLiteral("double_history_andar"), andar);
+    h.bahar = games::codes(reply, QStringLiteral("double_history_bahar"), bahar);
+    h.time = games::texts(reply, QStringLiteral("double_time"));
+    return h;
+}
+
+// A drawn name from the reply; an unknown one makes the reply unreadable.
+std::optional<stepped::Card120Name> nameOf(net::ApiReply &reply, const QString &key)
+{
+    const auto name = stepped::parseCard120Name(reply.text(key));
+    if (!name)
+        reply.reject();
+    return name;
+}
+
+// The bet's id as sent: a text or a whole number.
+QString idOf(net::ApiReply &reply)
+{
+    const QJsonValue v = reply.value(QStringLiteral("unique_id"));
+    if (v.isString())
+        return v.toString();
+    return QString::number(reply.whole(QStringLiteral("unique_id")));
+}
+
+} // namespace
+
+void Card120::configureClock()
+{
+    draw::DrawParams p;
+    p.period = kPeriod;
+    p.drawInFlightMarked = false;
+    p.displayWhileWaiting = true;
+    p.waitFlagWithPendingTake = true;
+    p.colours = {{11, QColor::fromRgb(0xFF0000)}, {kPeriod, QColor::fromRgb(0xFFFFFF)}};
+
+    draw::DrawHooks h;
+    h.display = [this](int, std::optional<QColor> colour) {
+        showCountdown();
+        if (colour)
+            scene_.card120_time_txt->setColor(*colour);
+    };
+    h.lastSecond = [this](int) {
+        if (!card120_rotation)
+            client_.sounds().tripple_snd.play();
+    };
+    h.lock = [this] { lockActions(); };
+    h.drawMilestone = [this] { drawRequest_->renew(); };
+    h.resultIn = [this] { return card120_win_recieved; };
+    h.pendingTake = [this] { return card120_takeActive; };
+    h.startSpin = [this] { rotate_card120_wheel_fn(); };
+    h.close = [this] { closeFrom_card120(); };
+    card120_timer.configure(client_, *this, p, std::move(h), card120_game_rotation_wait);
+
+    draw::DrawRequest::Hooks r;
+    r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
+    r.otherStatus = [this](net::ApiReply &reply) {
+        // Only a refusal that says "fail" closes; any other is let pass and the clock runs on.
+        const QString msg = reply.has(QStringLiteral("msg")) ? reply.text(QStringLiteral("msg")) : QString();
+        if (!reply.ok() || msg == QLatin1String("fail"))
+            closeFrom_card120();
+    };
+    r.close = [this] { closeFrom_card120(); };
+    drawRequest_->configure(p, std::move(r));
+}
+
+void Card120::card120_timer_fn()
+{
+    card120_timer.tick();
+}
+
+void Card120::card120_timercomplete_fn()
+{
+    card120_timer.periodEnd();
+}
+
+void Card120::lockActions()
+{
+    card120_board.remove_card120_betting();
+    if (card120_total_bet >= 1)
+        card120betPlace_fn();
+    if (!card120_alreadyPlacedBet && !card120_buy_send) {
+        client_.sounds().no_more_bets.play();
+        card120_board.infoText().setText(QStringLiteral("No more bets."));
+    }
+    scene_.card120_Center->setVisible(false);
+    scene_.card120_win_popup->setVisible(false);
+}
+
+// ---- bet
+
+void Card120::card120betPlace_fn()
+{
+    client_.sounds().click_sound.play();
+    if (card120_buy_send || card120_total_bet < 1 || card120_alreadyPlacedBet)
+        return;
+    card120_board.infoText().setText(QString());
+    card120_board.remove_card120_betting();
+    const net::Fields fields{
+        {QStringLiteral("print_stat"), QStringLiteral("1")},
+        {QStringLiteral("double_bets"), jsonList(card120_board.doubleBets())},
+        {QStringLiteral("single_bets"), jsonList(card120_board.singleBets())},
+        {QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)},
+        {QStringLiteral("total_bet"), net::formatMoney(card120_total_bet)},
+    };
+    draw::BetHooks hooks;
+    hooks.accepted = [this](net::ApiReply &reply) {
+        acceptBet(reply);
+        return reply.ok();
+    };
+    hooks.expired = [this] {
+        card120_timer.stop();
+        card120_board.remove_card120_betting();
+        client_.show(ScreenId::Login);
+    };
+    hooks.close = [this] { closeFrom_card120(); };
+    draw::postBet(client_, *this, fields, card120_buy_send, std::move(hooks));
+}
+
+void Card120::acceptBet(net::ApiReply &reply)
+{
+    const QString id = idOf(reply);
+    if (!reply.ok())
+        return;
+    card120_board.infoText().setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
+    client_.sounds().ticket1.play();
+    card120_alreadyPlacedBet = true;
+}
+
+// ---- draw request
+
+void Card120::access_card120_win_value()
+{
+    drawRequest_->send();
+}
+
+bool Card120::drawReplied(net::ApiReply &reply)
+{
+    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const auto name = nameOf(reply, QStringLiteral("winNumber"));
+    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const QString nextDraw = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const double win = games::amount(reply, QStringLiteral("winAmount"));
+    const int bonus = games::wholeIn(reply, QStringLiteral("fortune_joker"), 1, kBonusMax);
+    // The three lists are taken only when the times are not empty; the times must be there.
+    const QStringList times = games::texts(reply, QStringLiteral("double_time"));
+    const Histories histories = times.isEmpty() ? Histories{} : readHistories(reply);
+    if (!reply.ok() || !name)
+        return false;
+
+    card120_win_recieved = true;
+    client_.session.game_balance = credit;
+    card120_win_position = reply.text(QStringLiteral("winNumber"));
+    card120_pos_1 = card120_win_position.left(2);
+    card120_pos_2 = card120_win_position.mid(2, 2);
+    card120_winindex1 = name->andar;
+    card120_winindex2 = name->bahar;
+    card120_game_count = gamePlay;
+    next_draw_time = nextDraw;
+    card120_winAmount = win;
+    card120_center_position = bonus;
+    if (card120_game_rotation_wait) {
+        card120_game_rotation_wait = false;
+        // An untaken win holds the result as the period end does: no spin, no reopened board.
+        if (!card120_takeActive)
+            rotate_card120_wheel_fn();
+    }
+    if (!times.isEmpty()) {
+        card120_history_andar = histories.andar;
+        card120_history_bahar = histories.bahar;
+        card120_history_time = histories.time;
+    }
+    return true;
+}
+
+// ---- take
+
+void Card120::card120_take_fn()
+{
+    disarmTake();
+    draw::TakeHooks hooks;
+    hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
+    hooks.refused = [this](const QString &msg) { tookRefused(msg); };
+    hooks.close = [this] { closeFrom_card120(); };
+    draw::postTake(client_, *this, std::move(hooks));
+}
+
+bool Card120::taken(net::ApiReply &reply)
+{
+    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const auto name = nameOf(reply, QStringLiteral("win_position"));
+    const Histories histories = readHistories(reply);
+    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const QString nextDraw = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    if (!reply.ok() || !name)
+        return false;
+
+    card120_board.infoText().setText(QStringLiteral("Win Added Successfully"));
+    client_.session.game_balance = credit;
+    card120_board.updateTexts();
+    card120_win_position = reply.text(QStringLiteral("win_position"));
+    card120_history_andar = histories.andar;
+    card120_history_bahar = histories.bahar;
+    card120_history_time = histories.time;
+    card120_pos_1 = card120_win_position.left(2);
+    card120_pos_2 = card120_win_position.mid(2, 2);
+    card120_game_count = gamePlay;
+    next_draw_time = nextDraw;
+    card120_Set_initial_wheel_pos();
+    card120_history_fn();
+    card120_board.card120_rebet_fn();
+    card120_board.card120_clear_all_funct();
+    card120_buy_send = false;
+    card120_alreadyPlacedBet = false;
+    card120_takeActive = false;
+    card120_total_bet = 0;
+    card120_board.totalText().setText(QStringLiteral("0"));
+    card120_board.winText().setText(QString());
+    scene_.card120_win_popup->setVisible(false);
+    client_.sounds().ticket1.play();
+    openIfTimeLeft(true);
+    return true;
+}
+
+void Card120::tookRefused(const QString &msg)
+{
+    // The win stays pending and the take control off.
+    card120_board.infoText().setText(msg);
+}

@@ -1,0 +1,266 @@
+// The draw period of Riruri Deveva: the clock's values and milestones, the bet, the draw request
+// with its polling, the take and the close.
+#include "games/stepped/riruri_deveva.h"
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+#include "client/time_text.h"
+#include "draw/draw_calls.h"
+#include "games/reply_values.h"
+#include "scene/element.h"
+#include "ui/info_window.h"
+
+namespace {
+
+QString joined(const QList<double> &stakes)
+{
+    QStringList parts;
+    for (double v : stakes)
+        parts << net::formatMoney(v);
+    return parts.join(QLatin1Char(','));
+}
+
+// The bet's id, sent as a text or a number; empty (and the reply unreadable) when it is neither.
+QString idOf(net::ApiReply &reply, const QString &key)
+{
+    const QJsonValue v = reply.value(key);
+    if (v.isString() && !v.toString().isEmpty())
+        return v.toString();
+    if (v.isDouble())
+        return net::formatNumber(v.toDouble());
+    reply.reject();
+    return {};
+}
+
+} // namespace
+
+RiruriDeveva::Histories RiruriDeveva::Histories::read(net::ApiReply &reply)
+{
+    Histories h;
+    h.andar = games::wholes(reply, QStringLiteral("double_history_andar"), 0, 9);
+    h.bahar = games::wholes(reply, QStringLiteral("double_history_bahar"), 0, 9);
+    h.doubles = games::wholes(reply, QStringLiteral("double_history"), 0, 99);
+    h.bonus = games::wholes(reply, QStringLiteral("double_history_bonus"), 1, kMaxBonus);
+    h.times = games::texts(reply, QStringLiteral("double_history_time"));
+    return h;
+}
+
+void RiruriDeveva::storeHistories(const Histories &h)
+{
+    double_history_andar = h.andar;
+    double_history_bahar = h.bahar;
+    double_history_doubles = h.doubles;
+    double_history_bonus = h.bonus;
+    double_history_time = h.times;
+}
+
+void RiruriDeveva::configureDraw()
+{
+    draw::DrawParams params;
+    params.period = kPeriod;
+    params.drawInFlightMarked = false;
+
+    draw::DrawHooks hooks;
+    hooks.display = [this](int seconds, std::optional<QColor>) {
+        scene_.timslid->setLook(RdScene::kSliderLooks - 2 * seconds);
+        showCountdown();
+    };
+    hooks.lastSecond = [this](int) {
+        if (!double_rotation && !double_game_rotation_wait)
+            client_.sounds().tripple_snd.play();
+    };
+    hooks.lock = [this] { lockAtEleven(); };
+    hooks.drawMilestone = [this] { drawRequest.renew(); };
+    hooks.resultIn = [this] { return double_win_recieved; };
+    hooks.pendingTake = [this] { return double_takeActive; };
+    hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
+    hooks.close = [this] { close_doubleGamefN(); };
+    double_chance_timer.configure(client_, *this, params, std::move(hooks), double_game_rotation_wait);
+
+    draw::DrawRequest::Hooks request;
+    request.allowed = [this] { return !double_takeActive; };
+    request.result = [this](net::ApiReply &reply) { return readResult(reply); };
+    request.close = [this] { close_doubleGamefN(); };
+    drawRequest.configure(params, std::move(request));
+}
+
+void RiruriDeveva::double_chance_timer_fn()
+{
+    double_chance_timer.tick();
+}
+
+void RiruriDeveva::double_chance_timercomplete_fn()
+{
+    double_chance_timer.periodEnd();
+}
+
+void RiruriDeveva::lockAtEleven()
+{
+    board.hideWinPopup();
+    double_hide_all_windows();
+    if (board.double_total_bet >= double_chance_timer.params().leastSentAtLock)
+        double_purchaseTicket_fn();
+    board.remove_betting_double_fn();
+    if (!double_alreadyPlacedBet) {
+        showNotification(QStringLiteral("No more bets."));
+        client_.sounds().no_more_bets.play();
+    }
+}
+
+// ---- the bet
+
+void RiruriDeveva::double_purchaseTicket_fn()
+{
+    if (board.double_total_bet < 1 || double_alreadyPlacedBet || double_takeActive || double_bet_in_flight)
+        return;
+    client_.sounds().click_sound.play();
+    board.remove_betting_double_fn();
+    double_ASingleArray = board.andarStakes();
+    double_BSingleArray = board.baharStakes();
+    double_DoubleArray = board.doubleStakes();
+    const net::Fields fields{
+        {QStringLiteral("print_stat"), QStringLiteral("1")},
+        {QStringLiteral("game_play"), net::formatNumber(double_gamePlay)},
+        {QStringLiteral("bet_andar"), joined(double_ASingleArray)},
+        {QStringLiteral("bet_bahar"), joined(double_BSingleArray)},
+        {QStringLiteral("bet_double"), joined(double_DoubleArray)},
+        {QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)},
+        {QStringLiteral("total_bet"), net::formatMoney(board.double_total_bet)},
+    };
+    draw::BetHooks hooks;
+    hooks.accepted = [this](net::ApiReply &reply) { return betAccepted(reply); };
+    hooks.expired = [this] { betExpired(); };
+    hooks.refused = [this](const QString &) { showNotification(QStringLiteral("Your Bet not Accepted")); };
+    hooks.close = [this] { close_doubleGamefN(); };
+    draw::postBet(client_, *this, fields, double_bet_in_flight, std::move(hooks));
+}
+
+bool RiruriDeveva::betAccepted(net::ApiReply &reply)
+{
+    const QString id = idOf(reply, QStringLiteral("unique_id"));
+    if (!reply.ok())
+        return false;
+    double_alreadyPlacedBet = true;
+    client_.sounds().ticket1.play();
+    showNotification(QStringLiteral("Your Bet Accepted. Id : ") + id);
+    board.double_set_rebet_fn();
+    return true;
+}
+
+void RiruriDeveva::betExpired()
+{
+    double_chance_timer.stop();
+    board.remove_betting_double_fn();
+    client_.show(ScreenId::Login);
+}
+
+// ---- the draw request
+
+void RiruriDeveva::access_double_win_value()
+{
+    drawRequest.send();
+}
+
+bool RiruriDeveva::readResult(net::ApiReply &reply)
+{
+    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const int number = games::wholeIn(reply, QStringLiteral("winNumber"), 0, 99);
+    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const QString next = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const double win = games::amount(reply, QStringLiteral("winAmount"));
+    const int bonus = games::wholeIn(reply, QStringLiteral("double_bonus"), 1, kMaxBonus);
+    const Histories h = Histories::read(reply);
+    if (!reply.ok())
+        return false;
+
+    double_win_recieved = true;
+    client_.session.game_balance = ui::cents(credit);
+    double_pos_1 = number / 10;
+    double_pos_2 = number % 10;
+    double_game_count = gamePlay;
+    next_draw_time1 = next;
+    double_winAmount = ui::cents(win);
+    if (double_game_rotation_wait) {
+        double_game_rotation_wait = false;
+        rotate_double_fun_wheel_fn();
+    }
+    storeHistories(h);
+    double_center_position = bonus;
+    return true;
+}
+
+// ---- the take
+
+void RiruriDeveva::doubleChance_takeFn()
+{
+    if (!double_takeActive)
+        return;
+    draw::TakeHooks hooks;
+    hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
+    hooks.refused = [this](const QString &msg) { takeRefused(msg); };
+    hooks.close = [this] { close_doubleGamefN(); };
+    draw::postTake(client_, *this, std::move(hooks));
+    board.disarmTake();
+}
+
+bool RiruriDeveva::taken(net::ApiReply &reply)
+{
+    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const Histories h = Histories::read(reply);
+    const int position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+    const QString next = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    if (!reply.ok())
+        return false;
+
+    double_takeActive = false;
+    double_alreadyPlacedBet = false;
+    const QString added = QStringLiteral("Win Added Successfully");
+    info_->takeReplied(true, QString());
+    showNotification(added);
+    client_.session.game_balance = ui::cents(credit);
+    double_gamePlay = gamePlay;
+    board.double_total_bet = 0;
+    board.updateTexts();
+    client_.sounds().ticket1.play();
+    double_winAmount = 0;
+    board.winText().setText(QStringLiteral("0"));
+    board.hideWinPopup();
+    storeHistories(h);
+    double_history_fn();
+    double_pos_1 = position / 10;
+    double_pos_2 = position % 10;
+    restWheels();
+    next_draw_time1 = next;
+    scene_.double_nextDraw_time1->setText(am_pm_fun(next));
+    // An empty bonus history shows the plain badge: the win is credited already.
+    scene_.doubleCenter->setLook(double_history_bonus.isEmpty() ? 1 : double_history_bonus.front());
+    scene_.winTxt->setText(QStringLiteral("%1%2").arg(double_pos_1).arg(double_pos_2));
+    hideMarkers();
+    // Exactly 11 seconds keeps the board locked: the lock comes at 11. No draw request follows.
+    if (double_time_remaining > RdBoard::kOpenAbove)
+        board.add_betting_double_fn();
+    board.double_clear_all_funct();
+    return true;
+}
+
+void RiruriDeveva::takeRefused(const QString &msg)
+{
+    info_->takeReplied(false, msg);
+    showNotification(msg);
+}
+
+// ---- the close
+
+void RiruriDeveva::close_double_fn()
+{
+    close_doubleGamefN();
+}
+
+void RiruriDeveva::close_doubleGamefN()
+{
+    double_hide_all_windows();
+    // The lobby's move runs the leave step: the clock, the marker delays, the hold timers, the
+    // spin, the poll delay and every sound stop, and the board locks.
+    client_.show(ScreenId::Lobby);
+}

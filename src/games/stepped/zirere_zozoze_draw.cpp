@@ -1,0 +1,297 @@
+// Zirere Zozoze's draw period: the clock's milestones and period end, the bet, the draw request,
+// the take, the resync and the close.
+#include "games/stepped/zirere_zozoze.h"
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+#include "draw/draw_calls.h"
+#include "games/reply_values.h"
+#include "net/wire.h"
+#include "scene/element.h"
+#include "ui/info_window.h"
+
+namespace {
+
+QString joined(const QList<double> &stakes)
+{
+    QStringList parts;
+    for (double v : stakes)
+        parts << net::formatMoney(v);
+    return parts.join(QLatin1Char(','));
+}
+
+// A history read from a draw or take reply; a null entry is kNoEntry (or "").
+struct History {
+    QList<int> bonus, singles, doubles, tripples;
+    QStringList times;
+};
+
+History readHistory(net::ApiReply &reply, const QString &bonusKey)
+{
+    History h;
+    h.bonus = games::wholes(reply, bonusKey, 1, games::kAnyWhole, true);
+    h.singles = games::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9, true);
+    h.doubles = games::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99, true);
+    h.tripples = games::wholes(reply, QStringLiteral("tripple_history_tripples"), 0, 999, true);
+    h.times = games::texts(reply, QStringLiteral("tripple_history_draw_time"), true);
+    return h;
+}
+
+} // namespace
+
+draw::DrawParams ZirereZozoze::drawParams()
+{
+    draw::DrawParams p;
+    p.period = kPeriod;
+    p.colours = {{11, QColor::fromRgb(0xFA2A05)}, {16, QColor::fromRgb(0xEABA53)}, {INT_MAX, QColor::fromRgb(0xFFCC00)}};
+    p.blinkFrom = 15;
+    p.blinkTo = 11;
+    return p;
+}
+
+void ZirereZozoze::configureDraw()
+{
+    const draw::DrawParams params = drawParams();
+    draw::DrawHooks h;
+    h.display = [this](int seconds, std::optional<QColor> colour) { tripple_display(seconds, colour); };
+    h.lastSecond = [this](int) { tripple_last_second(); };
+    h.blink = [this] { tripple_wheels.blinkClip->play(); };
+    h.lock = [this] { triple_bet_lock(); };
+    h.drawMilestone = [this] { tripple_draw.renew(); };
+    h.milestones = {{kSpecialEnds, [this] { stopSpecialAnimation(); }}};
+    h.resultIn = [this] { return tripple_win_recieved; };
+    h.pendingTake = [this] { return tripple_board.tripple_takeActive; };
+    h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
+    h.close = [this] { close_trippleGamefN(); };
+    tripple_chance_timer.configure(client_, *this, params, std::move(h), client_.tripple_game_rotation_wait);
+
+    draw::DrawRequest::Hooks r;
+    r.allowed = [this] { return !tripple_board.tripple_takeActive; };
+    r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
+    r.close = [this] { close_trippleGamefN(); };
+    tripple_draw.configure(params, std::move(r));
+}
+
+// ---- the clock
+
+void ZirereZozoze::tripple_chance_timer_fn()
+{
+    tripple_chance_timer.tick();
+}
+
+void ZirereZozoze::tripple_chance_timercomplete_fn()
+{
+    tripple_chance_timer.periodEnd();
+}
+
+void ZirereZozoze::tripple_timefix_fn()
+{
+    tripple_chance_timer.resync();
+}
+
+void ZirereZozoze::tripple_last_second()
+{
+    if (tripple_rotation || tripple_board.tripple_total_bet != 0)
+        return;
+    client_.sounds().tripple_snd.play();
+    tripple_board.infoText().setText(QStringLiteral("No more bets."));
+}
+
+void ZirereZozoze::triple_bet_lock()
+{
+    tripple_info_->shut();
+    stopBlink();
+    tripple_board.remove_betting_tripple_fn();
+    if (tripple_board.tripple_total_bet < drawParams().leastSentAtLock) {
+        tripple_board.infoText().setText(QStringLiteral("No more bets."));
+        client_.sounds().no_more_bets.play();
+    } else {
+        tripple_PurchaseTicket_fn();
+    }
+}
+
+// ---- the bet
+
+void ZirereZozoze::tripple_PurchaseTicket_fn()
+{
+    ZzBoard &b = tripple_board;
+    if (b.tripple_total_bet < drawParams().leastSentAtLock || b.tripple_alreadyPlacedBet || b.tripple_takeActive
+        || tripple_buy_send)
+        return;
+    b.remove_betting_tripple_fn();
+    client_.sounds().click_sound.play();
+
+    tripple_SingleArray.clear();
+    tripple_DoubleArray.clear();
+    for (int m = 0; m < 10; ++m)
+        tripple_SingleArray << b.single(m).value;
+    for (QList<double> &list : tripple_Array)
+        list.clear();
+    for (int i = 0; i < ZzBoard::kCells; ++i) {
+        tripple_DoubleArray << b.doubleCell(i).value;
+        for (int n = 0; n < ZzBoard::kWindows; ++n)
+            tripple_Array[n] << b.triple(n, i).value;
+    }
+    b.infoText().setText(QString());
+
+    net::Fields fields{{QStringLiteral("game_play"), net::formatNumber(tripple_gamePlay)},
+                       {QStringLiteral("bet_single"), joined(tripple_SingleArray)},
+                       {QStringLiteral("bet_double"), joined(tripple_DoubleArray)}};
+    for (int n = 0; n < ZzBoard::kWindows; ++n)
+        fields.append({QStringLiteral("bet_tripple%1").arg(n), joined(tripple_Array[n])});
+    fields.append({QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)});
+    fields.append({QStringLiteral("total_bet"), net::formatMoney(b.tripple_total_bet)});
+    fields.append({QStringLiteral("print_stat"), QStringLiteral("2")});
+
+    draw::BetHooks h;
+    h.accepted = [this](net::ApiReply &reply) { return betAccepted(reply); };
+    h.expired = [this] { betExpired(); };
+    h.refused = [this](const QString &) { tripple_board.infoText().setText(QStringLiteral("Your Bet not Accepted")); };
+    h.close = [this] { close_trippleGamefN(); };
+    draw::postBet(client_, *this, fields, tripple_buy_send, std::move(h));
+}
+
+bool ZirereZozoze::betAccepted(net::ApiReply &reply)
+{
+    const QJsonValue id = reply.value(QStringLiteral("unique_id"));
+    QString text;
+    if (id.isString())
+        text = id.toString();
+    else if (id.isDouble())
+        text = net::formatNumber(id.toDouble());
+    else
+        return false;
+    tripple_board.infoText().setText(QStringLiteral("Your Bet has been Accepted with id : ") + text);
+    client_.sounds().ticket1.play();
+    tripple_board.tripple_alreadyPlacedBet = true;
+    return true;
+}
+
+void ZirereZozoze::betExpired()
+{
+    tripple_chance_timer.stop();
+    tripple_board.remove_betting_tripple_fn();
+    tripple_info_->removeCalendars();
+    client_.show(ScreenId::Login);
+}
+
+// ---- the draw request
+
+void ZirereZozoze::access_tripple_win_value()
+{
+    tripple_draw.send();
+}
+
+bool ZirereZozoze::drawReplied(net::ApiReply &reply)
+{
+    const int n = games::wholeIn(reply, QStringLiteral("winNumber"), 0, 999);
+    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const int play = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const QString next = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const double win = games::amount(reply, QStringLiteral("winAmount"));
+    const int bonus = games::wholeIn(reply, QStringLiteral("double_bonus"), 1, games::kAnyWhole);
+    const History h = readHistory(reply, QStringLiteral("double_bonus_history"));
+    if (!reply.ok())
+        return false;
+
+    tripple_win_recieved = true;
+    client_.session.game_balance = credit;
+    tripple_pos_1 = n / 100;
+    tripple_pos_2 = n % 100 / 10;
+    tripple_pos_3 = n % 10;
+    game_count = play;
+    next_draw_time1 = next;
+    tripple_board.triple_winAmount = win;
+    triple_center_position = bonus;
+    if (client_.tripple_game_rotation_wait) {
+        client_.tripple_game_rotation_wait = false;
+        rotate_tripple_fun_wheel_fn();
+    }
+    storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
+    return true;
+}
+
+void ZirereZozoze::storeHistory(QList<int> bonus, QList<int> singles, QList<int> doubles, QList<int> tripples,
+                                QStringList times)
+{
+    tripple_history_bonus = std::move(bonus);
+    tripple_history_singles = std::move(singles);
+    tripple_history_doubles = std::move(doubles);
+    tripple_history_tripples = std::move(tripples);
+    tripple_history_time = std::move(times);
+}
+
+// ---- the take
+
+void ZirereZozoze::take_trippleWin_fn()
+{
+    tripple_board.disarmTake();
+    draw::TakeHooks h;
+    h.taken = [this](net::ApiReply &reply) { return takeReplied(reply); };
+    h.refused = [this](const QString &msg) { takeRefused(msg); };
+    h.close = [this] { close_trippleGamefN(); };
+    draw::postTake(client_, *this, std::move(h));
+}
+
+bool ZirereZozoze::takeReplied(net::ApiReply &reply)
+{
+    const double balance = games::amount(reply, QStringLiteral("balance"));
+    const double play = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const int n = games::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
+    const History h = readHistory(reply, QStringLiteral("double_bonus"));
+    if (!reply.ok())
+        return false;
+
+    ZzBoard &b = tripple_board;
+    tripple_info_->takeReplied(true, QString());
+    b.infoText().setText(QStringLiteral("Win Added Successfully"));
+    client_.session.game_balance = balance;
+    tripple_gamePlay = play;
+    b.updateTexts();
+    b.triple_winAmount = 0;
+    b.winText().setText(QString());
+    client_.sounds().ticket1.play();
+    b.tripple_takeActive = false;
+    b.tripple_alreadyPlacedBet = false;
+    b.triple_set_rebet_fn();
+    b.tripple_clear_all_fn();
+    tripple_pos_1 = n / 100;
+    tripple_pos_2 = n % 100 / 10;
+    tripple_pos_3 = n % 10;
+    tripple_wheels_at_rest();
+    storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
+    tripple_history_fn();
+    // Exactly 11 seconds keeps the board locked: that period's lock has passed.
+    if (tripple_time_remaining > drawParams().openAbove)
+        b.add_betting_tripple_fn();
+    else if (tripple_time_remaining <= drawParams().drawSecond)
+        tripple_draw.renew();
+    return true;
+}
+
+void ZirereZozoze::takeRefused(const QString &msg)
+{
+    tripple_board.showPendingTake(tripple_board.triple_winAmount);
+    tripple_info_->takeReplied(false, msg);
+    tripple_board.infoText().setText(msg);
+}
+
+// ---- the close
+
+void ZirereZozoze::close_triple_fn()
+{
+    close_trippleGamefN();
+}
+
+void ZirereZozoze::close_trippleGamefN()
+{
+    tripple_info_->shut();
+    tripple_chance_timer.stop();
+    stopDrawActivity();
+    tripple_win_recieved = false;
+    client_.tripple_game_rotation_wait = false;
+    tripple_rotation = false;
+    tripple_board.remove_betting_tripple_fn();
+    client_.sounds().stopAll();
+    closeToLobby();
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+// Riruri Deveva on the end-to-end fixture: the client and the development server on one manual
+// clock, the game entered at a chosen second of its draw period.
+
+#include "client/game_client.h"
+#include "client/soundbank.h"
+#include "games/stepped/riruri_deveva.h"
+#include "games.h"
+#include "riruri_deveva.h"
+#include "scene/element.h"
+#include "support/client_fixture.h"
+
+
+// Drives the game on a fixture; the tests and the screenshot tool share it.
+struct RdPlay {
+    static constexpr int kPeriod = RiruriDeveva::kPeriod;
+
+    ClientFixture &f;
+
+    RiruriDeveva &game() const { return *static_cast<RiruriDeveva *>(f.client->game(ScreenId::RiruriDeveva)); }
+    RdBoard &board() const { return game().board; }
+    devserver::RiruriDevevaCalls &calls() const { return f.server.riruriDeveva(); }
+    const devserver::DrawSchedule &draws() const { return f.server.games().draws(devserver::RiruriDevevaCalls::kGameId); }
+    double &balance() const { return f.client->session.game_balance; }
+    SoundBank &sounds() const { return f.client->sounds(); }
+    int played(const Sound &s) const { return f.sound.count(s.soundClass()); }
+    bool showing() const { return f.client->showing(ScreenId::RiruriDeveva); }
+
+    // Seconds elapsed in the server's running period of the game.
+    int elapsed() const { return int(f.wall.now().toSecsSinceEpoch() % kPeriod); }
+
+    // Moves the clock on in steps, settling the calls that each step sets off.
+    [[nodiscard]] bool run(qint64 ms, qint64 stepMs = 100)
+    {
+        while (ms > 0) {
+            const qint64 step = std::min(ms, stepMs);
+            f.clock.advance(step);
+            ms -= step;
+            if (!f.settle())
+                return false;
+        }
+        return true;
+    }
+    // Runs until the draw clock's seconds left read `left` (on its tick), at most a period and a
+    // half of time.
+    [[nodiscard]] bool runTo(int left)
+    {
+        for (int i = 0; i < 900; ++i) {
+            if (!run(100))
+                return false;
+            if (game().double_time_remaining == left && f.clock.now() % 1000 == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // Logs in (once), moves the wall clock to `left` seconds before the period's end and starts
+    // the game from the lobby.
+    [[nodiscard]] bool enter(int left)
+    {
+        if (f.client->showing(ScreenId::Login) && !f.login())
+            return false;
+        if (!f.client->showing(ScreenId::Lobby))
+            return false;
+        const int target = (kPeriod - left) % kPeriod;
+        f.clock.advance(qint64((target - elapsed() + kPeriod) % kPeriod) * 1000);
+        return f.settle() && f.press(QStringLiteral("double_chance_btn")) && f.settle() && showing();
+    }
+
+    // The result of the draw that the running period ends with.
+    int comingResult() const { return draws().result(draws().currentDraw()); }
+    // Chooses a coin and puts it on a cell with one press.
+    void stake(ui::BetCell &cell, int coin)
+    {
+        board().coin(coin).pressAndClick();
+        cell.trigger(scene::Event::Press);
+        cell.trigger(scene::Event::Release);
+    }
+
+    QString notification() const { return game().elements().double_info_txt->text(); }
+    bool notificationShows() const { return game().elements().doubleChanceNotification->isVisible(); }
+};
+
+// The states of screen 5 that the screenshot tool draws.
+namespace rdshots {
+
+// The board open with more than 11 seconds left.
+inline bool empty(ClientFixture &f)
+{
+    RdPlay rd{f};
+    return rd.enter(48) && rd.run(2500);
+}
+
+// Stakes on both rows, on single numbers and by a header, with the tooltip of a number.
+inline bool staked(ClientFixture &f)
+{
+    RdPlay rd{f};
+    if (!rd.enter(45) || !rd.run(2500))
+        return false;
+    RdBoard &b = rd.board();
+    rd.stake(b.bSingle(3), 5);
+    rd.stake(b.aSingle(7), 5);
+    rd.stake(b.aSingle(0), 40);
+    rd.stake(b.doubleCell(42), 20);
+    rd.stake(b.doubleCell(42), 20);
+    rd.stake(b.doubleCell(5), 100);
+    b.coin(10).pressAndClick();
+    b.rowHeader(8).trigger(scene::Event::Press);
+    f.clock.advance(80);
+    b.rowHeader(8).trigger(scene::Event::Release);
+    b.doubleCell(42).trigger(scene::Event::Enter);
+    return b.double_total_bet > 0;
+}
+
+// The wheels half way through their slow phase, the first one about to stop.
+inline bool spinning(ClientFixture &f)
+{
+    RdPlay rd{f};
+    if (!rd.enter(14))
+        return false;
+    rd.stake(rd.board().doubleCell(27), 10);
+    rd.stake(rd.board().bSingle(5), 5);
+    for (int i = 0; i < 400; ++i) {
+        if (!rd.run(100))
+            return false;
+        const stepped::SteppedSpin *spin = rd.game().spin().spin();
+        if (rd.game().spin().running() && spin && spin->steps() >= 230)
+            return true;
+    }
+    return false;
+}
+
+// A won draw: the wheels at rest, the markers and the winning cells shown, the take armed.
+inline bool win(ClientFixture &f)
+{
+    RdPlay rd{f};
+    if (!rd.enter(20))
+        return false;
+    const int n = rd.comingResult();
+    rd.stake(rd.board().doubleCell(n), 10);
+    rd.stake(rd.board().aSingle(n % 10), 5);
+    rd.stake(rd.board().bSingle((n / 10 + 3) % 10), 5);
+    for (int i = 0; i < 400; ++i) {
+        if (!rd.run(100))
+            return false;
+        if (rd.game().double_takeActive)
+            return rd.run(700);
+    }
+    return false;
+}
+
+} // namespace rdshots
