@@ -1,7 +1,8 @@
 #pragma once
 
 // What every benchmark needs: the platform services on a manual clock over a temporary data
-// folder, and a timing report.
+// folder, the client launched on them, and a timing report.
+#include "client/game_client.h"
 #include "platform/clock.h"
 #include "platform/password_vault.h"
 #include "platform/recording_sound_output.h"
@@ -30,6 +31,20 @@ struct Rig {
     platform::Services services{clock, wall, random, sound, shell, vault};
 
     Rig() { platform::setDataDir(dir.path()); }
+};
+
+// The rig with the client launched on it, without a window.
+struct ClientRig : Rig {
+    static GameClient::Options windowless()
+    {
+        GameClient::Options options;
+        options.window = false;
+        return options;
+    }
+
+    GameClient client{services, windowless()};
+
+    ClientRig() { client.launch(); }
 };
 
 // Median, min and max in ms of `runs` runs of f.

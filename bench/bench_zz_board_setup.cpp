@@ -2,36 +2,21 @@
 // 11 seconds left), locked (8 seconds left) or locked over restored stakes, and the first render
 // of the whole stage after it.
 #include "bench_support.h"
-#include "client/game_client.h"
 #include "games/stepped/zz_board.h"
-#include "platform/clock.h"
-#include "platform/password_vault.h"
-#include "platform/recording_sound_output.h"
-#include "platform/services.h"
-#include "platform/store.h"
 #include "scene/element.h"
 #include "scene/view.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
-#include <functional>
-#include <vector>
-
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    bench::Rig rig;
-    GameClient::Options options;
-    options.window = false;
-    GameClient client(rig.services, options);
-    client.launch();
+    bench::ClientRig rig;
+    GameClient &client = rig.client;
     client.screenRoot(client.current()).setVisible(false);
     client.session.game_balance = 100000;
 

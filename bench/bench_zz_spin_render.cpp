@@ -14,11 +14,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    bench::Rig rig;
-    GameClient::Options options;
-    options.window = false;
-    GameClient client(rig.services, options);
-    client.launch();
+    bench::ClientRig rig;
+    GameClient &client = rig.client;
     client.session.user_name = QStringLiteral("bench");
     client.session.game_balance = 5000;
 

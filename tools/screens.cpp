@@ -11,6 +11,7 @@
 #include "scene/element.h"
 #include "scene/view.h"
 #include "support/client_fixture.h"
+#include "ui/info_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,6 +134,48 @@ std::function<bool(ClientFixture &)> zirereZozozeDraw(ZzMoment until)
     };
 }
 
+// Zirere Zozoze after three draws of one visit: a win taken, a losing draw and a bet sent for
+// the coming draw; then its information window opened on a tab, or with a picker open.
+enum class ZzInfo { Summary, Results, Rules, Picker };
+std::function<bool(ClientFixture &)> zirereZozozeInfo(ZzInfo shown)
+{
+    return [shown](ClientFixture &f) {
+        ZzPlayer zz(f);
+        if (!zz.enter(40))
+            return false;
+        ZzBoard &b = zz.board();
+        const devserver::DrawSchedule &s = zz.schedule();
+        const qint64 first = s.currentDraw();
+        const int won = s.result(first);
+        zz.stake(b.triple(won / 100, won % 100), 10);
+        zz.stake(b.single((won + 4) % 10), 5);
+        auto throughTheDraw = [&] { return zz.runTo(1) && zz.run(1) && zz.runSpin(); };
+        if (!throughTheDraw() || !b.tripple_takeActive || !f.press(QStringLiteral("take_btn")) || !f.settle())
+            return false;
+        const int lost = (s.result(first + 1) + 500) % 1000;
+        zz.stake(b.triple(lost / 100, lost % 100), 20);
+        zz.stake(b.doubleCell((lost + 37) % 100), 5);
+        if (!throughTheDraw() || b.tripple_takeActive)
+            return false;
+        zz.stake(b.single(3), 50);
+        if (!zz.runTo(10) || !f.press(QStringLiteral("triple_info_btn")) || !f.settle())
+            return false;
+        InfoWindow &w = zz.game().info();
+        switch (shown) {
+        case ZzInfo::Summary:
+            return w.summaryRows().size() == 3;
+        case ZzInfo::Results:
+            return f.press(QStringLiteral("result_btn")) && f.settle() && w.resultRows().size() >= 2;
+        case ZzInfo::Rules:
+            return f.press(QStringLiteral("rules_btn")) && w.rulesWindow().isVisible();
+        case ZzInfo::Picker:
+            w.opener(InfoWindow::Picker::SummaryFrom).trigger(scene::Event::Press);
+            return w.openPicker(InfoWindow::Picker::SummaryFrom) != nullptr;
+        }
+        return false;
+    };
+}
+
 // Screen 6 with groups, a single card and a code row staked, up to `until`: the board staked,
 // the spin half run, or the win with its take armed (the drawn card's group staked).
 enum class C120Moment { Staked, Spin, Win };
@@ -220,6 +263,10 @@ int main(int argc, char **argv)
         {QStringLiteral("game_zirere_zozoze_spin"), zirereZozozeDraw(ZzMoment::Spin)},
         {QStringLiteral("game_zirere_zozoze_win"), zirereZozozeDraw(ZzMoment::Win)},
         {QStringLiteral("game_zirere_zozoze_lost"), zirereZozozeDraw(ZzMoment::Lost)},
+        {QStringLiteral("game_zirere_zozoze_info_summary"), zirereZozozeInfo(ZzInfo::Summary)},
+        {QStringLiteral("game_zirere_zozoze_info_results"), zirereZozozeInfo(ZzInfo::Results)},
+        {QStringLiteral("game_zirere_zozoze_info_rules"), zirereZozozeInfo(ZzInfo::Rules)},
+        {QStringLiteral("game_zirere_zozoze_info_picker"), zirereZozozeInfo(ZzInfo::Picker)},
         {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
         {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
         {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},

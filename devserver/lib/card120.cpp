@@ -15,22 +15,11 @@ namespace {
 const QStringList kAndar{"A1", "A2", "A3", "A4", "A5", "B1", "B2", "B3", "B4", "B5"};
 const QStringList kBahar{"JC", "JD", "JS", "JH", "QC", "QD", "QS", "QH", "KC", "KD", "KS", "KH"};
 
-QList<double> amounts(const std::vector<qint64> &cents, int from, int count)
-{
-    QList<double> out;
-    for (int k = from; k < from + count; ++k)
-        out.append(cents[k] / 100.0);
-    return out;
-}
-
 } // namespace
 
 Card120Calls::Card120Calls(Server &server) : PeriodCalls(server, kGameId)
 {
-    server.route(QStringLiteral("bet"), kGameId, [this](Request &r) { return bet(r); });
-    server.route(QStringLiteral("win"), kGameId, [this](Request &r) { return drawReply(r); });
-    server.route(QStringLiteral("take"), kGameId, [this](Request &r) { return takeReply(r); });
-    server.route(QStringLiteral("time"), kGameId, [this](Request &r) { return time(r); });
+    routeCalls([this](Request &r) { return bet(r); }, [this](Request &r) { return takeReply(r); });
 }
 
 QString Card120Calls::nameOf(int result)
@@ -95,8 +84,8 @@ QJsonObject Card120Calls::bet(Request &r)
         return {};
     }
     SentStakes sent;
-    sent.lists.insert(QStringLiteral("double_bets"), amounts(stakes, 0, kNames));
-    sent.lists.insert(QStringLiteral("single_bets"), amounts(stakes, kCardStakes, kCards));
+    sent.lists.insert(QStringLiteral("double_bets"), amountsOf(stakes, 0, kNames));
+    sent.lists.insert(QStringLiteral("single_bets"), amountsOf(stakes, kCardStakes, kCards));
     return placeBet(r, std::move(stakes), total, std::move(sent));
 }
 

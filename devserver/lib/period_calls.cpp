@@ -15,6 +15,14 @@ PeriodCalls::PeriodCalls(Server &server, QString gameId) : server_(server), game
 
 PeriodCalls::~PeriodCalls() = default;
 
+void PeriodCalls::routeCalls(std::function<QJsonObject(Request &)> bet, std::function<QJsonObject(Request &)> take)
+{
+    server_.route(QStringLiteral("bet"), gameId_, std::move(bet));
+    server_.route(QStringLiteral("win"), gameId_, [this](Request &r) { return drawReply(r); });
+    server_.route(QStringLiteral("take"), gameId_, std::move(take));
+    server_.route(QStringLiteral("time"), gameId_, [this](Request &r) { return time(r); });
+}
+
 QJsonObject PeriodCalls::refusal(const QString &msg)
 {
     return {{QStringLiteral("status"), false}, {QStringLiteral("msg"), msg}};

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace devserver {
@@ -61,6 +62,8 @@ protected:
     const QString &gameId() const { return gameId_; }
     Server &server() const { return server_; }
 
+    // Routes the game's bet, win, take and time calls: win to drawReply, time to time.
+    void routeCalls(std::function<QJsonObject(Request &)> bet, std::function<QJsonObject(Request &)> take);
     // uid and dev of a game call; false (the request marked malformed) when they do not fit.
     bool identify(Request &r);
     // The checks and bookkeeping of a bet whose fields the game has read: the total against the

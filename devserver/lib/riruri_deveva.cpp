@@ -10,10 +10,7 @@ namespace devserver {
 
 RiruriDevevaCalls::RiruriDevevaCalls(Server &server) : PeriodCalls(server, kGameId)
 {
-    server.route(QStringLiteral("bet"), kGameId, [this](Request &r) { return bet(r); });
-    server.route(QStringLiteral("win"), kGameId, [this](Request &r) { return drawReply(r); });
-    server.route(QStringLiteral("take"), kGameId, [this](Request &r) { return takeReply(r); });
-    server.route(QStringLiteral("time"), kGameId, [this](Request &r) { return time(r); });
+    routeCalls([this](Request &r) { return bet(r); }, [this](Request &r) { return takeReply(r); });
 }
 
 qint64 RiruriDevevaCalls::payout(const std::vector<qint64> &stakes, int n, int bonus)

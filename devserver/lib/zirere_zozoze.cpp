@@ -8,24 +8,9 @@
 
 namespace devserver {
 
-namespace {
-
-QList<double> amounts(const std::vector<qint64> &cents, int from, int count)
-{
-    QList<double> out;
-    for (int k = from; k < from + count; ++k)
-        out.append(cents[k] / 100.0);
-    return out;
-}
-
-} // namespace
-
 ZirereZozozeCalls::ZirereZozozeCalls(Server &server) : PeriodCalls(server, kGameId)
 {
-    server.route(QStringLiteral("bet"), kGameId, [this](Request &r) { return bet(r); });
-    server.route(QStringLiteral("win"), kGameId, [this](Request &r) { return drawReply(r); });
-    server.route(QStringLiteral("take"), kGameId, [this](Request &r) { return take(r); });
-    server.route(QStringLiteral("time"), kGameId, [this](Request &r) { return time(r); });
+    routeCalls([this](Request &r) { return bet(r); }, [this](Request &r) { return take(r); });
 }
 
 qint64 ZirereZozozeCalls::payout(const std::vector<qint64> &stakes, int n, int bonus)
@@ -85,10 +70,10 @@ QJsonObject ZirereZozozeCalls::bet(Request &r)
         return {};
     }
     SentStakes sent;
-    sent.lists.insert(QStringLiteral("single_bets"), amounts(stakes, kSingles, 10));
-    sent.lists.insert(QStringLiteral("double_bets"), amounts(stakes, kDoubles, 100));
+    sent.lists.insert(QStringLiteral("single_bets"), amountsOf(stakes, kSingles, 10));
+    sent.lists.insert(QStringLiteral("double_bets"), amountsOf(stakes, kDoubles, 100));
     for (int n = 0; n < 10; ++n)
-        sent.lists.insert(QStringLiteral("tripple_bets%1").arg(n), amounts(stakes, kTriples + n * 100, 100));
+        sent.lists.insert(QStringLiteral("tripple_bets%1").arg(n), amountsOf(stakes, kTriples + n * 100, 100));
     return placeBet(r, std::move(stakes), total, std::move(sent));
 }
 

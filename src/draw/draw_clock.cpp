@@ -126,12 +126,19 @@ void DrawClock::tick()
         resync();
     if (s == params_.lockSecond && hooks_.lock)
         hooks_.lock();
-    if (s == params_.drawSecond) {
-        if (waitFlag_)
-            *waitFlag_ = false;
-        if (hooks_.drawMilestone)
-            hooks_.drawMilestone();
-    }
+    if (s == params_.drawSecond)
+        reachDrawSecond();
+}
+
+void DrawClock::reachDrawSecond()
+{
+    // The wait flag and a held result cover only the period that has ended.
+    if (waitFlag_)
+        *waitFlag_ = false;
+    if (hooks_.forgetResult && !(hooks_.spinning && hooks_.spinning()))
+        hooks_.forgetResult();
+    if (hooks_.drawMilestone)
+        hooks_.drawMilestone();
 }
 
 void DrawClock::periodEnd()
@@ -183,12 +190,8 @@ void DrawClock::resynced(const QString &text)
         time_left = time_remaining = std::max(server, 0);
         if (lock && hooks_.lock)
             hooks_.lock();
-        if (draw) {
-            if (waitFlag_)
-                *waitFlag_ = false;
-            if (hooks_.drawMilestone)
-                hooks_.drawMilestone();
-        }
+        if (draw)
+            reachDrawSecond();
         if (showing())
             startPeriod(server);
     } else if (server - local >= params_.driftCloses) {

@@ -67,6 +67,10 @@ struct DrawHooks {
     std::function<void()> blink;                 // each tick in the blink range
     std::function<void()> lock;                  // the lock's actions, the bet among them
     std::function<void()> drawMilestone;         // the draw request of the period
+    // A result still held from an earlier period (kept through a pending take) is forgotten at
+    // the draw milestone, unless a spin shows it, so the next period end cannot spin it.
+    std::function<bool()> spinning;
+    std::function<void()> forgetResult;
     std::vector<Milestone> milestones;
 
     // The period end.
@@ -155,6 +159,8 @@ private:
     platform::Clock &clock_;
     GameClient *client_ = nullptr;
     const Game *game_ = nullptr;
+    void reachDrawSecond();
+
     bool *waitFlag_ = nullptr;
     DrawParams params_;
     DrawHooks hooks_;

@@ -1,6 +1,7 @@
 #include "ui/bet_cell.h"
 
 #include "net/wire.h"
+#include "platform/services.h"
 #include "ui/board_painters.h"
 #include "ui/theme.h"
 
@@ -9,6 +10,7 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include <algorithm>
+#include <numeric>
 
 namespace ui {
 
@@ -182,6 +184,28 @@ void GroupStakes::tick(const HoldTimer &hold) const
         place(*member);
 }
 
+void GroupStakes::pressCell(BetCell &cell, HoldTimer &hold, StakeTooltip &tooltip) const
+{
+    if (coin() <= balance())
+        coinSound();
+    place(cell);
+    hold.restart(&cell, [this, &hold, &tooltip] { cellTick(hold, tooltip); });
+}
+
+void GroupStakes::cellTick(const HoldTimer &hold, StakeTooltip &tooltip) const
+{
+    auto *cell = static_cast<BetCell *>(hold.held());
+    if (!cell)
+        return;
+    if (coin() <= balance())
+        coinSound();
+    place(*cell);
+    if (cell->value > 0) {
+        tooltip.showFor(*cell, cell->pointerPos());
+        cell->tooltipShown = true;
+    }
+}
+
 void GroupStakes::removeAll(BetGroup &group, HoldTimer &hold) const
 {
     hold.stop();
@@ -200,6 +224,38 @@ bool placeCoin(BetCell &cell, double coin, double &balance, double &total)
     balance = cents(balance - coin);
     cell.drawStaked();
     return true;
+}
+
+bool doubleStake(BetCell &cell, double &balance, double &total)
+{
+    const double stake = cell.value;
+    if (!(stake > 0 && stake * 2 <= cell.maxvalue && stake <= balance))
+        return false;
+    total = cents(total + stake);
+    balance = cents(balance - stake);
+    cell.value = cents(stake * 2);
+    cell.drawStaked();
+    return true;
+}
+
+void relayRebet(BetCell &cell)
+{
+    if (cell.rebetvalue > 0) {
+        cell.value = cell.rebetvalue;
+        cell.drawStaked();
+    }
+}
+
+void pickPositions(platform::Random &random, int cells, int count, std::vector<int> &pool,
+                   const std::function<void(int)> &place)
+{
+    pool.resize(cells);
+    std::iota(pool.begin(), pool.end(), 0);
+    for (int n = 0; n < count && !pool.empty(); ++n) {
+        const int at = random.below(static_cast<int>(pool.size()));
+        place(pool[at]);
+        pool.erase(pool.begin() + at);
+    }
 }
 
 double takeBack(BetCell &cell, double &balance, double &total)

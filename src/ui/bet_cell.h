@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class Random;
+}
+
 // The stake pieces shared by the boards of the stepped-wheel games: the stake position, the
 // group of positions, the hold timers, the control rule and the tooltip.
 namespace ui {
@@ -99,6 +103,17 @@ bool placeCoin(BetCell &cell, double coin, double &balance, double &total);
 // Gives a cell's whole stake back to the balance and empties the cell (look 1); returns the
 // amount, 0 when the cell held none.
 double takeBack(BetCell &cell, double &balance, double &total);
+// Doubles a cell's stake when twice the stake stays within its cap and the balance covers the
+// stake, moving the added stake from the balance to the total and drawing the cell staked. False
+// (and nothing changed) otherwise.
+bool doubleStake(BetCell &cell, double &balance, double &total);
+// A cell's part of Repeat: the stake kept for Repeat laid again and drawn staked; a cell with
+// none kept is left as it is.
+void relayRebet(BetCell &cell);
+// A random pick: pool refilled with the positions 0 .. cells - 1, then `count` of them (at most
+// all) drawn one by one without repeats, each handed to place as drawn.
+void pickPositions(platform::Random &random, int cells, int count, std::vector<int> &pool,
+                   const std::function<void(int)> &place);
 
 // The hold-repeat timer of one kind of board element (cells, row bars, column bars, groups).
 // A press restarts it for the pressed element; release, leave, a right press and the lock stop it.
@@ -129,6 +144,8 @@ private:
     StakeElement *held_ = nullptr;
 };
 
+class StakeTooltip;
+
 // The hold of a board's groups that place nothing at the press: a press starts the hold only while
 // the balance minus the coin stays above 0; each tick plays the coin sound (while the coin fits
 // the balance) and puts one coin on each member in order; a right press stops the hold and takes
@@ -146,6 +163,13 @@ struct GroupStakes {
     void removeAll(BetGroup &group, HoldTimer &hold) const;
     // Release or leave of the group: its hold stops.
     static void release(const BetGroup &group, HoldTimer &hold) { hold.stopFor(&group); }
+
+    // A cell's press with the same coin, balance, placing and sound: the coin sound while the coin
+    // fits the balance, one coin on the cell, and the hold restarted for it with cellTick.
+    void pressCell(BetCell &cell, HoldTimer &hold, StakeTooltip &tooltip) const;
+    // A tick of a cell's hold: the coin sound while the coin fits the balance, one coin on the held
+    // cell and, while it holds a stake, the tooltip at the pointer (marked for its leave).
+    void cellTick(const HoldTimer &hold, StakeTooltip &tooltip) const;
 };
 
 // Keeps the buy, clear, double and repeat controls in step with the stakes. Look 1 enabled,

@@ -14,12 +14,6 @@ namespace theme {
 
 namespace {
 
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
 void fillRounded(QPainter &p, const QRectF &r, qreal radius, const QBrush &brush, const QPen &pen)
 {
     p.setBrush(brush);

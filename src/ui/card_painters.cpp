@@ -17,12 +17,6 @@ namespace theme {
 
 namespace {
 
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
 QLinearGradient vertical(const QRectF &r, QColor top, QColor bottom)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -42,12 +36,6 @@ void rounded(QPainter &p, const QRectF &r, qreal radius, const QBrush &brush, co
 void drawChip(QPainter &p, const QRectF &chip)
 {
     rounded(p, chip, chip.height() / 2, vertical(chip, kGold.lighter(125), kGoldDark), QPen(kGoldDark.darker(150), 0.8));
-}
-
-QPointF polar(QPointF centre, qreal radius, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
 }
 
 // A four-pointed twinkle: its points on the axes, its sides drawn in towards the centre.

@@ -9,8 +9,25 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace theme {
+
+QPointF polar(QPointF centre, qreal radius, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
+}
+
+scene::Element *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter,
+                    int looks)
+{
+    auto *e = new scene::Element(&parent, name, at.size());
+    e->setPos(at.topLeft());
+    e->setPainter(std::move(painter));
+    e->setLookCount(looks);
+    return e;
+}
 
 QFont font(int pixelSize, bool bold)
 {
@@ -21,12 +38,6 @@ QFont font(int pixelSize, bool bold)
 }
 
 namespace {
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
 
 // A wheel of coloured sectors with a label in each, a gold rim and a hub.
 void drawWheel(QPainter &p, QPointF centre, qreal radius, const QStringList &labels,

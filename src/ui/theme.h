@@ -9,6 +9,8 @@ class TextField;
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 // The one look of every screen: colours, fonts and the painters of the common pictures.
@@ -24,6 +26,18 @@ inline const QColor kIvory{0xf7, 0xf1, 0xe3};
 inline const QColor kMuted{0x8a, 0x8f, 0xb0};
 
 QFont font(int pixelSize, bool bold = false);
+
+// The colour with this alpha (0..255).
+inline QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+// A point at `degrees` clockwise from 12 o'clock, `radius` from the centre.
+QPointF polar(QPointF centre, qreal radius, double degrees);
+// A plain element in parent at `at`, drawn by painter, with `looks` looks.
+scene::Element *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter,
+                    int looks = 1);
 
 // The screen background: a deep gradient with a soft spotlight.
 scene::Element::Painter backdropPainter();

@@ -17,23 +17,10 @@ namespace theme {
 
 namespace {
 
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
 double wrap360(double degrees)
 {
     const double a = std::fmod(degrees, 360.0);
     return a < 0 ? a + 360.0 : a;
-}
-
-// A point at `degrees` clockwise from 12 o'clock, `radius` from the centre.
-QPointF polar(QPointF centre, qreal radius, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
 }
 
 QRectF circle(QPointF centre, qreal radius) { return {centre.x() - radius, centre.y() - radius, radius * 2, radius * 2}; }

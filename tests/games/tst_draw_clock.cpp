@@ -35,6 +35,7 @@ struct Harness {
     bool wait = false;
     bool resultIn = false;
     bool pendingTake = false;
+    bool spinning = false;
     QStringList log;   // the milestones and period ends, as "what@seconds"
     QStringList shown; // the countdown texts with their colours
 
@@ -51,6 +52,8 @@ struct Harness {
         h.milestones = {{100, [this] { log << QStringLiteral("special@%1").arg(clock.time_remaining); }}};
         h.resultIn = [this] { return resultIn; };
         h.pendingTake = [this] { return pendingTake; };
+        h.spinning = [this] { return spinning; };
+        h.forgetResult = [this] { resultIn = false; };
         h.startSpin = [this] { log << QStringLiteral("spin"); };
         h.close = [this] { log << QStringLiteral("close"); };
         clock.configure(*f.client, game, params, std::move(h), wait);
@@ -105,6 +108,8 @@ private Q_SLOTS:
     void resync();
     void resyncFailuresAndUnreadableReplies();
     void waitFlagCoversOnlyThePeriodThatEnded();
+    void heldResultCoversOnlyThePeriodThatEnded_data();
+    void heldResultCoversOnlyThePeriodThatEnded();
     void frozenClockStandsStillWhileWaiting();
     void offScreenTicksOnlyCount();
 };
@@ -316,6 +321,40 @@ void DrawClockTest::waitFlagCoversOnlyThePeriodThatEnded()
     QCOMPARE(h.clock.time_remaining, 5);
     QVERIFY(!h.wait);
     QCOMPARE(h.log.last(), QStringLiteral("draw@5"));
+}
+
+void DrawClockTest::heldResultCoversOnlyThePeriodThatEnded_data()
+{
+    QTest::addColumn<bool>("spinning");
+    QTest::addColumn<bool>("keptAfterMilestone");
+    QTest::newRow("held through a pending take") << false << false;
+    QTest::newRow("shown by a running spin") << true << true;
+}
+
+// A result kept at a period end because a take was pending is not spun at a later period end:
+// the next draw milestone forgets it, unless a spin is showing it.
+void DrawClockTest::heldResultCoversOnlyThePeriodThatEnded()
+{
+    QFETCH(bool, spinning);
+    QFETCH(bool, keptAfterMilestone);
+    Harness h;
+    QVERIFY(h.f.login());
+    h.resultIn = true;
+    h.pendingTake = true;
+    h.clock.startPeriod(1);
+    h.second();
+    QVERIFY(h.only(QStringLiteral("spin")).isEmpty());
+    QVERIFY(h.resultIn);
+    h.pendingTake = false; // taken early in the next period
+    h.spinning = spinning;
+    while (h.clock.time_remaining != 5)
+        h.second();
+    QCOMPARE(h.resultIn, keptAfterMilestone);
+    h.spinning = false;
+    while (h.clock.time_remaining != 1)
+        h.second();
+    h.second();
+    QCOMPARE(h.only(QStringLiteral("spin")).size(), keptAfterMilestone ? 1 : 0);
 }
 
 // A clock that freezes while waiting keeps its seconds and fires no milestone until the flag clears.

@@ -227,28 +227,18 @@ void Board::card120_Repeat_Bet()
     balance() = ui::cents(balance() - card120_total_bet);
     updateTexts();
     win_->setText(QString());
-    forEachCell([](BetCell &c) {
-        if (c.rebetvalue > 0) {
-            c.value = c.rebetvalue;
-            c.drawStaked();
-        }
-    });
+    forEachCell(ui::relayRebet);
 }
 
 void Board::card120_Double_Up()
 {
     client_.sounds().click_sound.play();
     forEachCell([this](BetCell &c) {
-        const double v = c.value;
-        if (!(v > 0 && 2 * v <= c.maxvalue && v <= balance()))
+        if (!ui::doubleStake(c, balance(), card120_total_bet))
             return;
-        card120_total_bet = ui::cents(card120_total_bet + v);
-        balance() = ui::cents(balance() - v);
-        c.value = ui::cents(2 * v);
         updateTexts();
         info_->setText(QString());
         win_->setText(QString());
-        c.drawStaked();
     });
     for (Group *g : groups_) {
         const double v = g->value;

@@ -27,25 +27,6 @@ scene::TextField *text(QGraphicsItem *parent, const QString &name, const QRectF 
     return theme::label(parent, name, at, QString(), pixels, colour, true, align);
 }
 
-scene::Element *control(scene::Element &parent, const QString &name, const QString &label, const QRectF &at, QColor fill)
-{
-    auto *e = new scene::Element(&parent, name, at.size());
-    e->setPos(at.topLeft());
-    e->setLookCount(2);
-    e->setPainter(theme::buttonPainter(label, fill));
-    return e;
-}
-
-scene::TextField *readout(scene::Element &parent, const QString &name, const QString &caption, const QRectF &at,
-                          QColor accent)
-{
-    auto *box = new scene::Element(&parent, name + QStringLiteral("_box"), at.size());
-    box->setPos(at.topLeft());
-    box->setPainter(theme::readoutPainter(caption, accent));
-    return text(box, name, theme::readoutValueRect(QRectF(QPointF(0, 0), at.size())), 22, theme::kIvory,
-                Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 // Where a group of the list lies and how it looks.
 struct Placement {
     QRectF at;
@@ -253,19 +234,19 @@ void Board::buildGroups(scene::Element &parent)
 void Board::buildControls(scene::Element &parent)
 {
     const QColor blue(0x1f, 0x7d, 0xa8);
-    buy_ = control(parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
-    double_ = control(parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
-    repeat_ = control(parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
-    clear_ = control(parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
-                     QColor(0x5a, 0x3f, 0x9e));
-    random_ = control(parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"), L::kLuckyPick,
-                      QColor(0xb0, 0x5a, 0x16));
+    buy_ = theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
+    double_ = theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
+    repeat_ = theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
+    clear_ = theme::stakeControl(&parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
+                                 QColor(0x5a, 0x3f, 0x9e));
+    random_ = theme::stakeControl(&parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"), L::kLuckyPick,
+                                  QColor(0xb0, 0x5a, 0x16));
     for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
         e->setLook(2);
 
-    total_ = readout(parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"), L::kTotal,
-                     theme::accentOf(theme::StakeKind::Double));
-    win_ = readout(parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin, theme::kEmerald);
+    total_ = theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"), L::kTotal,
+                            theme::accentOf(theme::StakeKind::Double));
+    win_ = theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin, theme::kEmerald);
     win_->setColor(theme::kGold);
     info_ = text(&parent, QStringLiteral("card120_info_txt"), QRectF(L::kFamilyLeft, L::kInfoTop, 536, 34), 18,
                  theme::kGold);

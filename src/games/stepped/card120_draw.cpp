@@ -79,6 +79,8 @@ void Card120::configureClock()
     h.lock = [this] { lockActions(); };
     h.drawMilestone = [this] { drawRequest_->renew(); };
     h.resultIn = [this] { return card120_win_recieved; };
+    h.spinning = [this] { return card120_rotation; };
+    h.forgetResult = [this] { card120_win_recieved = false; };
     h.pendingTake = [this] { return card120_takeActive; };
     h.startSpin = [this] { rotate_card120_wheel_fn(); };
     h.close = [this] { closeFrom_card120(); };

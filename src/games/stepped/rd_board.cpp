@@ -4,8 +4,6 @@
 #include "client/soundbank.h"
 #include "scene/element.h"
 
-#include <numeric>
-
 using scene::Event;
 using ui::BetCell;
 using ui::BetGroup;
@@ -155,10 +153,7 @@ bool RdBoard::doubleBettingfN(BetCell &cell)
 
 void RdBoard::add_double_coin_fn(BetCell &cell)
 {
-    if (double_fun_coin_value <= balance())
-        client_.sounds().coin_snd.play();
-    doubleBettingfN(cell);
-    cellHold_.restart(&cell, [this] { double_single_timer_fn(); });
+    headers_.pressCell(cell, cellHold_, *tooltip_);
 }
 
 void RdBoard::stopDouble_single_timer_betting(BetCell &cell)
@@ -168,16 +163,7 @@ void RdBoard::stopDouble_single_timer_betting(BetCell &cell)
 
 void RdBoard::double_single_timer_fn()
 {
-    auto *cell = static_cast<BetCell *>(cellHold_.held());
-    if (!cell)
-        return;
-    if (double_fun_coin_value <= balance())
-        client_.sounds().coin_snd.play();
-    doubleBettingfN(*cell);
-    if (cell->value > 0) {
-        tooltip_->showFor(*cell, cell->pointerPos());
-        cell->tooltipShown = true;
-    }
+    headers_.cellTick(cellHold_, *tooltip_);
 }
 
 void RdBoard::doublFun_betRemoving(BetCell &cell)
@@ -482,27 +468,14 @@ void RdBoard::double_previous_bet_fn()
     balance() = ui::cents(balance() - double_total_bet);
     updateTexts();
     winText_->setText(QString());
-    forEachCell([this](BetCell &c) {
-        if (c.rebetvalue > 0) {
-            c.value = c.rebetvalue;
-            doublecoindisplay_fn11(c);
-        }
-    });
+    forEachCell(ui::relayRebet);
     runButtonRule();
 }
 
 void RdBoard::double_double_bet_fn()
 {
     client_.sounds().click_sound.play();
-    auto doubleUp = [this](BetCell &c) {
-        const double stake = c.value;
-        if (stake > 0 && stake * 2 <= c.maxvalue && stake <= balance()) {
-            double_total_bet = ui::cents(double_total_bet + stake);
-            balance() = ui::cents(balance() - stake);
-            c.value = ui::cents(stake * 2);
-            doublecoindisplay_fn11(c);
-        }
-    };
+    auto doubleUp = [this](BetCell &c) { ui::doubleStake(c, balance(), double_total_bet); };
     for (int d = 0; d < 10; ++d) {
         doubleUp(*aSingles_[d]);
         doubleUp(*bSingles_[d]);
@@ -524,14 +497,8 @@ void RdBoard::clearAllBets()
 
 void RdBoard::selectRandomNumbers(int count)
 {
-    randNumA_dbl.resize(kCells);
-    std::iota(randNumA_dbl.begin(), randNumA_dbl.end(), 0);
-    platform::Random &random = client_.services().random;
-    for (int n = 0; n < count && !randNumA_dbl.empty(); ++n) {
-        const int at = random.below(static_cast<int>(randNumA_dbl.size()));
-        doubleBettingfN(*cells_[randNumA_dbl[at]]);
-        randNumA_dbl.erase(randNumA_dbl.begin() + at);
-    }
+    ui::pickPositions(client_.services().random, kCells, count, randNumA_dbl,
+                      [this](int n) { doubleBettingfN(*cells_[n]); });
 }
 
 void RdBoard::doublRandPick_function(int count)

@@ -44,24 +44,6 @@ scene::TextField *text(scene::Element &parent, const QString &name, QRectF at, i
     return theme::label(&parent, name, at, QString(), pixels, color, true, align);
 }
 
-scene::Element *control(scene::Element &parent, const QString &name, const QString &label, QRectF at, QColor fill)
-{
-    auto *e = new scene::Element(&parent, name, at.size());
-    e->setPos(at.topLeft());
-    e->setLookCount(2);
-    e->setPainter(theme::buttonPainter(label, fill));
-    return e;
-}
-
-scene::TextField *readout(scene::Element &parent, const QString &name, const QString &caption, QRectF at, QColor accent)
-{
-    auto *box = new scene::Element(&parent, name + QStringLiteral("_box"), at.size());
-    box->setPos(at.topLeft());
-    box->setPainter(theme::readoutPainter(caption, accent));
-    return text(*box, name, theme::readoutValueRect(QRectF(QPointF(0, 0), at.size())), 22, theme::kIvory,
-                Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 // The win pop-up: a gold-rimmed card with a glow, "YOU WIN" over the amount.
 scene::Element::Painter winPopupPainter()
 {
@@ -192,30 +174,30 @@ void RdBoard::buildStrip(scene::Element &parent, const QString &prefix, const QS
 void RdBoard::buildControls(scene::Element &root, scene::Element &parent)
 {
     const QColor blue(0x1f, 0x7d, 0xa8);
-    totalText_ = readout(parent, QStringLiteral("double_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                         QRectF(kColumnLeft, 458, kHalf, 58), theme::accentOf(StakeKind::Double));
-    winText_ = readout(parent, QStringLiteral("double_total_win_txt"), QStringLiteral("WIN"),
-                       QRectF(kColumnLeft + kHalf + 10, 458, kHalf, 58), theme::kEmerald);
+    totalText_ = theme::readout(&parent, QStringLiteral("double_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                QRectF(kColumnLeft, 458, kHalf, 58), theme::accentOf(StakeKind::Double));
+    winText_ = theme::readout(&parent, QStringLiteral("double_total_win_txt"), QStringLiteral("WIN"),
+                              QRectF(kColumnLeft + kHalf + 10, 458, kHalf, 58), theme::kEmerald);
     winText_->setColor(theme::kGold);
 
-    clearBtn_ = control(parent, QStringLiteral("double_clear_btn"), QStringLiteral("CLEAR"),
-                        QRectF(kColumnLeft, 526, kHalf, 46), QColor(0x5a, 0x3f, 0x9e));
-    doubleBtn_ = control(parent, QStringLiteral("double_double_btn"), QStringLiteral("DOUBLE"),
-                         QRectF(kColumnLeft + kHalf + 10, 526, kHalf, 46), blue);
-    previousBtn_ = control(parent, QStringLiteral("double_previous_btn"), QStringLiteral("REPEAT"),
-                           QRectF(kColumnLeft, 580, kHalf, 46), blue);
-    infoBtn_ = control(parent, QStringLiteral("double_info_btn"), QStringLiteral("INFO"),
-                       QRectF(kColumnLeft + kHalf + 10, 580, kHalf, 46), QColor(0x2c, 0x4f, 0x8c));
-    buyBtn_ = control(parent, QStringLiteral("double_buy_btn"), QStringLiteral("BUY"),
-                      QRectF(kColumnLeft, 634, kColumnWidth, 52), theme::kEmerald);
-    takeBtn_ = control(parent, QStringLiteral("double_takeBtn"), QStringLiteral("TAKE"),
-                       QRectF(kColumnLeft, 694, kColumnWidth, 52), theme::kGoldDark);
+    clearBtn_ = theme::stakeControl(&parent, QStringLiteral("double_clear_btn"), QStringLiteral("CLEAR"),
+                                    QRectF(kColumnLeft, 526, kHalf, 46), QColor(0x5a, 0x3f, 0x9e));
+    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("double_double_btn"), QStringLiteral("DOUBLE"),
+                                     QRectF(kColumnLeft + kHalf + 10, 526, kHalf, 46), blue);
+    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("double_previous_btn"), QStringLiteral("REPEAT"),
+                                       QRectF(kColumnLeft, 580, kHalf, 46), blue);
+    infoBtn_ = theme::stakeControl(&parent, QStringLiteral("double_info_btn"), QStringLiteral("INFO"),
+                                   QRectF(kColumnLeft + kHalf + 10, 580, kHalf, 46), QColor(0x2c, 0x4f, 0x8c));
+    buyBtn_ = theme::stakeControl(&parent, QStringLiteral("double_buy_btn"), QStringLiteral("BUY"),
+                                  QRectF(kColumnLeft, 634, kColumnWidth, 52), theme::kEmerald);
+    takeBtn_ = theme::stakeControl(&parent, QStringLiteral("double_takeBtn"), QStringLiteral("TAKE"),
+                                   QRectF(kColumnLeft, 694, kColumnWidth, 52), theme::kGoldDark);
     // Repeat and Double both show; only their looks follow the stakes.
     rule_ = ui::ButtonRule{previousBtn_, doubleBtn_, clearBtn_, buyBtn_, false};
 
     // The balance: the screen frame's when it has one.
     balanceText_ = scene::findAs<scene::TextField>(&root, QStringLiteral("double_balance_txt"));
     if (!balanceText_)
-        balanceText_ = readout(parent, QStringLiteral("double_balance_txt"), QStringLiteral("BALANCE"),
-                               QRectF(kColumnLeft, 392, kColumnWidth, 58), theme::kGold);
+        balanceText_ = theme::readout(&parent, QStringLiteral("double_balance_txt"), QStringLiteral("BALANCE"),
+                                      QRectF(kColumnLeft, 392, kColumnWidth, 58), theme::kGold);
 }

@@ -15,6 +15,10 @@
 
 namespace {
 
+using theme::add;
+using theme::polar;
+using theme::withAlpha;
+
 // The wheels stand in the left of the table, the history strip under them; the slider rings
 // the frame's clock dial; the read-outs of the draw sit under the dial.
 constexpr QPointF kWheelCentre{206, 330};
@@ -26,28 +30,6 @@ constexpr QPointF kHistory{28, 504};
 constexpr qreal kHistoryPitch = 20;
 const QColor kRed = QColor::fromRgb(0xFA2A05);
 const QColor kAmber = QColor::fromRgb(0xEABA53);
-
-QPointF polar(QPointF centre, qreal radius, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
-}
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
-scene::Element *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter,
-                    int looks = 1)
-{
-    auto *e = new scene::Element(&parent, name, at.size());
-    e->setPos(at.topLeft());
-    e->setPainter(std::move(painter));
-    e->setLookCount(looks);
-    return e;
-}
 
 // The countdown slider around the clock dial: look 1 + 2 x (seconds gone), so the lit arc, from
 // 12 o'clock clockwise, shrinks with the seconds left and turns amber, then red, at the end.

@@ -72,6 +72,8 @@ void RiruriDeveva::configureDraw()
     hooks.lock = [this] { lockAtEleven(); };
     hooks.drawMilestone = [this] { drawRequest.renew(); };
     hooks.resultIn = [this] { return double_win_recieved; };
+    hooks.spinning = [this] { return double_rotation; };
+    hooks.forgetResult = [this] { double_win_recieved = false; };
     hooks.pendingTake = [this] { return double_takeActive; };
     hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
     hooks.close = [this] { close_doubleGamefN(); };

@@ -60,6 +60,8 @@ void ZirereZozoze::configureDraw()
     h.drawMilestone = [this] { tripple_draw.renew(); };
     h.milestones = {{kSpecialEnds, [this] { stopSpecialAnimation(); }}};
     h.resultIn = [this] { return tripple_win_recieved; };
+    h.spinning = [this] { return tripple_rotation; };
+    h.forgetResult = [this] { tripple_win_recieved = false; };
     h.pendingTake = [this] { return tripple_board.tripple_takeActive; };
     h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
     h.close = [this] { close_trippleGamefN(); };

@@ -207,10 +207,7 @@ bool ZzBoard::trippleBettingfN(BetCell &cell)
 
 void ZzBoard::add_tripple_coin_fn(BetCell &cell)
 {
-    if (tripple_fun_coin_value <= balance())
-        client_.sounds().coin_snd.play();
-    trippleBettingfN(cell);
-    cellHold_.restart(&cell, [this] { tripple_single_timer_fn(); });
+    bars_.pressCell(cell, cellHold_, *tooltip_);
     infoText_->setText(QString());
 }
 
@@ -221,16 +218,7 @@ void ZzBoard::stop_single_timer_betting(BetCell &cell)
 
 void ZzBoard::tripple_single_timer_fn()
 {
-    auto *cell = static_cast<BetCell *>(cellHold_.held());
-    if (!cell)
-        return;
-    if (tripple_fun_coin_value <= balance())
-        client_.sounds().coin_snd.play();
-    trippleBettingfN(*cell);
-    if (cell->value > 0) {
-        tooltip_->showFor(*cell, cell->pointerPos());
-        cell->tooltipShown = true;
-    }
+    bars_.cellTick(cellHold_, *tooltip_);
 }
 
 void ZzBoard::trippleFun_betRemoving(BetCell &cell)
@@ -527,12 +515,7 @@ void ZzBoard::tripple_previous_bet_fn()
     balance() = ui::cents(balance() - tripple_total_bet);
     updateTexts();
     winText_->setText(QString());
-    forEachCell([this](BetCell &c) {
-        if (c.rebetvalue > 0) {
-            c.value = c.rebetvalue;
-            tripplecoindisplay_fn1(c);
-        }
-    });
+    forEachCell(ui::relayRebet);
     runButtonRule();
     refreshStakeMarks();
 }
@@ -541,15 +524,7 @@ void ZzBoard::tripple_double_bet_fn()
 {
     if (doubleBtn_->look() != 1)
         return;
-    auto doubleUp = [this](BetCell &c) {
-        const double stake = c.value;
-        if (stake > 0 && stake * 2 <= c.maxvalue && stake <= balance()) {
-            tripple_total_bet = ui::cents(tripple_total_bet + stake);
-            balance() = ui::cents(balance() - stake);
-            c.value = ui::cents(stake * 2);
-            tripplecoindisplay_fn1(c);
-        }
-    };
+    auto doubleUp = [this](BetCell &c) { ui::doubleStake(c, balance(), tripple_total_bet); };
     for (BetCell *c : singles_)
         doubleUp(*c);
     for (int k = 0; k < kCells; ++k) {
@@ -598,14 +573,8 @@ void ZzBoard::clearDoubleWindow()
 
 void ZzBoard::pickRandomly(int w, int count, std::vector<int> &pool)
 {
-    pool.resize(kCells);
-    std::iota(pool.begin(), pool.end(), 0);
-    platform::Random &random = client_.services().random;
-    for (int n = 0; n < count && !pool.empty(); ++n) {
-        const int at = random.below(static_cast<int>(pool.size()));
-        trippleBettingfN(*windows_[w].cells[pool[at]]);
-        pool.erase(pool.begin() + at);
-    }
+    ui::pickPositions(client_.services().random, kCells, count, pool,
+                      [this, w](int n) { trippleBettingfN(*windows_[w].cells[n]); });
 }
 
 void ZzBoard::selectTheseNumbers(int count)

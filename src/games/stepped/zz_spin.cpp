@@ -15,6 +15,10 @@
 
 namespace {
 
+using theme::add;
+using theme::polar;
+using theme::withAlpha;
+
 // The wheels stand in the left of the table with the markers above them; the result, the draw
 // read-outs and the history strip below. The blink rings the frame's clock dial.
 constexpr QPointF kWheelCentre{210, 342};
@@ -27,28 +31,6 @@ constexpr QPointF kHistoryAt{30, 560};
 constexpr qreal kHistoryRow = 21;
 
 const QColor kMarkerBlue{0x1f, 0x5f, 0xd1};
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
-QPointF polar(QPointF centre, qreal radius, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
-}
-
-scene::Element *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter,
-                    int looks = 1)
-{
-    auto *e = new scene::Element(&parent, name, at.size());
-    e->setPos(at.topLeft());
-    e->setPainter(std::move(painter));
-    e->setLookCount(looks);
-    return e;
-}
 
 QRectF around(QPointF centre, qreal radius)
 {
