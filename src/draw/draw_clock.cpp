@@ -144,7 +144,9 @@ void DrawClock::reachDrawSecond()
 void DrawClock::periodEnd()
 {
     const bool take = hooks_.pendingTake && hooks_.pendingTake();
-    const bool in = hooks_.resultIn && hooks_.resultIn();
+    // While a spin runs the result in is that spin's: this period's has not been shown.
+    const bool spin = hooks_.spinning && hooks_.spinning();
+    const bool in = !spin && hooks_.resultIn && hooks_.resultIn();
     if (!take && in) {
         if (showing() && hooks_.startSpin)
             hooks_.startSpin();

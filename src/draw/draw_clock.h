@@ -68,7 +68,8 @@ struct DrawHooks {
     std::function<void()> lock;                  // the lock's actions, the bet among them
     std::function<void()> drawMilestone;         // the draw request of the period
     // A result still held from an earlier period (kept through a pending take) is forgotten at
-    // the draw milestone, unless a spin shows it, so the next period end cannot spin it.
+    // the draw milestone, unless a spin shows it, so the next period end cannot spin it. A period
+    // end during a spin is one without its result.
     std::function<bool()> spinning;
     std::function<void()> forgetResult;
     std::vector<Milestone> milestones;
@@ -136,7 +137,8 @@ public:
     // result of that period is not spun in this one.
     void tick();
     // A whole period end, on any screen: without a pending take the spin when the result is in
-    // (only while the game's screen shows), else the wait flag; then the next period.
+    // (only while the game's screen shows), else the wait flag; then the next period. An end
+    // during a spin counts as one without the result: the spin shows an earlier period's.
     void periodEnd();
 
     // The resync request, api/time with game_id; its transport failures change nothing.

@@ -28,6 +28,7 @@ bool DrawRequest::showing() const
 void DrawRequest::stopWait()
 {
     platform::retire(wait_);
+    held_.reset();
 }
 
 void DrawRequest::reset()
@@ -49,7 +50,7 @@ void DrawRequest::send()
         return;
     if (hooks_.allowed && !hooks_.allowed())
         return;
-    stopWait();
+    platform::retire(wait_);
     inFlight = true;
     net::Handlers handlers;
     handlers.onReply = [this](const QString &text) { replied(text); };
@@ -70,7 +71,7 @@ void DrawRequest::replied(const QString &text)
         return;
     }
     if (reply->statusIs(QStringLiteral("wait"))) {
-        stopWait();
+        platform::retire(wait_);
         wait_ = client_.clock().makeTimer(params_.waitDelayMs, 1);
         wait_->setOnComplete([this] {
             inFlight = false;
@@ -80,14 +81,32 @@ void DrawRequest::replied(const QString &text)
         return;
     }
     if (reply->statusTrueByValue()) {
-        if (hooks_.result && !hooks_.result(*reply) && hooks_.close)
-            hooks_.close();
+        if (hooks_.spinning && hooks_.spinning())
+            held_ = std::move(*reply);
+        else
+            deliver(*reply);
         return;
     }
     if (hooks_.otherStatus)
         hooks_.otherStatus(*reply);
     else if (hooks_.close)
         hooks_.close();
+}
+
+void DrawRequest::deliver(net::ApiReply &reply)
+{
+    if (hooks_.result && !hooks_.result(reply) && hooks_.close)
+        hooks_.close();
+}
+
+void DrawRequest::spinEnded()
+{
+    if (!held_)
+        return;
+    net::ApiReply reply = std::move(*held_);
+    held_.reset();
+    if (showing())
+        deliver(reply);
 }
 
 void DrawRequest::failed()

@@ -4,6 +4,7 @@
 #include "net/api_reply.h"
 
 #include <functional>
+#include <optional>
 
 namespace draw {
 
@@ -16,6 +17,9 @@ namespace draw {
 // the result, anything else and an unreadable reply close the game. A transport failure (either
 // kind) uses one attempt while the screen shows: with attempts left the same request goes again
 // at once, at zero the game closes.
+//
+// A result that lands while the game's spin runs is held, not handed over: the spin shows its own
+// result to the end, and the game passes the held one on with spinEnded() after its result step.
 class DrawRequest {
 public:
     struct Hooks {
@@ -26,6 +30,8 @@ public:
         // A status neither "wait" nor true; unset: the game closes.
         std::function<void(net::ApiReply &reply)> otherStatus;
         std::function<void()> close;
+        // A spin runs: a result is held until spinEnded(); unset: never.
+        std::function<bool()> spinning;
     };
 
     DrawRequest(GameClient &client, const Game &game);
@@ -44,8 +50,10 @@ public:
     void renew();
     // The screen set-up: nothing in flight, a full count of attempts, no delay running.
     void reset();
-    // Stops and unhooks a running "wait" delay.
+    // Stops and unhooks a running "wait" delay and drops a held result.
     void stopWait();
+    // After the spin's result step: a result held during the spin is handed over now.
+    void spinEnded();
     bool waiting() const { return wait_ && wait_->running(); }
 
     // The reply and the failures, as the call delivers them.
@@ -54,12 +62,14 @@ public:
 
 private:
     bool showing() const;
+    void deliver(net::ApiReply &reply);
 
     GameClient &client_;
     const Game &game_;
     DrawParams params_;
     Hooks hooks_;
     platform::TimerPtr wait_;
+    std::optional<net::ApiReply> held_;
 };
 
 } // namespace draw

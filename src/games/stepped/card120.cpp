@@ -229,16 +229,21 @@ void Card120::playFrom2(scene::Element &e, int lastLook)
 
 void Card120::card120_history_fn()
 {
+    showHistory(card120_history_andar, card120_history_bahar, card120_history_time);
+}
+
+void Card120::showHistory(const QStringList &andar, const QStringList &bahar, const QStringList &times)
+{
     for (int i = 0; i < c120::Scene::kHistoryRows; ++i) {
         const c120::Scene::HistoryRow &h = scene_.history[i];
         h.row->setVisible(false);
-        const QString time = card120_history_time.value(i);
+        const QString time = times.value(i);
         if (time.isEmpty())
             continue;
         h.txt_time->setText(time);
-        h.series->setText(card120_history_bahar.value(i));
-        const int andar = c120::andarIndex(card120_history_andar.value(i));
-        h.row->setLook(andar >= 0 ? andar + 1 : c120::Scene::kHistoryLooks);
+        h.series->setText(bahar.value(i));
+        const int look = c120::andarIndex(andar.value(i));
+        h.row->setLook(look >= 0 ? look + 1 : c120::Scene::kHistoryLooks);
         h.row->setVisible(true);
     }
 }

@@ -121,6 +121,9 @@ private:
     void openIfTimeLeft(bool voiceNow);
     void hideResultDisplay();
     void setMarkers(const stepped::Card120Name &name);
+    void showHistory(const QStringList &andar, const QStringList &bahar, const QStringList &times);
+    // After a result step: a result that landed during the spin spins now if its period has ended.
+    void spinNewerResult();
     void playFrom2(scene::Element &e, int lastLook);
     void fireOnScreen(platform::TimerPtr &timer, std::function<void()> action);
     void stopDelays();
@@ -132,6 +135,18 @@ private:
     stepped::SpinDriver spin_;
     // The name the running spin lands on; its labels come from it, whatever a later reply sets.
     stepped::Card120Name spinName_;
+    // What the running spin's result step shows, taken at its start like the name.
+    struct Spun {
+        double win = 0;
+        int centre = 0;
+        int count = 0;
+        QString nextDraw;
+        QStringList andar, bahar, times;
+        int left = 0; // the period's seconds left at the start
+    };
+    Spun spun_;
+    // A result landed while the spin ran: it stays in for a spin of its own.
+    bool resultDuringSpin_ = false;
     platform::TimerPtr card120_midTimer;
     platform::TimerPtr card120_bottomTimer;
     platform::TimerPtr card120_wheelArrow_timer;

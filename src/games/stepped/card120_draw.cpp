@@ -183,6 +183,7 @@ bool Card120::drawReplied(net::ApiReply &reply)
         return false;
 
     card120_win_recieved = true;
+    resultDuringSpin_ = card120_rotation;
     client_.session.game_balance = credit;
     card120_win_position = reply.text(QStringLiteral("winNumber"));
     card120_pos_1 = card120_win_position.left(2);
@@ -193,16 +194,16 @@ bool Card120::drawReplied(net::ApiReply &reply)
     next_draw_time = nextDraw;
     card120_winAmount = win;
     card120_center_position = bonus;
+    if (!times.isEmpty()) {
+        card120_history_andar = histories.andar;
+        card120_history_bahar = histories.bahar;
+        card120_history_time = histories.time;
+    }
     if (card120_game_rotation_wait) {
         card120_game_rotation_wait = false;
         // An untaken win holds the result as the period end does: no spin, no reopened board.
         if (!card120_takeActive)
             rotate_card120_wheel_fn();
-    }
-    if (!times.isEmpty()) {
-        card120_history_andar = histories.andar;
-        card120_history_bahar = histories.bahar;
-        card120_history_time = histories.time;
     }
     return true;
 }

@@ -18,6 +18,9 @@ void Card120::rotate_card120_wheel_fn()
     if (!spin)
         return;
     spinName_ = name;
+    spun_ = {card120_winAmount, card120_center_position, card120_game_count, next_draw_time,
+             card120_history_andar, card120_history_bahar, card120_history_time, card120_time_remaining};
+    resultDuringSpin_ = false;
     infoPage_->hide();
     for (int w = 0; w < 2; ++w)
         (w == 0 ? scene_.wheel1_120 : scene_.wheel2_120)->setAngle(spin->angleDegrees(w));
@@ -49,6 +52,7 @@ void Card120::spinStep(const stepped::SpinStep &s)
         setMarkers(spinName_);
     if (s.ended) {
         card120_rotate_wheel_fn();
+        spinNewerResult();
         return;
     }
     if (s.landed) {
@@ -63,14 +67,16 @@ void Card120::card120_rotate_wheel_fn()
 {
     const QString andar = c120::andarCode(spinName_.andar);
     const QString bahar = c120::baharCard(spinName_.bahar);
-    ++card120_game_count;
-    scene_.card120_unique_id_txt->setText(QString::number(card120_game_count));
+    const int count = spun_.count + 1;
+    if (!resultDuringSpin_)
+        card120_game_count = count;
+    scene_.card120_unique_id_txt->setText(QString::number(count));
     scene_.card120_bonus_anim->setLook(1);
     scene_.card120_bonus_anim->setVisible(false);
     scene_.wheelFrame->setLook(1);
     scene_.card120_Center->setLook(2);
     scene_.winText->setText(bahar + andar);
-    scene_.bonus->setLook(card120_center_position);
+    scene_.bonus->setLook(spun_.centre);
     scene_.card120_Center->setVisible(true);
     card120_rotation = false;
     client_.sounds().stopAll();
@@ -80,27 +86,42 @@ void Card120::card120_rotate_wheel_fn()
     scene_.bottomTxt->setText(andar);
     fireOnScreen(card120_bottomTimer, [this] { scene_.doubleBottom->setVisible(true); });
     fireOnScreen(card120_wheelArrow_timer, [this] { scene_.wheel_arrow1->setVisible(true); });
-    scene_.card120_DrawTime_txt->setText(card120_am_pm_fun(next_draw_time));
-    card120_board.winText().setText(ui::plainNumber(card120_winAmount));
-    card120_win_recieved = false;
+    scene_.card120_DrawTime_txt->setText(card120_am_pm_fun(spun_.nextDraw));
+    card120_board.winText().setText(ui::plainNumber(spun_.win));
+    if (!resultDuringSpin_)
+        card120_win_recieved = false;
 
-    if (card120_winAmount > 0) {
-        scene_.win_txt->setText(ui::plainNumber(card120_winAmount));
+    if (spun_.win > 0) {
+        scene_.win_txt->setText(ui::plainNumber(spun_.win));
         playFrom2(*scene_.card120_win_popup, theme::kWinPopupLooks);
         client_.sounds().winsnd.play();
         card120_takeActive = true;
         armTake();
     } else {
-        card120_history_fn();
+        showHistory(spun_.andar, spun_.bahar, spun_.times);
         card120_board.card120_rebet_fn();
         card120_board.card120_clear_all_funct();
         card120_alreadyPlacedBet = false;
         openIfTimeLeft(false);
     }
 
-    if (card120_center_position != 1) {
+    if (spun_.centre != 1) {
         for (scene::Element *b : scene_.bonus_animations)
             playFrom2(*b, theme::kBonusBurstLooks);
+    }
+}
+
+void Card120::spinNewerResult()
+{
+    if (!resultDuringSpin_)
+        return;
+    resultDuringSpin_ = false;
+    // A period ended during the spin (more seconds left than at its start): that period's result
+    // spins at once, as a late one does; else its own period end spins it.
+    if (card120_time_remaining > spun_.left) {
+        card120_game_rotation_wait = false;
+        if (!card120_takeActive)
+            rotate_card120_wheel_fn();
     }
 }
 

@@ -82,6 +82,7 @@ void RiruriDeveva::configureDraw()
     draw::DrawRequest::Hooks request;
     request.allowed = [this] { return !double_takeActive; };
     request.result = [this](net::ApiReply &reply) { return readResult(reply); };
+    request.spinning = [this] { return double_rotation; };
     request.close = [this] { close_doubleGamefN(); };
     drawRequest.configure(params, std::move(request));
 }
@@ -184,7 +185,9 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
     double_winAmount = ui::cents(win);
     if (double_game_rotation_wait) {
         double_game_rotation_wait = false;
-        rotate_double_fun_wheel_fn();
+        // An untaken win holds the result as the period end does.
+        if (!double_takeActive)
+            rotate_double_fun_wheel_fn();
     }
     storeHistories(h);
     double_center_position = bonus;

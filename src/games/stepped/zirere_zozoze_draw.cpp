@@ -70,6 +70,7 @@ void ZirereZozoze::configureDraw()
     draw::DrawRequest::Hooks r;
     r.allowed = [this] { return !tripple_board.tripple_takeActive; };
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
+    r.spinning = [this] { return tripple_rotation; };
     r.close = [this] { close_trippleGamefN(); };
     tripple_draw.configure(params, std::move(r));
 }
@@ -207,7 +208,9 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
     triple_center_position = bonus;
     if (client_.tripple_game_rotation_wait) {
         client_.tripple_game_rotation_wait = false;
-        rotate_tripple_fun_wheel_fn();
+        // An untaken win holds the result as the period end does.
+        if (!tripple_board.tripple_takeActive)
+            rotate_tripple_fun_wheel_fn();
     }
     storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
     return true;
