@@ -2,8 +2,8 @@
 
 #include "client/lobby.h"
 #include "client/login_screen.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "games/game.h"
 #include "games/registry.h"
 #include "scene/element.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/screen_id.h"
-#include "client/session_state.h"
+#include "context/game_context.h"
 #include "net/api_client.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -29,14 +28,10 @@ class StageView;
 
 // The one application object: the screens and the moves between them, the session, the sound
 // bank, the server calls and every game.
-class GameClient : public QObject {
+class GameClient : public QObject, public GameContext {
     Q_OBJECT
 public:
-    struct Options {
-        QUrl server = QUrl(QStringLiteral("http://127.0.0.1:8080/"));
-        int crashPort = 105;
-        bool window = true; // false: no view (tests and tools render the stage themselves)
-    };
+    using Options = ClientOptions;
 
     GameClient(platform::Services &services, Options options, QObject *parent = nullptr);
     ~GameClient() override;
@@ -46,48 +41,29 @@ public:
 
     // The only way to change screens: the current screen's leave step, then N's set-up.
     // Showing the screen that already shows does nothing.
-    void show(ScreenId id);
+    void show(ScreenId id) override;
     ScreenId current() const { return current_; }
-    bool showing(ScreenId id) const { return current_ == id; }
+    bool showing(ScreenId id) const override { return current_ == id; }
 
-    scene::Element &screenRoot(ScreenId id);
+    scene::Element &screenRoot(ScreenId id) override;
     scene::Stage &stage() { return *stage_; }
     scene::StageView *view() { return view_.get(); }
     // The element of the current screen, or of any screen, with this instance name.
     scene::Element *element(const QString &name) const;
 
-    platform::Services &services() { return services_; }
-    platform::Clock &clock() { return services_.clock; }
+    platform::Services &services() override { return services_; }
     net::ApiClient &apiClient() { return api_; }
-    SoundBank &sounds() { return *sounds_; }
-    const Options &options() const { return options_; }
+    SoundBank &sounds() override { return *sounds_; }
+    const Options &options() const override { return options_; }
 
-    // A call under the current token.
-    void call(const QString &endpoint, net::QueryForm form, net::Fields fields, net::Handlers handlers);
-    void call(const QString &endpoint, net::Fields fields, net::Handlers handlers)
-    {
-        call(endpoint, net::QueryForm::Token, std::move(fields), std::move(handlers));
-    }
+    void call(const QString &endpoint, net::QueryForm form, net::Fields fields, net::Handlers handlers) override;
+    using GameContext::call;
 
     LoginScreen &loginScreen() { return *login_; }
     Lobby &lobby() { return *lobby_; }
     Game *game(ScreenId id) const;
     const std::vector<std::unique_ptr<Game>> &games() const { return games_; }
 
-    // Fields shared by the screens.
-    SessionState session;
-    QDateTime todayDate;
-    QString currentDD, currentMM, currentYY;
-    bool summary_all_enabled = false;
-    // The open date picker of each role, shared by every game's information window.
-    Calendar *resultFromCalander = nullptr;
-    Calendar *historyFromCalendar = nullptr;
-    Calendar *historyToCalendar = nullptr;
-    int rotationtime_setter = 0;
-    // Zirere Zozoze's and Riruri Deveva's wait flags: a draw period ended before its result
-    // came. The lobby's set-up clears them.
-    bool tripple_game_rotation_wait = false;
-    bool double_game_rotation_wait = false;
 
     void fingOut_currentDate();
     void security();

@@ -1,7 +1,8 @@
 #include "client/lobby.h"
 
 #include "client/game_client.h"
-#include "client/soundbank.h"
+#include "games/game.h"
+#include "context/soundbank.h"
 #include "net/api_reply.h"
 #include "net/wire.h"
 #include "scene/controls.h"
@@ -155,8 +156,8 @@ void Lobby::setup()
     user_name_txt->setText(QStringLiteral("Welcome, ") + session.user_name);
     balance_txt->setText(balanceText(session.game_balance));
     admin_message_txt->setText(session.admin_message);
-    client_.tripple_game_rotation_wait = false;
-    client_.double_game_rotation_wait = false;
+    for (const auto &game : client_.games())
+        game->lobbyShown();
     changePwd_bg->setVisible(false);
     client_.sounds().stopAll();
     for (std::size_t i = 0; i < kGameButtons.size(); ++i) {

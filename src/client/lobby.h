@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screen_id.h"
+#include "context/screen_id.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "client/login_screen.h"
 
 #include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "net/api_reply.h"
 #include "net/wire.h"
 #include "platform/password_vault.h"

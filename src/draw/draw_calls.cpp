@@ -1,7 +1,6 @@
 #include "draw/draw_calls.h"
 
-#include "client/game_client.h"
-#include "games/game.h"
+#include "context/game_context.h"
 
 namespace draw {
 
@@ -15,19 +14,19 @@ void closeWith(const std::function<void()> &close)
 
 } // namespace
 
-net::Fields gameFields(GameClient &client, const Game &game)
+net::Fields gameFields(GameContext &client, const GameIdentity &game)
 {
     return {{QStringLiteral("uid"), QString::number(client.session.uid)},
-            {QStringLiteral("game_id"), game.game_id()},
+            {QStringLiteral("game_id"), game.game_id},
             {QStringLiteral("dev"), client.session.dev}};
 }
 
-void postBet(GameClient &client, const Game &game, const net::Fields &fields, bool &inFlight, BetHooks hooks)
+void postBet(GameContext &client, const GameIdentity &game, const net::Fields &fields, bool &inFlight, BetHooks hooks)
 {
     net::Fields all = gameFields(client, game);
     all += fields;
     inFlight = true;
-    const ScreenId screen = game.screen();
+    const ScreenId screen = game.screen;
     auto shared = std::make_shared<BetHooks>(std::move(hooks));
     net::Handlers handlers;
     handlers.onReply = [&client, &inFlight, screen, shared](const QString &text) {
@@ -63,9 +62,9 @@ void postBet(GameClient &client, const Game &game, const net::Fields &fields, bo
     client.call(QStringLiteral("bet"), std::move(all), std::move(handlers));
 }
 
-void postTake(GameClient &client, const Game &game, TakeHooks hooks)
+void postTake(GameContext &client, const GameIdentity &game, TakeHooks hooks)
 {
-    const ScreenId screen = game.screen();
+    const ScreenId screen = game.screen;
     auto shared = std::make_shared<TakeHooks>(std::move(hooks));
     net::Handlers handlers;
     handlers.onReply = [&client, screen, shared](const QString &text) {

@@ -1,8 +1,7 @@
 #include "draw/draw_clock.h"
 
-#include "client/game_client.h"
-#include "games/game.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "net/reply_values.h"
 
 namespace draw {
 
@@ -26,10 +25,10 @@ DrawClock::~DrawClock()
     platform::retire(timer_);
 }
 
-void DrawClock::configure(GameClient &client, const Game &game, DrawParams params, DrawHooks hooks, bool &waitFlag)
+void DrawClock::configure(GameContext &client, const GameIdentity &game, DrawParams params, DrawHooks hooks, bool &waitFlag)
 {
     client_ = &client;
-    game_ = &game;
+    game_ = game;
     params_ = std::move(params);
     hooks_ = std::move(hooks);
     waitFlag_ = &waitFlag;
@@ -93,7 +92,7 @@ void DrawClock::stop()
 
 bool DrawClock::showing() const
 {
-    return client_ && game_ && client_->showing(game_->screen());
+    return client_ && client_->showing(game_.screen);
 }
 
 void DrawClock::close()
@@ -159,13 +158,13 @@ void DrawClock::periodEnd()
 
 void DrawClock::resync()
 {
-    if (!client_ || !game_)
+    if (!client_)
         return;
     net::Handlers handlers;
     handlers.onReply = [this](const QString &text) { resynced(text); };
     handlers.onIoError = [] {};
     handlers.onSecurityError = [] {};
-    client_->call(QStringLiteral("time"), {{QStringLiteral("game_id"), game_->game_id()}}, std::move(handlers));
+    client_->call(QStringLiteral("time"), {{QStringLiteral("game_id"), game_.game_id}}, std::move(handlers));
 }
 
 void DrawClock::resynced(const QString &text)
@@ -177,7 +176,7 @@ void DrawClock::resynced(const QString &text)
         close();
         return;
     }
-    const int elapsed = games::elapsed(*reply, QStringLiteral("seconds"), params_.period);
+    const int elapsed = net::elapsed(*reply, QStringLiteral("seconds"), params_.period);
     if (!reply->ok()) {
         close();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/game_identity.h"
 #include "platform/clock.h"
 
 #include <QColor>
@@ -10,8 +11,7 @@
 #include <optional>
 #include <vector>
 
-class Game;
-class GameClient;
+class GameContext;
 
 namespace draw {
 
@@ -107,7 +107,7 @@ public:
 
     // The game whose period this is, its values, its hooks and its wait flag. params.period
     // replaces the constructor's period.
-    void configure(GameClient &client, const Game &game, DrawParams params, DrawHooks hooks, bool &waitFlag);
+    void configure(GameContext &client, const GameIdentity &game, DrawParams params, DrawHooks hooks, bool &waitFlag);
     const DrawParams &params() const { return params_; }
     DrawHooks &hooks() { return hooks_; }
 
@@ -159,8 +159,8 @@ private:
     void close();
 
     platform::Clock &clock_;
-    GameClient *client_ = nullptr;
-    const Game *game_ = nullptr;
+    GameContext *client_ = nullptr;
+    GameIdentity game_;
     void reachDrawSecond();
 
     bool *waitFlag_ = nullptr;

@@ -1,12 +1,11 @@
 #include "draw/draw_request.h"
 
-#include "client/game_client.h"
+#include "context/game_context.h"
 #include "draw/draw_calls.h"
-#include "games/game.h"
 
 namespace draw {
 
-DrawRequest::DrawRequest(GameClient &client, const Game &game) : client_(client), game_(game) {}
+DrawRequest::DrawRequest(GameContext &client, const GameIdentity &game) : client_(client), game_(game) {}
 
 DrawRequest::~DrawRequest()
 {
@@ -22,7 +21,7 @@ void DrawRequest::configure(const DrawParams &params, Hooks hooks)
 
 bool DrawRequest::showing() const
 {
-    return client_.showing(game_.screen());
+    return client_.showing(game_.screen);
 }
 
 void DrawRequest::stopWait()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/game_identity.h"
 #include "draw/draw_clock.h"
 #include "net/api_reply.h"
 
@@ -34,7 +35,7 @@ public:
         std::function<bool()> spinning;
     };
 
-    DrawRequest(GameClient &client, const Game &game);
+    DrawRequest(GameContext &client, const GameIdentity &game);
     ~DrawRequest();
     DrawRequest(const DrawRequest &) = delete;
     DrawRequest &operator=(const DrawRequest &) = delete;
@@ -64,8 +65,8 @@ private:
     bool showing() const;
     void deliver(net::ApiReply &reply);
 
-    GameClient &client_;
-    const Game &game_;
+    GameContext &client_;
+    GameIdentity game_;
     DrawParams params_;
     Hooks hooks_;
     platform::TimerPtr wait_;

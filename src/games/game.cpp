@@ -1,6 +1,6 @@
 #include "games/game.h"
 
-#include "client/game_client.h"
+#include "context/game_context.h"
 
 void Game::start()
 {

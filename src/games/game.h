@@ -1,25 +1,27 @@
 #pragma once
 
-#include "client/screen_id.h"
+#include "context/game_context.h"
+#include "context/game_identity.h"
 
 #include <QString>
 
-class GameClient;
 namespace scene {
 class Element;
 }
 
-// One game of the client: its fields, its screen and its handlers. GameClient owns one of each.
+// One game of the client: its fields, its screen and its handlers. The client owns one of each;
+// the game sees the client through its GameContext.
 class Game {
 public:
-    explicit Game(GameClient &client) : client_(client) {}
+    Game(GameContext &client, GameIdentity identity) : client_(client), identity_(std::move(identity)) {}
     virtual ~Game() = default;
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    virtual ScreenId screen() const = 0;
-    virtual QString game_id() const = 0;
-    virtual QString title() const = 0;
+    const GameIdentity &identity() const { return identity_; }
+    ScreenId screen() const { return identity_.screen; }
+    const QString &game_id() const { return identity_.game_id; }
+    const QString &title() const { return identity_.title; }
 
     // Builds the screen's elements once, into its root.
     virtual void build(scene::Element &root) = 0;
@@ -28,6 +30,8 @@ public:
     // Showing and leaving the game's screen.
     virtual void setup() = 0;
     virtual void leave() = 0;
+    // The lobby's set-up: what of the game's state the lobby clears.
+    virtual void lobbyShown() {}
 
     // The lobby's game button: posts api/start with uid and game_id. Its transport failures
     // change nothing; the reply goes to startReplied.
@@ -37,5 +41,8 @@ protected:
     // The game's start reply handler, run on whatever screen shows when the reply comes.
     virtual void startReplied(const QString &text) = 0;
 
-    GameClient &client_;
+    GameContext &client_;
+
+private:
+    GameIdentity identity_;
 };

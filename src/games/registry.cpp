@@ -9,7 +9,7 @@
 #include "games/twelve/zodiac.h"
 #include "games/videzurovi/vide_zurovi.h"
 
-std::vector<std::unique_ptr<Game>> makeGames(GameClient &client)
+std::vector<std::unique_ptr<Game>> makeGames(GameContext &client)
 {
     std::vector<std::unique_ptr<Game>> games;
     games.push_back(std::make_unique<ZirereZozoze>(client));

@@ -6,4 +6,4 @@
 #include <vector>
 
 // One object per game, in the order start-up resets them.
-std::vector<std::unique_ptr<Game>> makeGames(GameClient &client);
+std::vector<std::unique_ptr<Game>> makeGames(GameContext &client);

@@ -1,14 +1,14 @@
 #include "games/start_reply.h"
 
-#include "client/game_client.h"
+#include "context/game_context.h"
 #include "games/game.h"
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 #include "net/wire.h"
 #include "scene/element.h"
 
 namespace games {
 
-void showLobbyStatus(GameClient &client, const QString &text)
+void showLobbyStatus(GameContext &client, const QString &text)
 {
     auto *line = scene::findAs<scene::TextField>(&client.screenRoot(ScreenId::Lobby),
                                                  QStringLiteral("error_txt"));
@@ -16,7 +16,7 @@ void showLobbyStatus(GameClient &client, const QString &text)
         line->setText(text);
 }
 
-std::optional<net::ApiReply> startSucceeded(GameClient &client, const QString &text, OtherStatus other)
+std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &text, OtherStatus other)
 {
     auto reply = net::ApiReply::parse(text);
     if (!reply) {
@@ -39,7 +39,7 @@ std::optional<net::ApiReply> startSucceeded(GameClient &client, const QString &t
     return std::nullopt;
 }
 
-void finishStart(GameClient &client, const Game &game, net::ApiReply &reply,
+void finishStart(GameContext &client, const Game &game, net::ApiReply &reply,
                  const std::function<void()> &store)
 {
     const double credit = reply.number(QStringLiteral("credit"));
@@ -62,7 +62,7 @@ PeriodRecord readPeriod(net::ApiReply &reply, const PeriodKeys &keys, int period
     PeriodRecord r;
     r.seconds = period - elapsed(reply, keys.elapsed, period);
     if (!keys.drawNumber.isEmpty())
-        r.game_play = wholeIn(reply, keys.drawNumber, 0, kAnyWhole);
+        r.game_play = wholeIn(reply, keys.drawNumber, 0, net::kAnyWhole);
     r.next_draw = drawTime(reply, QStringLiteral("next_draw"), keys.drawTimeLength);
     r.total = amount(reply, keys.total);
     r.take = amount(reply, QStringLiteral("take"));

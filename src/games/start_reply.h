@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class GameClient;
+class GameContext;
 class Game;
 
 // The steps that the start replies of the games share. A handler reads the whole reply into a
@@ -19,18 +19,18 @@ namespace games {
 enum class OtherStatus { Nothing, Login };
 
 // The lobby's status line.
-void showLobbyStatus(GameClient &client, const QString &text);
+void showLobbyStatus(GameContext &client, const QString &text);
 
 // Parses a start reply and tests its status exactly. Returns the reply on success; otherwise
 // handles it here: a text that is not a JSON object shows screen 1; a refusal puts its message
 // in the lobby's status line ("Game blocked": "Could Not Connect To Server"), or shows screen 1
 // for "User blocked" or a refusal without a message text; another status does `other`.
-std::optional<net::ApiReply> startSucceeded(GameClient &client, const QString &text, OtherStatus other);
+std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &text, OtherStatus other);
 
 // Ends a successful start once the game has read its record from the reply: an unreadable reply
 // shows screen 1 and stores nothing; otherwise the balance takes `credit`, `store` stores the
 // game's fields and restarts its clock, and the game's screen shows if the lobby still shows.
-void finishStart(GameClient &client, const Game &game, net::ApiReply &reply,
+void finishStart(GameContext &client, const Game &game, net::ApiReply &reply,
                  const std::function<void()> &store);
 
 } // namespace games

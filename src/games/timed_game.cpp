@@ -1,9 +1,10 @@
 #include "games/timed_game.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 
-TimedGame::TimedGame(GameClient &client, int period) : Game(client), drawClock_(client.clock(), period) {}
+TimedGame::TimedGame(GameContext &client, GameIdentity identity, int period)
+    : Game(client, std::move(identity)), drawClock_(client.clock(), period) {}
 
 void TimedGame::leave()
 {

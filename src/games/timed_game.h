@@ -11,7 +11,7 @@ public:
     void leave() override;
 
 protected:
-    TimedGame(GameClient &client, int period);
+    TimedGame(GameContext &client, GameIdentity identity, int period);
 
     // The tick's first step, on every screen: the seconds left; the countdown text follows
     // while the game's screen shows.

@@ -1,6 +1,6 @@
 #include "ui/calendar.h"
 
-#include "client/time_text.h"
+#include "context/time_text.h"
 #include "scene/controls.h"
 #include "ui/theme.h"
 

@@ -1,6 +1,6 @@
 #include "ui/info_profiles.h"
 
-#include "client/time_text.h"
+#include "context/time_text.h"
 
 QList<InfoProfile::StatusColour> standardStatusColours(const QString &won)
 {

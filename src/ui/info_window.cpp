@@ -1,7 +1,7 @@
 #include "ui/info_window.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "net/api_reply.h"
 #include "net/wire.h"
 #include "scene/element.h"
@@ -245,7 +245,7 @@ struct InfoWindow::Ticket {
     std::optional<double> playN, winN;
 };
 
-InfoWindow::InfoWindow(GameClient &client, const InfoProfile &profile, scene::Element &root)
+InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::Element &root)
     : client_(client), profile_(profile), root_(&root)
 {
     page_ = new Element(root_, profile_.page, kPageSize);

@@ -10,7 +10,7 @@
 #include <vector>
 
 class Calendar;
-class GameClient;
+class GameContext;
 class RulesView;
 class ScrollPane;
 namespace scene {
@@ -27,10 +27,10 @@ class TextField;
 // time). Each list keeps the number of its latest request; outcomes of older requests are dropped.
 class InfoWindow {
 public:
-    // The three date pickers, each with its slot in GameClient.
+    // The three date pickers, each with its slot in GameContext.
     enum class Picker { ResultFrom, SummaryFrom, SummaryTo };
 
-    InfoWindow(GameClient &client, const InfoProfile &profile, scene::Element &root);
+    InfoWindow(GameContext &client, const InfoProfile &profile, scene::Element &root);
     ~InfoWindow();
     InfoWindow(const InfoWindow &) = delete;
     InfoWindow &operator=(const InfoWindow &) = delete;
@@ -121,7 +121,7 @@ private:
     void selectTicket(scene::Element *base);
     void clearList(scene::Element *holder, ScrollPane *pane);
 
-    GameClient &client_;
+    GameContext &client_;
     const InfoProfile &profile_;
     scene::Element *root_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,7 +2,7 @@
 // the settings.
 #include "client/game_client.h"
 #include "client/settings.h"
-#include "client/time_text.h"
+#include "context/time_text.h"
 #include "games/game.h"
 #include "games/videzurovi/vide_zurovi.h"
 #include "platform/clock.h"

@@ -1,7 +1,7 @@
 // The login screen end to end against the development server: the press, the replies, the
 // remembered login and the device identifier on disk, the update and the exit.
 #include "client/login_screen.h"
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "scene/controls.h"
 #include "platform/store.h"
 #include "scene/element.h"

@@ -1,4 +1,4 @@
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 
 #include "platform/clock.h"
 #include "platform/recording_sound_output.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // Card 120 in the whole client against the development server: logged in and on screen 6.
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "games/stepped/card120.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"

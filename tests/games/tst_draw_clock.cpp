@@ -2,7 +2,7 @@
 // the resync against the server, the wait flag and the frozen clock, with a game of hooks that
 // record what the clock asks for. The game's screen is the lobby, which shows after the login.
 #include "draw/draw_clock.h"
-#include "games/game.h"
+#include "context/game_identity.h"
 #include "support/client_fixture.h"
 #include "zirere_zozoze.h"
 
@@ -11,26 +11,12 @@
 namespace {
 
 // A game that is nothing but its screen and number.
-class StubGame final : public Game {
-public:
-    using Game::Game;
-    ScreenId screen() const override { return ScreenId::Lobby; }
-    QString game_id() const override { return QStringLiteral("17"); }
-    QString title() const override { return QStringLiteral("stub"); }
-    void build(scene::Element &) override {}
-    void resetStartValues() override {}
-    void setup() override {}
-    void leave() override {}
-
-protected:
-    void startReplied(const QString &) override {}
-};
+const GameIdentity kStubGame{ScreenId::Lobby, QStringLiteral("17"), QStringLiteral("stub")};
 
 struct Harness {
     static constexpr int kPeriod = 120;
 
     ClientFixture f;
-    StubGame game{*f.client};
     draw::DrawClock clock{f.clock, kPeriod};
     bool wait = false;
     bool resultIn = false;
@@ -56,7 +42,7 @@ struct Harness {
         h.forgetResult = [this] { resultIn = false; };
         h.startSpin = [this] { log << QStringLiteral("spin"); };
         h.close = [this] { log << QStringLiteral("close"); };
-        clock.configure(*f.client, game, params, std::move(h), wait);
+        clock.configure(*f.client, kStubGame, params, std::move(h), wait);
         clock.setHandlers([this] { clock.tick(); },
                           [this] {
                               log << QStringLiteral("end");

@@ -5,7 +5,7 @@
 #include "draws.h"
 #include "games.h"
 #include "games/crash/crash_game.h"
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 #include "games/stepped/card120.h"
 #include "games/stepped/riruri_deveva.h"
 #include "games/stepped/stepped_spin_tables.h"
@@ -193,8 +193,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
     case ScreenId::TwelveCard: {
         auto &g = the<TwelveCard>(f);
         QCOMPARE(g.dz_joker_win_position, 43);
-        QCOMPARE(g.dz_joker_history, QList<int>({43, 11, games::kNoEntry}));
-        QCOMPARE(g.dz_joker_bonus_history, QList<int>({1, 2, games::kNoEntry}));
+        QCOMPARE(g.dz_joker_history, QList<int>({43, 11, net::kNoEntry}));
+        QCOMPARE(g.dz_joker_bonus_history, QList<int>({1, 2, net::kNoEntry}));
         QCOMPARE(g.dz_joker_history_time, QStringList({"14:02", "14:01", ""}));
         QCOMPARE(g.dz_joker_all_bets.size(), 19);
         QCOMPARE(g.dz_joker_all_bets[18], 30.0);

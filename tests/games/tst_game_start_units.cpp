@@ -1,6 +1,6 @@
 // The pieces under the game start: the draw clock and the readers of reply values.
 #include "draw/draw_clock.h"
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -128,7 +128,7 @@ void GameStartUnitsTest::drawTime()
     QFETCH(int, length);
     QFETCH(QString, expected);
     net::ApiReply r = reply("{\"next_draw\":" + value + "}");
-    const QString time = games::drawTime(r, QStringLiteral("next_draw"), length);
+    const QString time = net::drawTime(r, QStringLiteral("next_draw"), length);
     QCOMPARE(r.ok(), !expected.isEmpty());
     QCOMPARE(time, expected);
 }
@@ -159,9 +159,9 @@ void GameStartUnitsTest::lists()
     QFETCH(bool, ok);
     net::ApiReply r = reply(text);
     if (stakes)
-        games::stakes(r, QStringLiteral("v"), 3);
+        net::stakes(r, QStringLiteral("v"), 3);
     else
-        games::wholes(r, QStringLiteral("v"), 0, 11);
+        net::wholes(r, QStringLiteral("v"), 0, 11);
     QCOMPARE(r.ok(), ok);
 }
 
@@ -181,9 +181,9 @@ void GameStartUnitsTest::moneyToTheCent()
     QFETCH(QByteArray, value);
     QFETCH(double, kept);
     net::ApiReply r = reply("{\"take\":" + value + ",\"bets\":[0," + value + "]}");
-    const double take = games::amount(r, QStringLiteral("take"));
+    const double take = net::amount(r, QStringLiteral("take"));
     QVERIFY2(take == kept, qPrintable(QString::number(take, 'g', 17))); // exact, not fuzzy
-    QCOMPARE(games::stakes(r, QStringLiteral("bets"), 2), QList<double>({0, kept}));
+    QCOMPARE(net::stakes(r, QStringLiteral("bets"), 2), QList<double>({0, kept}));
     QVERIFY(r.ok());
 }
 

@@ -1,7 +1,7 @@
 // The Riruri Deveva board on a root of its own: built from data, the placing guard, press and hold
 // on cells and headers, removal, hover, the control rule, open and lock, the entry with its
 // restore, and the stake actions, all on the manual clock.
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "games/stepped/rd_board.h"
 #include "scene/element.h"
 #include "scene/view.h"

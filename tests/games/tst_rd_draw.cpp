@@ -167,7 +167,7 @@ void RdDrawTest::aPeriodOnTheScreen()
     QVERIFY(g.run(1000));
     // The period ended before the result: the wait flag, then the result spins on arrival.
     QVERIFY(g.game().double_rotation);
-    QVERIFY(!g.fixture.client->double_game_rotation_wait);
+    QVERIFY(!g.game().double_game_rotation_wait);
     QCOMPARE(g.played(g.sounds().tripple_snd), 10); // 9 down to 0
     QCOMPARE(g.game().double_time_remaining, 60);
     QVERIFY(g.run(10000));
@@ -426,7 +426,7 @@ void RdDrawTest::aResultInBeforeThePeriodEndSpinsAtTheEnd()
     QVERIFY(!g.game().double_rotation);
     QVERIFY(g.run(1000));
     QVERIFY(g.game().double_rotation);
-    QVERIFY(!g.fixture.client->double_game_rotation_wait);
+    QVERIFY(!g.game().double_game_rotation_wait);
 }
 
 void RdDrawTest::takeReply_data()
@@ -605,7 +605,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
     QVERIFY(g.runTo(1));
     QVERIFY(g.run(1000));
     QCOMPARE(g.requests(QStringLiteral("win")), 0);
-    QVERIFY(g.fixture.client->double_game_rotation_wait);
+    QVERIFY(g.game().double_game_rotation_wait);
     QVERIFY(!g.game().double_rotation);
     // While the flag is set the countdown keeps its last value.
     QVERIFY(g.run(3000));
@@ -613,7 +613,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
 
     for (int period = 0; period < 3; ++period) {
         QVERIFY(g.runTo(5));
-        QVERIFY2(!g.fixture.client->double_game_rotation_wait, qPrintable(QString::number(period)));
+        QVERIFY2(!g.game().double_game_rotation_wait, qPrintable(QString::number(period)));
         QVERIFY(g.game().double_win_recieved);
         QVERIFY(!g.game().double_rotation); // held for the period end
         QVERIFY(g.runTo(1));

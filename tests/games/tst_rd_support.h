@@ -4,7 +4,7 @@
 // clock, the game entered at a chosen second of its draw period.
 
 #include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "games/stepped/riruri_deveva.h"
 #include "games.h"
 #include "riruri_deveva.h"

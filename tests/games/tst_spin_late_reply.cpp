@@ -128,7 +128,7 @@ void SpinLateReplyTest::zirereZozoze()
     f.server.script(kWin, wait(), 0);
     QVERIFY(f.enter(3));
     QVERIFY(f.run(3));
-    QVERIFY(f.client->tripple_game_rotation_wait);
+    QVERIFY(f.game().tripple_game_rotation_wait);
     QVERIFY(until(f, [&] { return f.left() == late + 1; }, 120000));
 
     f.server.clearScripts();
@@ -167,7 +167,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(g.tripple_board.single(2).look(), 3);
     QCOMPARE(g.tripple_board.doubleCell(12).look(), 3);
     QVERIFY(!g.tripple_win_recieved);
-    QVERIFY(!f.client->tripple_game_rotation_wait);
+    QVERIFY(!f.game().tripple_game_rotation_wait);
     QVERIFY(f.run(3));
     QVERIFY(!g.tripple_rotation);
     QCOMPARE(f.played(bell), 2);

@@ -1,7 +1,7 @@
 // The Zirere Zozoze board: built from data, placing and removing by press, hold and right press,
 // the bars, the tooltip, the entry decision and the restore, open and lock, the press anywhere and
 // the stake actions, all on the manual clock.
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "games/stepped/zirere_zozoze.h"
 #include "games/stepped/zz_board.h"
 #include "scene/element.h"

@@ -255,10 +255,10 @@ void ZzDrawTest::endlessWaitNeverCloses()
     QVERIFY(f.enter(6));
     f.server.script(QStringLiteral("win"), wait(), 0);
     QVERIFY(f.run(6));
-    QVERIFY(f.client->tripple_game_rotation_wait);
+    QVERIFY(f.game().tripple_game_rotation_wait);
     QVERIFY(f.run(115));
     QCOMPARE(f.left(), 5);
-    QVERIFY(!f.client->tripple_game_rotation_wait); // the next period's draw milestone cleared it
+    QVERIFY(!f.game().tripple_game_rotation_wait); // the next period's draw milestone cleared it
     QVERIFY(f.run(9));
     QVERIFY(f.showing());
     const int asked = f.requests(QStringLiteral("win")).size();

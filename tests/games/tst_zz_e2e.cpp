@@ -59,7 +59,7 @@ void ZzEndToEndTest::aWholePeriod()
     // The period end: the spin, and the next period at once.
     QVERIFY(f.run(1));
     QVERIFY(g.tripple_rotation);
-    QVERIFY(!f.client->tripple_game_rotation_wait);
+    QVERIFY(!f.game().tripple_game_rotation_wait);
     QCOMPARE(f.left(), 120);
     QCOMPARE(g.tripple_chance_timer.timer().repeatCount(), 120);
     QVERIFY(f.runSpin());
@@ -116,7 +116,7 @@ void ZzEndToEndTest::twoDraws()
     QVERIFY(!g.tripple_win_recieved);
     QVERIFY(f.run(1));
     QVERIFY(g.tripple_rotation);
-    QVERIFY(!f.client->tripple_game_rotation_wait);
+    QVERIFY(!f.game().tripple_game_rotation_wait);
     QVERIFY(f.runSpin());
     QVERIFY(b.tripple_takeActive);
     QCOMPARE(b.triple_winAmount, win);

@@ -4,7 +4,7 @@
 // fixture to enter the game at a chosen second of its draw period, to let the clock run second by
 // second with the calls settled, and to stake on the board. The screens tool uses them too.
 
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "games/stepped/zirere_zozoze.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"

@@ -2,7 +2,7 @@
 // owner protocol, the requests, the rows, the busy looks, the guards and the profiles.
 #include "support/client_fixture.h"
 
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 #include "scene/element.h"
 #include "scene/view.h"
 #include "ui/calendar.h"

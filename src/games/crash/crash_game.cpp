@@ -1,10 +1,10 @@
 #include "games/crash/crash_game.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "ui/theme.h"
 
-CrashGame::CrashGame(GameClient &client) : Game(client) {}
+CrashGame::CrashGame(GameContext &client) : Game(client, {ScreenId::Crash, QStringLiteral("40"), QStringLiteral("Zurerud")}) {}
 
 void CrashGame::build(scene::Element &root)
 {

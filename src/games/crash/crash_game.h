@@ -10,11 +10,8 @@
 // server sent; its draws are timed by the server's socket messages.
 class CrashGame final : public Game {
 public:
-    explicit CrashGame(GameClient &client);
+    explicit CrashGame(GameContext &client);
 
-    ScreenId screen() const override { return ScreenId::Crash; }
-    QString game_id() const override { return QStringLiteral("40"); }
-    QString title() const override { return QStringLiteral("Zurerud"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;

@@ -1,8 +1,8 @@
 // The start reply of the crash game.
 #include "games/crash/crash_game.h"
 
-#include "client/game_client.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "net/reply_values.h"
 #include "games/start_reply.h"
 
 void CrashGame::complete_zurerud_login(const QString &text)
@@ -10,8 +10,8 @@ void CrashGame::complete_zurerud_login(const QString &text)
     auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
     if (!reply)
         return;
-    const int game_play = games::wholeIn(*reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    const QList<double> history = games::amounts(*reply, QStringLiteral("history"));
+    const int game_play = net::wholeIn(*reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QList<double> history = net::amounts(*reply, QStringLiteral("history"));
     games::finishStart(client_, *this, *reply, [&] {
         zurerud_game_count = QString::number(game_play);
         zurerud_history = history;

@@ -1,7 +1,7 @@
 #include "games/stepped/c120_board.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "scene/element.h"
 
 using scene::Event;
@@ -9,7 +9,7 @@ using ui::BetCell;
 
 namespace c120 {
 
-Board::Board(GameClient &client) : client_(client) {}
+Board::Board(GameContext &client) : client_(client) {}
 
 Board::~Board() = default;
 

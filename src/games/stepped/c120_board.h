@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-class GameClient;
+class GameContext;
 namespace scene {
 class Element;
 class TextField;
@@ -96,7 +96,7 @@ public:
     static constexpr int kHoldMs = 100;
     static constexpr int kRepeatFrom = 11; // Repeat needs at least this many seconds left
 
-    explicit Board(GameClient &client);
+    explicit Board(GameContext &client);
     ~Board();
     Board(const Board &) = delete;
     Board &operator=(const Board &) = delete;
@@ -185,7 +185,7 @@ private:
             f(*c);
     }
 
-    GameClient &client_;
+    GameContext &client_;
     std::array<PairCell *, kPairs> pairs_{};
     std::array<SingleCell *, kBaharCards> singles_{};
     std::vector<Group *> groups_;

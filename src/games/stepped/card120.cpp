@@ -1,8 +1,8 @@
 #include "games/stepped/card120.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "scene/element.h"
 #include "ui/info_profiles.h"
@@ -10,10 +10,10 @@
 
 using scene::Event;
 
-Card120::Card120(GameClient &client) : TimedGame(client, kPeriod), spin_(client.clock())
+Card120::Card120(GameContext &client) : TimedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod), spin_(client.clock())
 {
     card120_timer.setHandlers([this] { card120_timer_fn(); }, [this] { card120_timercomplete_fn(); });
-    drawRequest_ = std::make_unique<draw::DrawRequest>(client, *this);
+    drawRequest_ = std::make_unique<draw::DrawRequest>(client, identity());
     configureClock();
     card120_board.hooks.secondsLeft = [this] { return card120_time_remaining; };
     card120_board.hooks.send = [this] { card120betPlace_fn(); };

@@ -27,12 +27,9 @@ public:
     static constexpr int kVoiceDelayMs = 1700;
     static constexpr int kBonusMax = c120::Scene::kBonusLooks;
 
-    explicit Card120(GameClient &client);
+    explicit Card120(GameContext &client);
     ~Card120() override;
 
-    ScreenId screen() const override { return ScreenId::Card120; }
-    QString game_id() const override { return QStringLiteral("93"); }
-    QString title() const override { return QStringLiteral("Card 120"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;

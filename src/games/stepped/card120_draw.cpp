@@ -2,10 +2,10 @@
 // the take.
 #include "games/stepped/card120.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "draw/draw_calls.h"
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 #include "net/wire.h"
 #include "scene/element.h"
 #include "ui/info_window.h"
@@ -31,9 +31,9 @@ Histories readHistories(net::ApiReply &reply)
     static const QStringList andar = c120::andarCodes();
     static const QStringList bahar = c120::baharCards();
     Histories h;
-    h.andar = games::codes(reply, QStringLiteral("double_history_andar"), andar);
-    h.bahar = games::codes(reply, QStringLiteral("double_history_bahar"), bahar);
-    h.time = games::texts(reply, QStringLiteral("double_time"));
+    h.andar = net::codes(reply, QStringLiteral("double_history_andar"), andar);
+    h.bahar = net::codes(reply, QStringLiteral("double_history_bahar"), bahar);
+    h.time = net::texts(reply, QStringLiteral("double_time"));
     return h;
 }
 
@@ -84,7 +84,7 @@ void Card120::configureClock()
     h.pendingTake = [this] { return card120_takeActive; };
     h.startSpin = [this] { rotate_card120_wheel_fn(); };
     h.close = [this] { closeFrom_card120(); };
-    card120_timer.configure(client_, *this, p, std::move(h), card120_game_rotation_wait);
+    card120_timer.configure(client_, identity(), p, std::move(h), card120_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
@@ -148,7 +148,7 @@ void Card120::card120betPlace_fn()
         client_.show(ScreenId::Login);
     };
     hooks.close = [this] { closeFrom_card120(); };
-    draw::postBet(client_, *this, fields, card120_buy_send, std::move(hooks));
+    draw::postBet(client_, identity(), fields, card120_buy_send, std::move(hooks));
 }
 
 void Card120::acceptBet(net::ApiReply &reply)
@@ -170,14 +170,14 @@ void Card120::access_card120_win_value()
 
 bool Card120::drawReplied(net::ApiReply &reply)
 {
-    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const double credit = net::amount(reply, QStringLiteral("credit"));
     const auto name = nameOf(reply, QStringLiteral("winNumber"));
-    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    const QString nextDraw = games::drawTime(reply, QStringLiteral("next_draw"), 8);
-    const double win = games::amount(reply, QStringLiteral("winAmount"));
-    const int bonus = games::wholeIn(reply, QStringLiteral("fortune_joker"), 1, kBonusMax);
+    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QString nextDraw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const double win = net::amount(reply, QStringLiteral("winAmount"));
+    const int bonus = net::wholeIn(reply, QStringLiteral("fortune_joker"), 1, kBonusMax);
     // The three lists are taken only when the times are not empty; the times must be there.
-    const QStringList times = games::texts(reply, QStringLiteral("double_time"));
+    const QStringList times = net::texts(reply, QStringLiteral("double_time"));
     const Histories histories = times.isEmpty() ? Histories{} : readHistories(reply);
     if (!reply.ok() || !name)
         return false;
@@ -217,16 +217,16 @@ void Card120::card120_take_fn()
     hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
     hooks.refused = [this](const QString &msg) { tookRefused(msg); };
     hooks.close = [this] { closeFrom_card120(); };
-    draw::postTake(client_, *this, std::move(hooks));
+    draw::postTake(client_, identity(), std::move(hooks));
 }
 
 bool Card120::taken(net::ApiReply &reply)
 {
-    const double credit = games::amount(reply, QStringLiteral("credit"));
+    const double credit = net::amount(reply, QStringLiteral("credit"));
     const auto name = nameOf(reply, QStringLiteral("win_position"));
     const Histories histories = readHistories(reply);
-    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    const QString nextDraw = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QString nextDraw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
     if (!reply.ok() || !name)
         return false;
 

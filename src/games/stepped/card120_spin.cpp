@@ -1,8 +1,8 @@
 // The spin of Card 120's two wheels onto the drawn name, and the result at its end.
 #include "games/stepped/card120.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "scene/element.h"
 #include "ui/card_painters.h"

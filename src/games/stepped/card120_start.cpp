@@ -1,8 +1,8 @@
 // The start reply of Card 120.
 #include "games/stepped/card120.h"
 
-#include "client/game_client.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "net/reply_values.h"
 #include "games/start_reply.h"
 
 namespace {
@@ -26,11 +26,11 @@ Start read(net::ApiReply &reply)
     s.win_position = reply.text(QStringLiteral("win_position"));
     if (!stepped::parseCard120Name(s.win_position))
         reply.reject();
-    s.andar = games::codes(reply, QStringLiteral("double_history_andar"), kAndar);
-    s.bahar = games::codes(reply, QStringLiteral("double_history_bahar"), kBahar);
-    s.times = games::texts(reply, QStringLiteral("double_time"));
-    s.single_bets = games::stakes(reply, QStringLiteral("single_bets"), c120::kBaharCards);
-    s.double_bets = games::stakes(reply, QStringLiteral("double_bets"), c120::kPairs);
+    s.andar = net::codes(reply, QStringLiteral("double_history_andar"), kAndar);
+    s.bahar = net::codes(reply, QStringLiteral("double_history_bahar"), kBahar);
+    s.times = net::texts(reply, QStringLiteral("double_time"));
+    s.single_bets = net::stakes(reply, QStringLiteral("single_bets"), c120::kBaharCards);
+    s.double_bets = net::stakes(reply, QStringLiteral("double_bets"), c120::kPairs);
     return s;
 }
 

@@ -1,7 +1,7 @@
 #include "games/stepped/rd_board.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "scene/element.h"
 
 using scene::Event;
@@ -20,7 +20,7 @@ void arm(scene::Element &e, Event event, scene::Element::Handler handler)
 
 } // namespace
 
-RdBoard::RdBoard(GameClient &client) : client_(client)
+RdBoard::RdBoard(GameContext &client) : client_(client)
 {
     headers_.coin = [this] { return double_fun_coin_value; };
     headers_.balance = [this] { return balance(); };

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class GameClient;
+class GameContext;
 namespace scene {
 class Element;
 class TextField;
@@ -51,7 +51,7 @@ public:
     static constexpr double kSingleCap = 10000;
     static constexpr double kDoubleCap = 1000;
 
-    explicit RdBoard(GameClient &client);
+    explicit RdBoard(GameContext &client);
     ~RdBoard();
     RdBoard(const RdBoard &) = delete;
     RdBoard &operator=(const RdBoard &) = delete;
@@ -170,7 +170,7 @@ private:
     void cellLeave(ui::BetCell &cell);
     void restore(ui::BetCell &cell, const QList<double> &list, int index);
 
-    GameClient &client_;
+    GameContext &client_;
     scene::Element *board_ = nullptr;
     std::array<ui::BetCell *, 10> aSingles_{};
     std::array<ui::BetCell *, 10> bSingles_{};

@@ -1,8 +1,8 @@
 #include "games/stepped/riruri_deveva.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "ui/step_clip.h"
 #include "ui/info_window.h"
 #include "ui/theme.h"
@@ -11,9 +11,9 @@
 
 using scene::Event;
 
-RiruriDeveva::RiruriDeveva(GameClient &client)
-    : TimedGame(client, kPeriod), double_game_rotation_wait(client.double_game_rotation_wait), board(client),
-      drawRequest(client, *this), spin_(client.clock())
+RiruriDeveva::RiruriDeveva(GameContext &client)
+    : TimedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod), board(client),
+      drawRequest(client, identity()), spin_(client.clock())
 {
     double_chance_timer.setHandlers([this] { double_chance_timer_fn(); },
                                     [this] { double_chance_timercomplete_fn(); });

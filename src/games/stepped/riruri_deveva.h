@@ -22,17 +22,15 @@ public:
     static constexpr int kMarkerMs = 500;
     static constexpr int kMaxBonus = RdScene::kCentreLooks;
 
-    explicit RiruriDeveva(GameClient &client);
+    explicit RiruriDeveva(GameContext &client);
     ~RiruriDeveva() override;
 
-    ScreenId screen() const override { return ScreenId::RiruriDeveva; }
-    QString game_id() const override { return QStringLiteral("30"); }
-    QString title() const override { return QStringLiteral("Riruri Deveva"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
     void leave() override;
+    void lobbyShown() override { double_game_rotation_wait = false; }
 
     // The start reply.
     void complete_doublefun_login(const QString &text);
@@ -71,8 +69,8 @@ public:
     draw::DrawClock &double_chance_timer = drawClock_;
     int &double_time_left = double_chance_timer.time_left;
     int &double_time_remaining = double_chance_timer.time_remaining;
-    // The wait flag is the client's: the lobby clears it.
-    bool &double_game_rotation_wait;
+    // A draw period ended before its result came; the lobby's set-up clears it.
+    bool double_game_rotation_wait = false;
     bool double_win_recieved = false;
     bool double_rotation = false;
     // A bet request of the game is unanswered.

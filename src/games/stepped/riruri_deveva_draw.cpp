@@ -2,11 +2,11 @@
 // with its polling, the take and the close.
 #include "games/stepped/riruri_deveva.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "draw/draw_calls.h"
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 #include "scene/element.h"
 #include "ui/info_window.h"
 
@@ -37,11 +37,11 @@ QString idOf(net::ApiReply &reply, const QString &key)
 RiruriDeveva::Histories RiruriDeveva::Histories::read(net::ApiReply &reply)
 {
     Histories h;
-    h.andar = games::wholes(reply, QStringLiteral("double_history_andar"), 0, 9);
-    h.bahar = games::wholes(reply, QStringLiteral("double_history_bahar"), 0, 9);
-    h.doubles = games::wholes(reply, QStringLiteral("double_history"), 0, 99);
-    h.bonus = games::wholes(reply, QStringLiteral("double_history_bonus"), 1, kMaxBonus);
-    h.times = games::texts(reply, QStringLiteral("double_history_time"));
+    h.andar = net::wholes(reply, QStringLiteral("double_history_andar"), 0, 9);
+    h.bahar = net::wholes(reply, QStringLiteral("double_history_bahar"), 0, 9);
+    h.doubles = net::wholes(reply, QStringLiteral("double_history"), 0, 99);
+    h.bonus = net::wholes(reply, QStringLiteral("double_history_bonus"), 1, kMaxBonus);
+    h.times = net::texts(reply, QStringLiteral("double_history_time"));
     return h;
 }
 
@@ -77,7 +77,7 @@ void RiruriDeveva::configureDraw()
     hooks.pendingTake = [this] { return double_takeActive; };
     hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
     hooks.close = [this] { close_doubleGamefN(); };
-    double_chance_timer.configure(client_, *this, params, std::move(hooks), double_game_rotation_wait);
+    double_chance_timer.configure(client_, identity(), params, std::move(hooks), double_game_rotation_wait);
 
     draw::DrawRequest::Hooks request;
     request.allowed = [this] { return !double_takeActive; };
@@ -135,7 +135,7 @@ void RiruriDeveva::double_purchaseTicket_fn()
     hooks.expired = [this] { betExpired(); };
     hooks.refused = [this](const QString &) { showNotification(QStringLiteral("Your Bet not Accepted")); };
     hooks.close = [this] { close_doubleGamefN(); };
-    draw::postBet(client_, *this, fields, double_bet_in_flight, std::move(hooks));
+    draw::postBet(client_, identity(), fields, double_bet_in_flight, std::move(hooks));
 }
 
 bool RiruriDeveva::betAccepted(net::ApiReply &reply)
@@ -166,12 +166,12 @@ void RiruriDeveva::access_double_win_value()
 
 bool RiruriDeveva::readResult(net::ApiReply &reply)
 {
-    const double credit = games::amount(reply, QStringLiteral("credit"));
-    const int number = games::wholeIn(reply, QStringLiteral("winNumber"), 0, 99);
-    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    const QString next = games::drawTime(reply, QStringLiteral("next_draw"), 8);
-    const double win = games::amount(reply, QStringLiteral("winAmount"));
-    const int bonus = games::wholeIn(reply, QStringLiteral("double_bonus"), 1, kMaxBonus);
+    const double credit = net::amount(reply, QStringLiteral("credit"));
+    const int number = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 99);
+    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const double win = net::amount(reply, QStringLiteral("winAmount"));
+    const int bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, kMaxBonus);
     const Histories h = Histories::read(reply);
     if (!reply.ok())
         return false;
@@ -204,17 +204,17 @@ void RiruriDeveva::doubleChance_takeFn()
     hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
     hooks.refused = [this](const QString &msg) { takeRefused(msg); };
     hooks.close = [this] { close_doubleGamefN(); };
-    draw::postTake(client_, *this, std::move(hooks));
+    draw::postTake(client_, identity(), std::move(hooks));
     board.disarmTake();
 }
 
 bool RiruriDeveva::taken(net::ApiReply &reply)
 {
-    const double credit = games::amount(reply, QStringLiteral("credit"));
-    const int gamePlay = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
+    const double credit = net::amount(reply, QStringLiteral("credit"));
+    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
     const Histories h = Histories::read(reply);
-    const int position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
-    const QString next = games::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const int position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
     if (!reply.ok())
         return false;
 

@@ -1,9 +1,9 @@
 // The two-wheel spin of Riruri Deveva, its markers, the result display and the history strip.
 #include "games/stepped/riruri_deveva.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "ui/step_clip.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "scene/element.h"

@@ -1,8 +1,8 @@
 // The start reply of Riruri Deveva.
 #include "games/stepped/riruri_deveva.h"
 
-#include "client/game_client.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "net/reply_values.h"
 #include "games/start_reply.h"
 
 namespace {
@@ -21,11 +21,11 @@ Start read(net::ApiReply &reply)
                                  {QStringLiteral("time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("totalbet")},
                                  RiruriDeveva::kPeriod);
-    s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+    s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
     s.histories = RiruriDeveva::Histories::read(reply);
-    s.bet_andar = games::stakes(reply, QStringLiteral("bet_andar"), 10);
-    s.bet_bahar = games::stakes(reply, QStringLiteral("bet_bahar"), 10);
-    s.bet_double = games::stakes(reply, QStringLiteral("bet_double"), 100);
+    s.bet_andar = net::stakes(reply, QStringLiteral("bet_andar"), 10);
+    s.bet_bahar = net::stakes(reply, QStringLiteral("bet_bahar"), 10);
+    s.bet_double = net::stakes(reply, QStringLiteral("bet_double"), 100);
     return s;
 }
 

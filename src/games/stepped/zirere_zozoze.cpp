@@ -1,14 +1,14 @@
 #include "games/stepped/zirere_zozoze.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "scene/element.h"
 #include "ui/info_profiles.h"
 #include "ui/info_window.h"
 #include "ui/theme.h"
 
-ZirereZozoze::ZirereZozoze(GameClient &client) : TimedGame(client, kPeriod), spin_(client.clock())
+ZirereZozoze::ZirereZozoze(GameContext &client) : TimedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod), spin_(client.clock())
 {
     tripple_chance_timer.setHandlers([this] { tripple_chance_timer_fn(); },
                                      [this] { tripple_chance_timercomplete_fn(); });
@@ -136,7 +136,7 @@ void ZirereZozoze::leave()
 
 void ZirereZozoze::showCountdown()
 {
-    if (!client_.tripple_game_rotation_wait && tripple_time_remaining < kPeriod)
+    if (!tripple_game_rotation_wait && tripple_time_remaining < kPeriod)
         tripple_display(tripple_time_remaining, drawParams().colourAt(tripple_time_remaining));
 }
 

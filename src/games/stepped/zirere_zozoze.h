@@ -24,12 +24,9 @@ public:
     static constexpr int kBlueMs = 500;       // blueTimer, bluemidTimer
     static constexpr int kBlueBottomMs = 100; // bluebottomTimer
 
-    explicit ZirereZozoze(GameClient &client);
+    explicit ZirereZozoze(GameContext &client);
     ~ZirereZozoze() override;
 
-    ScreenId screen() const override { return ScreenId::ZirereZozoze; }
-    QString game_id() const override { return QStringLiteral("17"); }
-    QString title() const override { return QStringLiteral("Zirere Zozoze"); }
 
     // The draw period's values of this game.
     static draw::DrawParams drawParams();
@@ -38,6 +35,7 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
+    void lobbyShown() override { tripple_game_rotation_wait = false; }
 
     void complete_tripplefun_login(const QString &text);
 
@@ -68,10 +66,12 @@ public:
     int &tripple_time_left = tripple_chance_timer.time_left;
     int &tripple_time_remaining = tripple_chance_timer.time_remaining;
     // The draw request with its in-flight mark, attempts and "wait" delay.
-    draw::DrawRequest tripple_draw{client_, *this};
+    draw::DrawRequest tripple_draw{client_, identity()};
     bool &trippleWinCalled = tripple_draw.inFlight;
     int &access_tripple_win_value_count = tripple_draw.attempts;
 
+    // A draw period ended before its result came; the lobby's set-up clears it.
+    bool tripple_game_rotation_wait = false;
     bool tripple_win_recieved = false; // the result of the coming draw is in
     bool tripple_buy_send = false;     // a bet request is out
     bool tripple_rotation = false;     // a spin is running

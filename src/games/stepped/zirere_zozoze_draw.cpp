@@ -2,10 +2,10 @@
 // the take, the resync and the close.
 #include "games/stepped/zirere_zozoze.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "draw/draw_calls.h"
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 #include "net/wire.h"
 #include "scene/element.h"
 #include "ui/info_window.h"
@@ -29,11 +29,11 @@ struct History {
 History readHistory(net::ApiReply &reply, const QString &bonusKey)
 {
     History h;
-    h.bonus = games::wholes(reply, bonusKey, 1, games::kAnyWhole, true);
-    h.singles = games::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9, true);
-    h.doubles = games::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99, true);
-    h.tripples = games::wholes(reply, QStringLiteral("tripple_history_tripples"), 0, 999, true);
-    h.times = games::texts(reply, QStringLiteral("tripple_history_draw_time"), true);
+    h.bonus = net::wholes(reply, bonusKey, 1, net::kAnyWhole, true);
+    h.singles = net::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9, true);
+    h.doubles = net::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99, true);
+    h.tripples = net::wholes(reply, QStringLiteral("tripple_history_tripples"), 0, 999, true);
+    h.times = net::texts(reply, QStringLiteral("tripple_history_draw_time"), true);
     return h;
 }
 
@@ -65,7 +65,7 @@ void ZirereZozoze::configureDraw()
     h.pendingTake = [this] { return tripple_board.tripple_takeActive; };
     h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
     h.close = [this] { close_trippleGamefN(); };
-    tripple_chance_timer.configure(client_, *this, params, std::move(h), client_.tripple_game_rotation_wait);
+    tripple_chance_timer.configure(client_, identity(), params, std::move(h), tripple_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
     r.allowed = [this] { return !tripple_board.tripple_takeActive; };
@@ -151,7 +151,7 @@ void ZirereZozoze::tripple_PurchaseTicket_fn()
     h.expired = [this] { betExpired(); };
     h.refused = [this](const QString &) { tripple_board.infoText().setText(QStringLiteral("Your Bet not Accepted")); };
     h.close = [this] { close_trippleGamefN(); };
-    draw::postBet(client_, *this, fields, tripple_buy_send, std::move(h));
+    draw::postBet(client_, identity(), fields, tripple_buy_send, std::move(h));
 }
 
 bool ZirereZozoze::betAccepted(net::ApiReply &reply)
@@ -187,12 +187,12 @@ void ZirereZozoze::access_tripple_win_value()
 
 bool ZirereZozoze::drawReplied(net::ApiReply &reply)
 {
-    const int n = games::wholeIn(reply, QStringLiteral("winNumber"), 0, 999);
-    const double credit = games::amount(reply, QStringLiteral("credit"));
-    const int play = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    const QString next = games::drawTime(reply, QStringLiteral("next_draw"), 8);
-    const double win = games::amount(reply, QStringLiteral("winAmount"));
-    const int bonus = games::wholeIn(reply, QStringLiteral("double_bonus"), 1, games::kAnyWhole);
+    const int n = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 999);
+    const double credit = net::amount(reply, QStringLiteral("credit"));
+    const int play = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const double win = net::amount(reply, QStringLiteral("winAmount"));
+    const int bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
     const History h = readHistory(reply, QStringLiteral("double_bonus_history"));
     if (!reply.ok())
         return false;
@@ -206,8 +206,8 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
     next_draw_time1 = next;
     tripple_board.triple_winAmount = win;
     triple_center_position = bonus;
-    if (client_.tripple_game_rotation_wait) {
-        client_.tripple_game_rotation_wait = false;
+    if (tripple_game_rotation_wait) {
+        tripple_game_rotation_wait = false;
         // An untaken win holds the result as the period end does.
         if (!tripple_board.tripple_takeActive)
             rotate_tripple_fun_wheel_fn();
@@ -235,14 +235,14 @@ void ZirereZozoze::take_trippleWin_fn()
     h.taken = [this](net::ApiReply &reply) { return takeReplied(reply); };
     h.refused = [this](const QString &msg) { takeRefused(msg); };
     h.close = [this] { close_trippleGamefN(); };
-    draw::postTake(client_, *this, std::move(h));
+    draw::postTake(client_, identity(), std::move(h));
 }
 
 bool ZirereZozoze::takeReplied(net::ApiReply &reply)
 {
-    const double balance = games::amount(reply, QStringLiteral("balance"));
-    const double play = games::wholeIn(reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    const int n = games::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
+    const double balance = net::amount(reply, QStringLiteral("balance"));
+    const double play = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const int n = net::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
     const History h = readHistory(reply, QStringLiteral("double_bonus"));
     if (!reply.ok())
         return false;
@@ -294,7 +294,7 @@ void ZirereZozoze::close_trippleGamefN()
     tripple_chance_timer.stop();
     stopDrawActivity();
     tripple_win_recieved = false;
-    client_.tripple_game_rotation_wait = false;
+    tripple_game_rotation_wait = false;
     tripple_rotation = false;
     tripple_board.remove_betting_tripple_fn();
     client_.sounds().stopAll();

@@ -2,9 +2,9 @@
 // history strip.
 #include "games/stepped/zirere_zozoze.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "net/reply_values.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "scene/element.h"
 
@@ -145,12 +145,12 @@ void ZirereZozoze::tripple_history_fn()
 {
     using ui::HistoryStrip;
     tripple_wheels.history.fill([this](int i) -> std::optional<QStringList> {
-        if (i >= tripple_history_singles.size() || tripple_history_singles[i] == games::kNoEntry)
+        if (i >= tripple_history_singles.size() || tripple_history_singles[i] == net::kNoEntry)
             return std::nullopt;
         auto number = [](const QList<int> &list, int i, int digits) {
-            return i < list.size() && list[i] != games::kNoEntry ? HistoryStrip::padded(list[i], digits) : QString();
+            return i < list.size() && list[i] != net::kNoEntry ? HistoryStrip::padded(list[i], digits) : QString();
         };
-        const QString bonus = i < tripple_history_bonus.size() && tripple_history_bonus[i] != games::kNoEntry
+        const QString bonus = i < tripple_history_bonus.size() && tripple_history_bonus[i] != net::kNoEntry
             ? HistoryStrip::bonusText(tripple_history_bonus[i], QStringLiteral("N"), QStringLiteral("X"))
             : QString();
         return QStringList{i < tripple_history_time.size() ? tripple_history_time[i] : QString(),

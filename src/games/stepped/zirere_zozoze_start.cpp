@@ -1,8 +1,8 @@
 // The start reply of Zirere Zozoze.
 #include "games/stepped/zirere_zozoze.h"
 
-#include "client/game_client.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "net/reply_values.h"
 #include "games/start_reply.h"
 
 namespace {
@@ -23,16 +23,16 @@ Start read(net::ApiReply &reply)
                                  {QStringLiteral("tripple_time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("tripple_total_bet")},
                                  ZirereZozoze::kPeriod);
-    s.win_position = games::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
-    s.bonus = games::wholes(reply, QStringLiteral("double_bonus"), 1, games::kAnyWhole);
-    s.singles = games::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9);
-    s.doubles = games::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99);
-    s.tripples = games::wholes(reply, QStringLiteral("tripple_history_tripples"), 0, 999);
-    s.times = games::texts(reply, QStringLiteral("tripple_history_draw_time"));
-    s.single_bets = games::stakes(reply, QStringLiteral("single_bets"), 10);
-    s.double_bets = games::stakes(reply, QStringLiteral("double_bets"), 100);
+    s.win_position = net::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
+    s.bonus = net::wholes(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
+    s.singles = net::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9);
+    s.doubles = net::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99);
+    s.tripples = net::wholes(reply, QStringLiteral("tripple_history_tripples"), 0, 999);
+    s.times = net::texts(reply, QStringLiteral("tripple_history_draw_time"));
+    s.single_bets = net::stakes(reply, QStringLiteral("single_bets"), 10);
+    s.double_bets = net::stakes(reply, QStringLiteral("double_bets"), 100);
     for (int n = 0; n < 10; ++n)
-        s.tripple_bets[n] = games::stakes(reply, QStringLiteral("tripple_bets%1").arg(n), 100);
+        s.tripple_bets[n] = net::stakes(reply, QStringLiteral("tripple_bets%1").arg(n), 100);
     return s;
 }
 

@@ -1,7 +1,7 @@
 #include "games/stepped/zz_board.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
 #include "scene/element.h"
 
 #include <QCursor>
@@ -13,7 +13,7 @@ using ui::BetCell;
 using ui::BetGroup;
 using ui::HoldTimer;
 
-ZzBoard::ZzBoard(GameClient &client) : client_(client)
+ZzBoard::ZzBoard(GameContext &client) : client_(client)
 {
     bars_.coin = [this] { return tripple_fun_coin_value; };
     bars_.balance = [this] { return balance(); };

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class GameClient;
+class GameContext;
 namespace scene {
 class Element;
 class TextField;
@@ -52,7 +52,7 @@ public:
     static constexpr int kOpenAbove = 11; // the board opens only with more seconds left than this
     static constexpr int kDrawAtEntry = 5;
 
-    explicit ZzBoard(GameClient &client);
+    explicit ZzBoard(GameContext &client);
     ~ZzBoard();
     ZzBoard(const ZzBoard &) = delete;
     ZzBoard &operator=(const ZzBoard &) = delete;
@@ -185,7 +185,7 @@ private:
     void refreshStakeMarks();
     int windowOf(const ui::BetCell &cell) const;
 
-    GameClient &client_;
+    GameContext &client_;
     scene::Element *board_ = nullptr;
     scene::Element *catcher_ = nullptr;
     std::array<ui::BetCell *, 10> singles_{};

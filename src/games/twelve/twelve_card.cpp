@@ -1,10 +1,10 @@
 #include "games/twelve/twelve_card.h"
 
-#include "client/game_client.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/time_text.h"
 #include "ui/theme.h"
 
-TwelveCard::TwelveCard(GameClient &client) : TimedGame(client, kPeriod)
+TwelveCard::TwelveCard(GameContext &client) : TimedGame(client, {ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")}, kPeriod)
 {
     dz_joker_timer.setHandlers([this] { dz_joker_timer_fn(); }, [this] { dz_joker_timercomplete_fn(); });
 }

@@ -16,11 +16,8 @@ class TwelveCard final : public TimedGame {
 public:
     static constexpr int kPeriod = 60;
 
-    explicit TwelveCard(GameClient &client);
+    explicit TwelveCard(GameContext &client);
 
-    ScreenId screen() const override { return ScreenId::TwelveCard; }
-    QString game_id() const override { return QStringLiteral("31"); }
-    QString title() const override { return QStringLiteral("12 Card"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;

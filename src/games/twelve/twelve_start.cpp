@@ -1,6 +1,6 @@
 #include "games/twelve/twelve_start.h"
 
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 
 namespace twelve {
 
@@ -28,18 +28,18 @@ Start read(net::ApiReply &reply, const StartSpec &spec)
                                   5, QStringLiteral("total_bet")},
                                  kPeriod);
     if (spec.cardCodes) {
-        s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+        s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
         if (cardPosition(s.win_position) < 0)
             reply.reject();
         // A history code without a position is shown as an empty slot.
-        s.history = games::wholes(reply, QStringLiteral("history"), 0, games::kAnyWhole, true);
+        s.history = net::wholes(reply, QStringLiteral("history"), 0, net::kAnyWhole, true);
     } else {
-        s.win_position = games::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
-        s.history = games::wholes(reply, QStringLiteral("history"), 0, 11, true);
+        s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
+        s.history = net::wholes(reply, QStringLiteral("history"), 0, 11, true);
     }
-    s.history_bonus = games::wholes(reply, QStringLiteral("history_bonus"), 1, games::kAnyWhole, true);
-    s.history_time = games::texts(reply, QStringLiteral("history_time"), true);
-    s.bet_details = games::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
+    s.history_bonus = net::wholes(reply, QStringLiteral("history_bonus"), 1, net::kAnyWhole, true);
+    s.history_time = net::texts(reply, QStringLiteral("history_time"), true);
+    s.bet_details = net::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
     return s;
 }
 
@@ -54,7 +54,7 @@ int cardPosition(int code)
     return (suit - 1) * 3 + rank - 1;
 }
 
-void completeStart(GameClient &client, const Game &game, const QString &text, const StartSpec &spec,
+void completeStart(GameContext &client, const Game &game, const QString &text, const StartSpec &spec,
                    const StartFields &f)
 {
     auto reply = games::startSucceeded(client, text, spec.other);

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-class GameClient;
+class GameContext;
 class Game;
 
 // The start reply of the three twelve-position games: the same keys, one table row per game.
@@ -35,7 +35,7 @@ struct StartFields {
 // The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.
 int cardPosition(int code);
 
-void completeStart(GameClient &client, const Game &game, const QString &text, const StartSpec &spec,
+void completeStart(GameContext &client, const Game &game, const QString &text, const StartSpec &spec,
                    const StartFields &fields);
 // The start values: the clock an idle placeholder, numbers 0, texts and lists empty.
 void resetStart(const StartFields &fields);

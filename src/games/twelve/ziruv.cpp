@@ -1,9 +1,9 @@
 #include "games/twelve/ziruv.h"
 
-#include "client/game_client.h"
+#include "context/game_context.h"
 #include "ui/theme.h"
 
-Ziruv::Ziruv(GameClient &client) : TimedGame(client, kPeriod)
+Ziruv::Ziruv(GameContext &client) : TimedGame(client, {ScreenId::Ziruv, QStringLiteral("207"), QStringLiteral("Ziruv")}, kPeriod)
 {
     ziruv_timer.setHandlers([this] { ziruv_timer_fn(); }, [this] { ziruv_timercomplete_fn(); });
 }

@@ -11,11 +11,8 @@ class Ziruv final : public TimedGame {
 public:
     static constexpr int kPeriod = 60;
 
-    explicit Ziruv(GameClient &client);
+    explicit Ziruv(GameContext &client);
 
-    ScreenId screen() const override { return ScreenId::Ziruv; }
-    QString game_id() const override { return QStringLiteral("207"); }
-    QString title() const override { return QStringLiteral("Ziruv"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;

@@ -1,9 +1,9 @@
 #include "games/twelve/zodiac.h"
 
-#include "client/game_client.h"
+#include "context/game_context.h"
 #include "ui/theme.h"
 
-Zodiac::Zodiac(GameClient &client) : TimedGame(client, kPeriod)
+Zodiac::Zodiac(GameContext &client) : TimedGame(client, {ScreenId::Zodiac, QStringLiteral("102"), QStringLiteral("Tavro Rashi")}, kPeriod)
 {
     zd_timer.setHandlers([this] { zd_timer_fn(); }, [this] { zd_timercomplete_fn(); });
 }

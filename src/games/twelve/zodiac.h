@@ -11,11 +11,8 @@ class Zodiac final : public TimedGame {
 public:
     static constexpr int kPeriod = 60;
 
-    explicit Zodiac(GameClient &client);
+    explicit Zodiac(GameContext &client);
 
-    ScreenId screen() const override { return ScreenId::Zodiac; }
-    QString game_id() const override { return QStringLiteral("102"); }
-    QString title() const override { return QStringLiteral("Tavro Rashi"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;

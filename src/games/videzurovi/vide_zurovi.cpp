@@ -1,11 +1,11 @@
 #include "games/videzurovi/vide_zurovi.h"
 
-#include "client/game_client.h"
-#include "client/soundbank.h"
-#include "client/time_text.h"
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
 #include "ui/theme.h"
 
-VideZurovi::VideZurovi(GameClient &client) : Game(client) {}
+VideZurovi::VideZurovi(GameContext &client) : Game(client, {ScreenId::VideZurovi, QStringLiteral("85"), QStringLiteral("Vide Zurovi")}) {}
 
 void VideZurovi::build(scene::Element &root)
 {

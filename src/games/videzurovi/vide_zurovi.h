@@ -12,11 +12,8 @@ class VideZurovi final : public Game {
 public:
     static constexpr int kPeriod = 60;
 
-    explicit VideZurovi(GameClient &client);
+    explicit VideZurovi(GameContext &client);
 
-    ScreenId screen() const override { return ScreenId::VideZurovi; }
-    QString game_id() const override { return QStringLiteral("85"); }
-    QString title() const override { return QStringLiteral("Vide Zurovi"); }
 
     void build(scene::Element &root) override;
     void resetStartValues() override;

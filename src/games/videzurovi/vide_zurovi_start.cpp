@@ -1,8 +1,8 @@
 // The start reply of Vide Zurovi.
 #include "games/videzurovi/vide_zurovi.h"
 
-#include "client/game_client.h"
-#include "games/reply_values.h"
+#include "context/game_context.h"
+#include "net/reply_values.h"
 #include "net/wire.h"
 
 void VideZurovi::complete_videzurovi_login(const QString &text)
@@ -19,9 +19,9 @@ void VideZurovi::complete_videzurovi_login(const QString &text)
     }
     // What the screen reads of the draw-state reply is checked before anything is kept.
     const double credit = reply->number(QStringLiteral("credit"));
-    games::wholeIn(*reply, QStringLiteral("fortune_time"), 0, kPeriod);
-    games::wholeIn(*reply, QStringLiteral("game_play"), 0, games::kAnyWhole);
-    games::drawTime(*reply, QStringLiteral("next_draw"), 5);
+    net::wholeIn(*reply, QStringLiteral("fortune_time"), 0, kPeriod);
+    net::wholeIn(*reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    net::drawTime(*reply, QStringLiteral("next_draw"), 5);
     if (!reply->ok()) {
         client_.show(ScreenId::Login);
         return;

@@ -1,4 +1,4 @@
-#include "client/soundbank.h"
+#include "context/soundbank.h"
 
 #include "platform/sound.h"
 

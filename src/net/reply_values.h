@@ -12,7 +12,7 @@
 // range; a missing key, a wrong kind or a value out of range makes the reply unreadable
 // (ApiReply::ok() false) and gives a neutral value. Numbers may come as JSON numbers or as
 // numeric texts.
-namespace games {
+namespace net {
 
 constexpr int kAnyWhole = std::numeric_limits<int>::max();
 // A history entry that the server sent as null.
@@ -43,4 +43,4 @@ QString drawTime(net::ApiReply &reply, const QString &key, int length);
 // late (2 x period). At or past the period its end is due at once.
 int elapsed(net::ApiReply &reply, const QString &key, int period);
 
-} // namespace games
+} // namespace net

@@ -1,4 +1,4 @@
-#include "games/reply_values.h"
+#include "net/reply_values.h"
 
 #include "net/wire.h"
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-namespace games {
+namespace net {
 
 namespace {
 
@@ -144,4 +144,4 @@ int elapsed(net::ApiReply &reply, const QString &key, int period)
     return wholeIn(reply, key, 0, 2 * period);
 }
 
-} // namespace games
+} // namespace net

@@ -1,4 +1,4 @@
-#include "client/time_text.h"
+#include "context/time_text.h"
 
 QString twoDigits(int n)
 {
