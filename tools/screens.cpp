@@ -130,7 +130,7 @@ std::function<bool(ClientFixture &)> zirereZozozeDraw(ZzMoment until)
         if (!zz.runSpin())
             return false;
         f.clock.advance(600);
-        return until == ZzMoment::Win ? b.tripple_takeActive : b.isOpen();
+        return until == ZzMoment::Win ? b.takeActive : b.isOpen();
     };
 }
 
@@ -150,12 +150,12 @@ std::function<bool(ClientFixture &)> zirereZozozeInfo(ZzInfo shown)
         zz.stake(b.triple(won / 100, won % 100), 10);
         zz.stake(b.single((won + 4) % 10), 5);
         auto throughTheDraw = [&] { return zz.runTo(1) && zz.run(1) && zz.runSpin(); };
-        if (!throughTheDraw() || !b.tripple_takeActive || !f.press(QStringLiteral("take_btn")) || !f.settle())
+        if (!throughTheDraw() || !b.takeActive || !f.press(QStringLiteral("take_btn")) || !f.settle())
             return false;
         const int lost = (s.result(first + 1) + 500) % 1000;
         zz.stake(b.triple(lost / 100, lost % 100), 20);
         zz.stake(b.doubleCell((lost + 37) % 100), 5);
-        if (!throughTheDraw() || b.tripple_takeActive)
+        if (!throughTheDraw() || b.takeActive)
             return false;
         zz.stake(b.single(3), 50);
         if (!zz.runTo(10) || !f.press(QStringLiteral("triple_info_btn")) || !f.settle())
@@ -200,7 +200,7 @@ std::function<bool(ClientFixture &)> card120Draw(C120Moment until)
         if (!game->card120_rotation)
             return false;
         f.clock.advance(until == C120Moment::Spin ? 3500 : 10000);
-        return until == C120Moment::Spin || (f.settle() && game->card120_takeActive);
+        return until == C120Moment::Spin || (f.settle() && game->card120_board.takeActive);
     };
 }
 

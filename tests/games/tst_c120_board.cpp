@@ -173,7 +173,7 @@ void C120BoardTest::coinGuard()
     QCOMPARE(cell.value, after);
     QCOMPARE(fx.played(fx.sounds().coin_snd), 1); // the press sounds whether or not the coin goes on
     QCOMPARE(fx.played(fx.sounds().bet_snd), after > before ? 1 : 0);
-    QCOMPARE(fx.game.card120_total_bet, after - before);
+    QCOMPARE(fx.game.card120_board.totalBet, after - before);
     QCOMPARE(fx.balance(), ui::cents(money - (after - before)));
     QCOMPARE(fx.text(QStringLiteral("card120_balance_txt")), ui::balanceText(money - (after - before)));
     QCOMPARE(cell.look(), after > 0 ? 2 : 1);
@@ -251,7 +251,7 @@ void C120BoardTest::groupPressStakesEachMemberThatPasses()
     C120_CHECK_MONEY(fx, 3.0);
     QCOMPARE(fx.text(QStringLiteral("card120_balance_txt")), QStringLiteral("0.00"));
     // The group's value is shown only: nothing of it is counted or sent.
-    QCOMPARE(fx.game.card120_total_bet, 3.0);
+    QCOMPARE(fx.game.card120_board.totalBet, 3.0);
 }
 
 void C120BoardTest::groupHoldAndItsShownValue()
@@ -329,7 +329,7 @@ void C120BoardTest::doubleUpOrderAndCaps()
     auto stake = [&](ui::BetCell &c, double v) {
         c.value = v;
         c.drawStaked();
-        fx.game.card120_total_bet += v;
+        fx.game.card120_board.totalBet += v;
         fx.balance() -= v;
     };
     stake(fx.board.pair(3), 499);
@@ -398,16 +398,16 @@ void C120BoardTest::repeat()
     // A settled draw's snapshot: pt5 4, pts2 10.
     fx.board.pair(5).value = 4;
     fx.board.single(2).value = 10;
-    fx.game.card120_total_bet = previous;
-    fx.board.card120_rebet_fn();
-    fx.board.card120_clear_all_funct();
-    QCOMPARE(fx.game.card120_previous_total, previous);
+    fx.game.card120_board.totalBet = previous;
+    fx.board.setRebet();
+    fx.board.emptyCells();
+    QCOMPARE(fx.game.card120_board.previousTotal, previous);
     fx.balance() = money;
     fx.game.card120_time_remaining = seconds;
     fx.board.updateTexts();
     if (stakeFirst)
         fx.board.pair(100).pressAndClick();
-    const double before = fx.game.card120_total_bet + fx.balance();
+    const double before = fx.game.card120_board.totalBet + fx.balance();
     fx.f.sound.clear();
     fx.board.repeatButton().trigger(Event::Press);
     QCOMPARE(fx.played(fx.sounds().click_sound), acts ? 1 : 0);
@@ -415,12 +415,12 @@ void C120BoardTest::repeat()
     QCOMPARE(fx.board.single(2).value, acts ? 10.0 : 0.0);
     QCOMPARE(fx.board.pair(5).look(), acts ? 2 : 1);
     if (acts) {
-        QCOMPARE(fx.game.card120_total_bet, previous);
+        QCOMPARE(fx.game.card120_board.totalBet, previous);
         QCOMPARE(scene::findAs<scene::TextField>(&fx.board.pair(5), QStringLiteral("name_txt"))->text(),
                  QStringLiteral("A1QD"));
         QCOMPARE(fx.text(QStringLiteral("card120_total_win_txt")), QString());
     }
-    QCOMPARE(ui::cents(fx.game.card120_total_bet + fx.balance()), before);
+    QCOMPARE(ui::cents(fx.game.card120_board.totalBet + fx.balance()), before);
 }
 
 void C120BoardTest::clearRefundsAndKeepsTheSnapshot()
@@ -430,8 +430,8 @@ void C120BoardTest::clearRefundsAndKeepsTheSnapshot()
     fx.board.pair(7).pressAndClick();
     fx.group(QStringLiteral("allk")).pressAndClick();
     fx.board.single(0).pressAndClick();
-    fx.board.card120_rebet_fn();
-    const double snapshot = fx.game.card120_previous_total;
+    fx.board.setRebet();
+    const double snapshot = fx.game.card120_board.previousTotal;
     QCOMPARE(snapshot, 2.0 + 80 + 2);
     fx.f.sound.clear();
     fx.board.clearButton().trigger(Event::Press);
@@ -444,7 +444,7 @@ void C120BoardTest::clearRefundsAndKeepsTheSnapshot()
     QCOMPARE(fx.text(QStringLiteral("card120_total_bet_txt")), QStringLiteral("0"));
     // Repeat after a Clear brings the snapshot back.
     fx.board.repeatButton().trigger(Event::Press);
-    QCOMPARE(fx.game.card120_total_bet, snapshot);
+    QCOMPARE(fx.game.card120_board.totalBet, snapshot);
     QCOMPARE(fx.board.pair(7).value, 2.0);
     QCOMPARE(fx.board.single(0).value, 2.0);
     C120_CHECK_MONEY(fx, 1000.0);
@@ -471,10 +471,10 @@ void C120BoardTest::randomPick()
     for (int i = 0; i < c120::kPairs; ++i)
         if (fx.board.pair(i).value == 0)
             fx.board.pair(i).pressAndClick();
-    const double total = fx.game.card120_total_bet;
+    const double total = fx.game.card120_board.totalBet;
     fx.f.sound.clear();
     fx.board.randomButton().trigger(Event::Press);
-    QCOMPARE(fx.game.card120_total_bet, total);
+    QCOMPARE(fx.game.card120_board.totalBet, total);
     QCOMPARE(int(fx.f.sound.plays().size()), 0);
     C120_CHECK_MONEY(fx, 1000.0);
 }
@@ -483,23 +483,23 @@ void C120BoardTest::coinsAndEveryVisitStartsWithCoin2()
 {
     C120Fixture fx;
     QVERIFY(fx.enter());
-    QCOMPARE(fx.game.card120_coin_value, 2);
+    QCOMPARE(fx.game.card120_board.coinValue, 2);
     QCOMPARE(fx.board.coin(2).look(), 2);
     fx.board.coin(40).pressAndClick();
-    QCOMPARE(fx.game.card120_coin_value, 40);
+    QCOMPARE(fx.game.card120_board.coinValue, 40);
     QCOMPARE(fx.board.coin(40).look(), 2);
     QCOMPARE(fx.board.coin(2).look(), 1);
     QCOMPARE(fx.played(fx.sounds().coin_clickSnd), 1);
     // Coins are chosen on a locked board too.
     fx.board.remove_card120_betting();
     fx.board.coin(100).pressAndClick();
-    QCOMPARE(fx.game.card120_coin_value, 100);
+    QCOMPARE(fx.game.card120_board.coinValue, 100);
     // The next visit starts with coin 2 again.
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
     QVERIFY(fx.f.client->showing(ScreenId::Lobby));
     QVERIFY(fx.f.press(QStringLiteral("cards_120_btn")) && fx.f.settle());
     QVERIFY(fx.f.client->showing(ScreenId::Card120));
-    QCOMPARE(fx.game.card120_coin_value, 2);
+    QCOMPARE(fx.game.card120_board.coinValue, 2);
     QCOMPARE(fx.board.coin(2).look(), 2);
     QCOMPARE(fx.board.coin(100).look(), 1);
 }
@@ -526,14 +526,14 @@ void C120BoardTest::openAndLock()
     for (const QString &c : controls)
         QCOMPARE(fx.el(c)->look(), 2);
     // Nothing on a locked board takes a press.
-    const double total = fx.game.card120_total_bet;
+    const double total = fx.game.card120_board.totalBet;
     fx.f.clock.advance(500);
     for (const QString &name : QStringList{"pt5", "pts5", "allred", "Btn_Repeat_120", "Btn_LP_120", "DoubleUp_120"}) {
         fx.el(name)->trigger(Event::Press);
         fx.el(name)->trigger(Event::RightPress);
     }
     fx.el(QStringLiteral("Btn_Clear_120"))->trigger(Event::Press);
-    QCOMPARE(fx.game.card120_total_bet, total);
+    QCOMPARE(fx.game.card120_board.totalBet, total);
     QVERIFY(!fx.el(QStringLiteral("pt5"))->has(Event::Press));
     C120_CHECK_MONEY(fx, 1000.0);
 }
@@ -581,14 +581,14 @@ void C120BoardTest::entryDecision()
     fx.game.setup();
     QVERIFY(fx.f.settle());
     QCOMPARE(fx.board.isOpen(), open);
-    QCOMPARE(fx.game.card120_takeActive, takeArmed);
+    QCOMPARE(fx.game.card120_board.takeActive, takeArmed);
     QCOMPARE(fx.el(QStringLiteral("take_120"))->look(), takeArmed ? 1 : 2);
     QCOMPARE(fx.el(QStringLiteral("take_120"))->has(Event::Press), takeArmed);
     QCOMPARE(fx.text(QStringLiteral("card120_total_win_txt")), takeArmed ? ui::plainNumber(take) : QString());
     QCOMPARE(fx.f.requests(QStringLiteral("win")).size(), drawRequests);
     QCOMPARE(fx.text(QStringLiteral("card120_info_txt")), info);
     QCOMPARE(fx.played(fx.sounds().place_your_bets), open ? 1 : 0);
-    QCOMPARE(fx.game.card120_alreadyPlacedBet, sent > 0);
+    QCOMPARE(fx.game.card120_board.alreadyPlacedBet, sent > 0);
 }
 
 void C120BoardTest::restoredStakesAreShownButNotCounted()
@@ -611,14 +611,14 @@ void C120BoardTest::restoredStakesAreShownButNotCounted()
     QCOMPARE(fx.board.single(2).value, 10.0);
     QCOMPARE(fx.board.pair(100).value, 0.0);
     QCOMPARE(fx.text(QStringLiteral("card120_total_bet_txt")), QStringLiteral("30"));
-    QCOMPARE(fx.game.card120_total_bet, 0.0);
+    QCOMPARE(fx.game.card120_board.totalBet, 0.0);
     QCOMPARE(fx.balance(), money);
     QVERIFY(!fx.board.isOpen());
     // The lock sends nothing again, and their snapshot is held with a total of 0.
     fx.game.card120betPlace_fn();
     QVERIFY(!fx.game.card120_buy_send);
-    fx.board.card120_rebet_fn();
-    fx.board.card120_clear_all_funct();
+    fx.board.setRebet();
+    fx.board.emptyCells();
     fx.board.add_card120_betting();
     fx.board.repeatButton().trigger(Event::Press);
     QCOMPARE(fx.sumOfCells(), 0.0);
@@ -649,7 +649,7 @@ void C120BoardTest::screenshots()
     fx.board.remove_card120_betting();
     fx.game.card120_winindex1 = 2;
     fx.game.card120_winindex2 = 9;
-    fx.game.card120_winAmount = 500;
+    fx.game.card120_board.winAmount = 500;
     fx.game.card120_center_position = 2;
     fx.game.rotate_card120_wheel_fn();
     fx.f.clock.advance(3000);

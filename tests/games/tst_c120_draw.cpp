@@ -152,7 +152,7 @@ void C120DrawTest::betBody()
     QVERIFY(r.body.contains("double_bets=%5B5%2C0%2C"));
     // Accepted: the mark, the text, the ticket sound; the server charged exactly the stakes.
     QVERIFY(!fx.game.card120_buy_send);
-    QVERIFY(fx.game.card120_alreadyPlacedBet);
+    QVERIFY(fx.game.card120_board.alreadyPlacedBet);
     QVERIFY(fx.text(QStringLiteral("card120_info_txt")).startsWith(QStringLiteral("Your Bet has been Accepted. Id: 5")));
     QCOMPARE(fx.played(fx.sounds().ticket1), 1);
     QCOMPARE(fx.f.server.balance(ClientFixture::kUser), 911.0);
@@ -200,7 +200,7 @@ void C120DrawTest::betReplies()
     QVERIFY(fx.f.settle());
     QCOMPARE(int(fx.f.client->current()), screen);
     QVERIFY(!fx.game.card120_buy_send);
-    QCOMPARE(fx.game.card120_alreadyPlacedBet, screen == int(ScreenId::Card120));
+    QCOMPARE(fx.game.card120_board.alreadyPlacedBet, screen == int(ScreenId::Card120));
     if (screen == int(ScreenId::Card120))
         QCOMPARE(fx.text(QStringLiteral("card120_info_txt")), info);
     // Whatever the outcome, the clock of a left game is stopped.
@@ -222,7 +222,7 @@ void C120DrawTest::betReplyAfterTheCloseClearsTheMark()
     fx.f.clock.advance(2100);
     QVERIFY(fx.f.settle());
     QVERIFY(!fx.game.card120_buy_send);
-    QVERIFY(!fx.game.card120_alreadyPlacedBet);
+    QVERIFY(!fx.game.card120_board.alreadyPlacedBet);
     QVERIFY(fx.f.client->showing(ScreenId::Lobby));
 }
 
@@ -359,7 +359,7 @@ void C120DrawTest::take()
     fx.game.card120_timer.stop();
     fx.game.card120_time_remaining = seconds;
     fx.game.setup();
-    QVERIFY(fx.game.card120_takeActive);
+    QVERIFY(fx.game.card120_board.takeActive);
     QCOMPARE(fx.text(QStringLiteral("card120_total_win_txt")), QStringLiteral("500"));
     const Action actions[] = {Action::reply(reply), Action::rawText("{"), Action::drop()};
     fx.f.server.script(kTake, actions[kind]);
@@ -374,7 +374,7 @@ void C120DrawTest::take()
     QCOMPARE(fx.f.client->showing(ScreenId::Card120), outcome != 2);
     if (outcome == 2)
         return;
-    QCOMPARE(fx.game.card120_takeActive, outcome != 0);
+    QCOMPARE(fx.game.card120_board.takeActive, outcome != 0);
     QCOMPARE(fx.el(QStringLiteral("take_120"))->has(Event::Press), false);
     if (outcome == 1) {
         QCOMPARE(fx.text(QStringLiteral("card120_info_txt")), QStringLiteral("No win to take"));
@@ -402,7 +402,7 @@ void C120DrawTest::take()
     QCOMPARE(fx.el(QStringLiteral("card120_his1"))->look(), 10); // B5
     // Board cleared, marks off, texts reset.
     QCOMPARE(fx.sumOfCells(), 0.0);
-    QVERIFY(!fx.game.card120_alreadyPlacedBet);
+    QVERIFY(!fx.game.card120_board.alreadyPlacedBet);
     QVERIFY(!fx.game.card120_buy_send);
     QCOMPARE(fx.text(QStringLiteral("card120_total_bet_txt")), QStringLiteral("0"));
     QCOMPARE(fx.text(QStringLiteral("card120_total_win_txt")), QString());
@@ -522,7 +522,7 @@ void C120DrawTest::spinLandsOnEveryName()
         QVERIFY(parsed);
         fx.game.card120_winindex1 = parsed->andar;
         fx.game.card120_winindex2 = parsed->bahar;
-        fx.game.card120_winAmount = 0;
+        fx.game.card120_board.winAmount = 0;
         fx.game.card120_center_position = 1;
         const int count = fx.game.card120_game_count;
         fx.f.sound.clear();
@@ -607,14 +607,14 @@ void C120DrawTest::spinEnd()
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
     fx.group(QStringLiteral("alla2")).pressAndClick();
-    fx.game.card120_alreadyPlacedBet = true;
+    fx.game.card120_board.alreadyPlacedBet = true;
     fx.board.remove_card120_betting();
     fx.game.card120_history_time = {"14:04:00"};
     fx.game.card120_history_andar = {"B1"};
     fx.game.card120_history_bahar = {"QS"};
     fx.game.card120_winindex1 = 1;
     fx.game.card120_winindex2 = 6;
-    fx.game.card120_winAmount = win;
+    fx.game.card120_board.winAmount = win;
     fx.game.card120_center_position = 1;
     fx.game.card120_time_remaining = seconds;
     fx.game.rotate_card120_wheel_fn();
@@ -630,21 +630,21 @@ void C120DrawTest::spinEnd()
         QCOMPARE(popup->look(), 2);
         QCOMPARE(fx.text(QStringLiteral("win_txt")), QStringLiteral("250"));
         QCOMPARE(fx.played(fx.sounds().winsnd), 1);
-        QVERIFY(fx.game.card120_takeActive);
+        QVERIFY(fx.game.card120_board.takeActive);
         QCOMPARE(fx.el(QStringLiteral("take_120"))->look(), 1);
         QVERIFY(fx.el(QStringLiteral("take_120"))->has(Event::Press));
-        QCOMPARE(fx.game.card120_total_bet, 24.0);
-        QVERIFY(fx.game.card120_alreadyPlacedBet);
+        QCOMPARE(fx.game.card120_board.totalBet, 24.0);
+        QVERIFY(fx.game.card120_board.alreadyPlacedBet);
         fx.f.clock.advance(1000);
         QCOMPARE(popup->look(), theme::kWinPopupLooks);
         QVERIFY(popup->isVisible());
         return;
     }
     QVERIFY(!popup->isVisible());
-    QVERIFY(!fx.game.card120_takeActive);
-    QVERIFY(!fx.game.card120_alreadyPlacedBet);
+    QVERIFY(!fx.game.card120_board.takeActive);
+    QVERIFY(!fx.game.card120_board.alreadyPlacedBet);
     QCOMPARE(fx.sumOfCells(), 0.0);
-    QCOMPARE(fx.game.card120_previous_total, 24.0);
+    QCOMPARE(fx.game.card120_board.previousTotal, 24.0);
     QCOMPARE(fx.board.pair(12).rebet, 2.0);
     QVERIFY(fx.el(QStringLiteral("card120_his0"))->isVisible());
     QCOMPARE(fx.el(QStringLiteral("card120_his0"))->look(), 6);
@@ -699,7 +699,7 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
     if (takePending) {
-        fx.game.card120_takeActive = true;
+        fx.game.card120_board.takeActive = true;
         fx.board.remove_card120_betting();
     }
     // The period ends without its result: the wait flag, take or not.
@@ -721,7 +721,7 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     fx.game.card120_time_remaining = 30;
     fx.game.card120_take_fn();
     QVERIFY(fx.f.settle());
-    QVERIFY(!fx.game.card120_takeActive);
+    QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
     fx.game.card120_timercomplete_fn();
     fx.game.card120_timer.stop();
@@ -736,7 +736,7 @@ void C120DrawTest::closingDuringASpin()
     QVERIFY(fx.enterAt(40));
     fx.game.card120_winindex1 = 4;
     fx.game.card120_winindex2 = 4;
-    fx.game.card120_winAmount = 40;
+    fx.game.card120_board.winAmount = 40;
     fx.game.rotate_card120_wheel_fn();
     fx.f.clock.advance(4000);
     const int count = fx.game.card120_game_count;
@@ -748,7 +748,7 @@ void C120DrawTest::closingDuringASpin()
     fx.f.clock.advance(10000);
     QCOMPARE(fx.game.card120_game_count, count);
     QCOMPARE(fx.played(fx.sounds().cling_snd), 0);
-    QVERIFY(!fx.game.card120_takeActive);
+    QVERIFY(!fx.game.card120_board.takeActive);
     // The next visit starts clean.
     QVERIFY(fx.f.press(QStringLiteral("cards_120_btn")) && fx.f.settle());
     QVERIFY(fx.f.client->showing(ScreenId::Card120));
@@ -803,10 +803,10 @@ void C120DrawTest::twoWholeDraws()
     // Draw 1: a code group that misses the drawn name (its andar code differs).
     const int missCode = (lost / 12 + 1) % 10;
     fx.group(QStringLiteral("all") + c120::andarCode(missCode).toLower()).pressAndClick();
-    QCOMPARE(fx.game.card120_total_bet, 24.0);
+    QCOMPARE(fx.game.card120_board.totalBet, 24.0);
     QVERIFY(fx.run(40000, 250)); // 11 seconds left: the lock sends the stakes
     QCOMPARE(fx.f.requests(kBet).size(), 1);
-    QVERIFY(fx.game.card120_alreadyPlacedBet);
+    QVERIFY(fx.game.card120_board.alreadyPlacedBet);
     QCOMPARE(fx.f.server.balance(ClientFixture::kUser), 976.0);
     QVERIFY(fx.run(11000, 100)); // the period end, with or without the wait flag
     QVERIFY(fx.run(kSpinMs + 200, 100));
@@ -814,24 +814,24 @@ void C120DrawTest::twoWholeDraws()
     QCOMPARE(fx.game.card120_win_position, c120::cardNames120()[lost]);
     QCOMPARE(fx.game.elements().winText->text(),
              c120::baharCard(lost % 12) + c120::andarCode(lost / 12));
-    QVERIFY(!fx.game.card120_takeActive);
+    QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
     QCOMPARE(fx.sumOfCells(), 0.0);
-    QCOMPARE(fx.game.card120_previous_total, 24.0);
+    QCOMPARE(fx.game.card120_board.previousTotal, 24.0);
     QCOMPARE(fx.balance(), 976.0);
 
     // Draw 2: the card group of the drawn bahar card (all ten codes) wins.
     c120::Group &g = fx.group(QStringLiteral("all") + c120::baharCard(won % 12).toLower());
     g.pressAndClick();
     g.pressAndClick();
-    QCOMPARE(fx.game.card120_total_bet, 40.0);
+    QCOMPARE(fx.game.card120_board.totalBet, 40.0);
     QVERIFY(fx.run(fx.game.card120_time_remaining * 1000 - 10500, 250));
     QCOMPARE(fx.f.requests(kBet).size(), 2);
     QVERIFY(fx.run(11000 + kSpinMs + 200, 100));
     QVERIFY(!fx.game.card120_rotation);
     const double win = 4 * devserver::Card120Calls::kNamePays * bonus;
-    QCOMPARE(fx.game.card120_winAmount, win);
-    QVERIFY(fx.game.card120_takeActive);
+    QCOMPARE(fx.game.card120_board.winAmount, win);
+    QVERIFY(fx.game.card120_board.takeActive);
     QVERIFY(fx.el(QStringLiteral("card120_win_popup"))->isVisible());
     QCOMPARE(fx.text(QStringLiteral("win_txt")), ui::plainNumber(win));
     QVERIFY(!fx.board.isOpen());
@@ -845,13 +845,13 @@ void C120DrawTest::twoWholeDraws()
     QCOMPARE(fx.balance(), 936.0 + win);
     QCOMPARE(fx.f.server.balance(ClientFixture::kUser), 936.0 + win);
     QCOMPARE(fx.text(QStringLiteral("card120_balance_txt")), ui::balanceText(936.0 + win));
-    QVERIFY(!fx.game.card120_takeActive);
+    QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
     QCOMPARE(fx.played(fx.sounds().place_your_bets), 1);
-    QCOMPARE(fx.game.card120_previous_total, 40.0);
+    QCOMPARE(fx.game.card120_board.previousTotal, 40.0);
     // Repeat lays the won draw's stakes again.
     fx.board.repeatButton().trigger(Event::Press);
-    QCOMPARE(fx.game.card120_total_bet, 40.0);
+    QCOMPARE(fx.game.card120_board.totalBet, 40.0);
     QCOMPARE(g.rows[0]->value, 4.0);
     QCOMPARE(fx.f.server.ledger().counts(fx.f.client->session.uid, QStringLiteral("93")).taken, 1);
     QCOMPARE(fx.f.server.ledger().counts(fx.f.client->session.uid, QStringLiteral("93")).lost, 1);

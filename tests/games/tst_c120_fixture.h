@@ -67,8 +67,8 @@ struct C120Fixture {
 // The money check: balance + total as before, the total the sum of the cells, both texts shown.
 #define C120_CHECK_MONEY(fx, sum)                                                                                      \
     do {                                                                                                               \
-        QCOMPARE(ui::cents((fx).balance() + (fx).game.card120_total_bet), (sum));                                      \
-        QCOMPARE((fx).game.card120_total_bet, (fx).sumOfCells());                                                      \
-        QCOMPARE((fx).text(QStringLiteral("card120_total_bet_txt")), ui::plainNumber((fx).game.card120_total_bet));    \
+        QCOMPARE(ui::cents((fx).balance() + (fx).game.card120_board.totalBet), (sum));                                      \
+        QCOMPARE((fx).game.card120_board.totalBet, (fx).sumOfCells());                                                      \
+        QCOMPARE((fx).text(QStringLiteral("card120_total_bet_txt")), ui::plainNumber((fx).game.card120_board.totalBet));    \
         QCOMPARE((fx).text(QStringLiteral("card120_balance_txt")), ui::balanceText((fx).balance()));                   \
     } while (0)

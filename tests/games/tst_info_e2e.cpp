@@ -102,8 +102,8 @@ void InfoEndToEndTest::betDrawAndTake()
     QVERIFY(f.run(1));
     QVERIFY(f.game().tripple_rotation);
     QVERIFY(f.runSpin());
-    QVERIFY(b.tripple_takeActive);
-    QCOMPARE(b.triple_winAmount, win);
+    QVERIFY(b.takeActive);
+    QCOMPARE(b.winAmount, win);
     QVERIFY(f.press(QStringLiteral("triple_info_btn")));
     QVERIFY(f.settle());
     rows = w.summaryRows();
@@ -138,7 +138,7 @@ void InfoEndToEndTest::betDrawAndTake()
     QVERIFY(f.runTo(1));
     QVERIFY(f.run(1));
     QVERIFY(f.runSpin());
-    QVERIFY(!b.tripple_takeActive);
+    QVERIFY(!b.takeActive);
     QVERIFY(f.press(QStringLiteral("triple_info_btn")));
     QVERIFY(f.settle());
     rows = w.summaryRows();
@@ -186,7 +186,7 @@ void InfoEndToEndTest::takeLineAfterRefresh()
     QVERIFY(f.runTo(1));
     QVERIFY(f.run(1));
     QVERIFY(f.runSpin());
-    QVERIFY(b.tripple_takeActive);
+    QVERIFY(b.takeActive);
 
     // The window opened during the take's wait, its from-date moved to the next day.
     QVERIFY(f.press(QStringLiteral("triple_info_btn")));
@@ -203,7 +203,7 @@ void InfoEndToEndTest::takeLineAfterRefresh()
 
     QVERIFY(f.press(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
-    QVERIFY(!b.tripple_takeActive);
+    QVERIFY(!b.takeActive);
     QCOMPARE(f.lastFields(QStringLiteral("gamesummary")).value(QStringLiteral("dt1")),
              otherDay ? QStringLiteral("2024-05-02") : QStringLiteral("2024-05-01"));
     QCOMPARE(w.infoLine().text(), line);
@@ -224,7 +224,7 @@ void InfoEndToEndTest::riruriDeveva()
     const int n = rd.comingResult();
     rd.stake(rd.board().doubleCell(n), 10);
     QVERIFY(throughTheDraw());
-    QVERIFY(rd.game().double_takeActive);
+    QVERIFY(rd.game().board.takeActive);
     const int summaries = f.requests(QStringLiteral("gamesummary")).size();
     QVERIFY(f.press(QStringLiteral("double_takeBtn")));
     QVERIFY(f.settle());
@@ -234,7 +234,7 @@ void InfoEndToEndTest::riruriDeveva()
     const int n2 = rd.draws().result(draw + 1);
     rd.stake(rd.board().doubleCell((n2 + 50) % 100), 5);
     QVERIFY(throughTheDraw());
-    QVERIFY(!rd.game().double_takeActive);
+    QVERIFY(!rd.game().board.takeActive);
     QVERIFY(rd.board().isOpen());
     QVERIFY(f.press(QStringLiteral("double_info_btn")));
     QVERIFY(f.settle());

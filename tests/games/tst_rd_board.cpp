@@ -86,7 +86,7 @@ struct Board {
     {
         c.value = stake;
         c.drawStaked();
-        board.double_total_bet += stake;
+        board.totalBet += stake;
         balance() -= stake;
         board.updateTexts();
     }
@@ -95,9 +95,9 @@ struct Board {
 // The money check after every change: balance + total unchanged, total = the sum of the cells.
 #define CHECK_MONEY(b, sum)                                                                                            \
     do {                                                                                                               \
-        QCOMPARE(ui::cents((b).balance() + (b).board.double_total_bet), (sum));                                        \
-        QCOMPARE((b).board.double_total_bet, (b).sumOfCells());                                                        \
-        QCOMPARE((b).text(QStringLiteral("double_total_bet_txt"))->text(), ui::plainNumber((b).board.double_total_bet)); \
+        QCOMPARE(ui::cents((b).balance() + (b).board.totalBet), (sum));                                        \
+        QCOMPARE((b).board.totalBet, (b).sumOfCells());                                                        \
+        QCOMPARE((b).text(QStringLiteral("double_total_bet_txt"))->text(), ui::plainNumber((b).board.totalBet)); \
         QCOMPARE((b).text(QStringLiteral("double_balance_txt"))->text(), ui::balanceText((b).balance()));              \
     } while (0)
 
@@ -208,11 +208,11 @@ void RdBoardTest::boardIsBuiltFromData()
         // A press on the label reaches the cell.
         QCOMPARE(c->no_txt->acceptedMouseButtons(), Qt::NoButton);
     }
-    QCOMPARE(b.board.double_coins_array.size(), size_t(8));
+    QCOMPARE(b.board.coins().size(), size_t(8));
     for (std::size_t i = 0; i < 8; ++i) {
         const int worth = RdBoard::kCoinValues[i];
-        QCOMPARE(b.board.double_coins_array[i], &b.element(QStringLiteral("double_fun_coin_%1").arg(worth)));
-        QCOMPARE(b.board.double_coins_array[i]->property("coin_value").toInt(), worth);
+        QCOMPARE(b.board.coins()[i], &b.element(QStringLiteral("double_fun_coin_%1").arg(worth)));
+        QCOMPARE(b.board.coins()[i]->property("coin_value").toInt(), worth);
     }
     QCOMPARE(b.board.doublRandPick_arr.size(), size_t(7));
     for (std::size_t k = 0; k < 7; ++k) {
@@ -273,7 +273,7 @@ void RdBoardTest::placingGuard()
     b.board.showWinPopup(12);
     b.board.winText().setText(QStringLiteral("12"));
     b.f.sound.clear();
-    const double sum = ui::cents(b.balance() + b.board.double_total_bet);
+    const double sum = ui::cents(b.balance() + b.board.totalBet);
     b.tap(c);
     QCOMPARE(c.value, placed ? stake + coin : stake);
     QCOMPARE(b.balance(), placed ? ui::cents(balance - coin) : balance);
@@ -417,7 +417,7 @@ void RdBoardTest::headerMembers()
     QCOMPARE(b.stakedCells(), 10);
     for (int n : members)
         QCOMPARE(b.board.doubleCell(n).value, 2.0);
-    QCOMPARE(b.board.double_total_bet, 20.0);
+    QCOMPARE(b.board.totalBet, 20.0);
     QCOMPARE(b.played(b.sounds().coin_snd), 1); // one sound a tick
     QCOMPARE(b.board.aSingle(index).value, 0.0);
 }
@@ -510,7 +510,7 @@ void RdBoardTest::removal()
             n += b.board.doubleCell(50 + k).value > 0;
         return n;
     }();
-    const double otherStakes = b.board.double_total_bet - [&] {
+    const double otherStakes = b.board.totalBet - [&] {
         double s = 0;
         for (int k = 0; k < 10; ++k)
             s += b.board.doubleCell(50 + k).value;
@@ -522,7 +522,7 @@ void RdBoardTest::removal()
     QCOMPARE(b.board.rowHeader(5).look(), 1);
     for (int k = 0; k < 10; ++k)
         QCOMPARE(b.board.doubleCell(50 + k).value, 0.0);
-    QCOMPARE(b.board.double_total_bet, otherStakes);
+    QCOMPARE(b.board.totalBet, otherStakes);
     CHECK_MONEY(b, 1000.0);
     // A header without a staked member plays the clear sound once.
     b.f.sound.clear();
@@ -633,7 +633,7 @@ void RdBoardTest::buttonRule()
     b.setup();
     if (total > 0)
         b.lay(b.board.doubleCell(5), total);
-    b.board.double_previous_total = previous;
+    b.board.previousTotal = previous;
     b.board.runButtonRule();
     scene::Element &repeat = b.element(QStringLiteral("double_previous_btn"));
     scene::Element &dbl = b.element(QStringLiteral("double_double_btn"));
@@ -659,11 +659,11 @@ void RdBoardTest::lockStopsEverythingAndTheCoinSurvives()
     b.board.remove_betting_double_fn();
     QCOMPARE(b.armed, std::vector<bool>({true, false}));
     b.f.clock.advance(1000);
-    QCOMPARE(b.board.double_total_bet, 40.0); // the press only: no tick after the lock
+    QCOMPARE(b.board.totalBet, 40.0); // the press only: no tick after the lock
     QVERIFY(!b.board.cellHold().running());
     QVERIFY(!b.board.rowHold().running());
     QVERIFY(!b.board.tooltip().isVisible());
-    for (scene::Element *c : b.board.double_coins_array)
+    for (scene::Element *c : b.board.coins())
         QCOMPARE(c->look(), 1);
     for (const char *name : {"double_buy_btn", "double_clear_btn", "double_double_btn", "double_previous_btn"})
         QCOMPARE(b.element(QString::fromLatin1(name)).look(), 2);
@@ -678,8 +678,8 @@ void RdBoardTest::lockStopsEverythingAndTheCoinSurvives()
     b.click(QStringLiteral("double_buy_btn"));
     b.choose(5);
     b.f.clock.advance(500);
-    QCOMPARE(b.board.double_total_bet, 40.0);
-    QCOMPARE(b.board.double_fun_coin_value, 40.0);
+    QCOMPARE(b.board.totalBet, 40.0);
+    QCOMPARE(b.board.coinValue, 40.0);
     QCOMPARE(b.purchases, 0);
     QCOMPARE(b.f.sound.plays().size(), size_t(0));
 
@@ -687,7 +687,7 @@ void RdBoardTest::lockStopsEverythingAndTheCoinSurvives()
     b.board.add_betting_double_fn();
     QCOMPARE(b.board.coin(40).look(), 2);
     b.setup();
-    QCOMPARE(b.board.double_fun_coin_value, 1.0);
+    QCOMPARE(b.board.coinValue, 1.0);
     QCOMPARE(b.board.coin(1).look(), 2);
     QCOMPARE(b.board.coin(40).look(), 1);
 }
@@ -740,8 +740,8 @@ void RdBoardTest::entryDecision()
     QTEST(b.board.winText().text(), "win");
     QCOMPARE(b.notes, QStringList{QStringLiteral("Place your bets.")});
     QCOMPARE(b.restedWheels, 1);
-    QCOMPARE(b.board.double_alreadyPlacedBet, sent > 0);
-    QCOMPARE(b.board.double_takeActive, takeArmed);
+    QCOMPARE(b.board.alreadyPlacedBet, sent > 0);
+    QCOMPARE(b.board.takeActive, takeArmed);
     QCOMPARE(b.armed.back(), b.board.isOpen());
 
     scene::Element &takeBtn = b.board.takeButton();
@@ -768,8 +768,8 @@ void RdBoardTest::entryRestoresTheSentStakesAsTheRepeatSnapshot()
     s.dbleChance_bet_double = listWith(100, 42, 20);
     b.setup(s);
     QVERIFY(!b.board.isOpen());
-    QCOMPARE(b.board.double_total_bet, 37.5);
-    QCOMPARE(b.board.double_previous_total, 37.5);
+    QCOMPARE(b.board.totalBet, 37.5);
+    QCOMPARE(b.board.previousTotal, 37.5);
     QCOMPARE(b.text(QStringLiteral("double_total_bet_txt"))->text(), QStringLiteral("37.5"));
     QCOMPARE(b.balance(), 512.25); // already charged
     QCOMPARE(b.stakedCells(), 3);
@@ -782,12 +782,12 @@ void RdBoardTest::entryRestoresTheSentStakesAsTheRepeatSnapshot()
 
     // A losing draw empties the board; the reopened board's Repeat lays exactly those stakes
     // and charges exactly their sum.
-    b.board.double_clear_all_funct();
-    b.board.double_alreadyPlacedBet = false;
+    b.board.emptyCells();
+    b.board.alreadyPlacedBet = false;
     b.board.add_betting_double_fn();
     QCOMPARE(b.element(QStringLiteral("double_previous_btn")).look(), 1);
     b.click(QStringLiteral("double_previous_btn"));
-    QCOMPARE(b.board.double_total_bet, 37.5);
+    QCOMPARE(b.board.totalBet, 37.5);
     QCOMPARE(b.sumOfCells(), 37.5);
     QCOMPARE(b.balance(), 474.75);
     QCOMPARE(b.board.bSingle(9).value, 12.5);
@@ -797,7 +797,7 @@ void RdBoardTest::clearGivesEverythingBack()
 {
     Board b;
     b.setup();
-    b.board.double_previous_total = 500;
+    b.board.previousTotal = 500;
     b.choose(5);
     for (int n : {3, 14, 15})
         b.tap(b.board.doubleCell(n));
@@ -805,15 +805,15 @@ void RdBoardTest::clearGivesEverythingBack()
     b.press(b.board.rowHeader(9));
     b.f.clock.advance(80);
     b.release(b.board.rowHeader(9));
-    QCOMPARE(b.board.double_total_bet, 70.0);
+    QCOMPARE(b.board.totalBet, 70.0);
     b.f.sound.clear();
     b.press(b.element(QStringLiteral("double_clear_btn")));
     QCOMPARE(b.played(b.sounds().click_sound), 1);
     QCOMPARE(b.balance(), 1000.0);
-    QCOMPARE(b.board.double_total_bet, 0.0);
+    QCOMPARE(b.board.totalBet, 0.0);
     QCOMPARE(b.stakedCells(), 0);
     QCOMPARE(b.board.rowHeader(9).look(), 1);
-    QCOMPARE(b.board.double_previous_total, 500.0); // the snapshot stays
+    QCOMPARE(b.board.previousTotal, 500.0); // the snapshot stays
     QCOMPARE(b.element(QStringLiteral("double_previous_btn")).look(), 1);
     // Clear in look 2 does nothing.
     b.f.sound.clear();
@@ -854,14 +854,14 @@ void RdBoardTest::repeat()
         b.balance() = balance;
     b.board.aSingle(1).rebetvalue = 10;
     b.board.doubleCell(77).rebetvalue = previous - 10;
-    b.board.double_previous_total = previous;
+    b.board.previousTotal = previous;
     b.board.runButtonRule();
     b.seconds = seconds;
-    const double before = b.board.double_total_bet;
+    const double before = b.board.totalBet;
     b.f.sound.clear();
     b.click(QStringLiteral("double_previous_btn"));
     QCOMPARE(b.played(b.sounds().click_sound), lays ? 1 : 0);
-    QCOMPARE(b.board.double_total_bet, lays ? previous : before);
+    QCOMPARE(b.board.totalBet, lays ? previous : before);
     if (lays) {
         QCOMPARE(b.board.aSingle(1).value, 10.0);
         QCOMPARE(b.board.aSingle(1).look(), 2);
@@ -870,7 +870,7 @@ void RdBoardTest::repeat()
         QCOMPARE(b.element(QStringLiteral("double_previous_btn")).look(), 2);
         // A second click lays nothing more.
         b.click(QStringLiteral("double_previous_btn"));
-        QCOMPARE(b.board.double_total_bet, previous);
+        QCOMPARE(b.board.totalBet, previous);
     }
 }
 
@@ -883,21 +883,21 @@ void RdBoardTest::repeatLaysTheLastAcceptedBet()
     b.tap(b.board.doubleCell(48));
     b.tap(b.board.doubleCell(48));
     // The bet is accepted: the snapshot.
-    b.board.double_set_rebet_fn();
+    b.board.setRebet();
     b.board.remove_betting_double_fn();
     // A losing draw: the board empties and reopens.
-    b.board.double_clear_all_funct();
+    b.board.emptyCells();
     b.board.add_betting_double_fn();
     b.click(QStringLiteral("double_previous_btn"));
-    QCOMPARE(b.board.double_total_bet, 30.0);
+    QCOMPARE(b.board.totalBet, 30.0);
     QCOMPARE(b.board.bSingle(4).value, 10.0);
     QCOMPARE(b.board.doubleCell(48).value, 20.0);
     QCOMPARE(b.stakedCells(), 2);
     // The next accepted bet replaces the snapshot; Clear does not.
     b.tap(b.board.aSingle(7));
-    b.board.double_set_rebet_fn();
+    b.board.setRebet();
     b.press(b.element(QStringLiteral("double_clear_btn")));
-    QCOMPARE(b.board.double_previous_total, 40.0);
+    QCOMPARE(b.board.previousTotal, 40.0);
     b.click(QStringLiteral("double_previous_btn"));
     QCOMPARE(b.board.aSingle(7).value, 10.0);
     QCOMPARE(b.balance(), 930.0);
@@ -940,7 +940,7 @@ void RdBoardTest::doubleVisitsInOrder()
     QCOMPARE(d.element(QStringLiteral("double_double_btn")).look(), 2);
     d.press(d.element(QStringLiteral("double_double_btn")));
     QCOMPARE(d.played(d.sounds().click_sound), 1);
-    QCOMPARE(d.board.double_total_bet, 0.0);
+    QCOMPARE(d.board.totalBet, 0.0);
 }
 
 void RdBoardTest::doubleCaps()
@@ -1028,14 +1028,14 @@ void RdBoardTest::buyAndTake()
     b.board.armTake();
     b.board.takeButton().trigger(Event::Press);
     QCOMPARE(b.takes, 0);
-    b.board.double_takeActive = true;
+    b.board.takeActive = true;
     b.board.takeButton().trigger(Event::Press);
     QCOMPARE(b.takes, 1);
     // A new set-up disarms it.
     b.setup();
     QCOMPARE(b.board.takeButton().look(), 2);
     QVERIFY(!b.board.takeButton().has(Event::Press));
-    QVERIFY(!b.board.double_takeActive);
+    QVERIFY(!b.board.takeActive);
 }
 
 QTEST_MAIN(RdBoardTest)

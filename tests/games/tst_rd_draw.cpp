@@ -94,7 +94,7 @@ struct Rd : RdPlay {
     {
         const qint64 uid = fixture.server.account(ClientFixture::kUser)->uid;
         fixture.server.games().setUntakenWin(uid, devserver::RiruriDevevaCalls::kGameId, win);
-        return enter(left) && game().double_takeActive;
+        return enter(left) && game().board.takeActive;
     }
 };
 
@@ -150,7 +150,7 @@ void RdDrawTest::aPeriodOnTheScreen()
     QVERIFY(g.runTo(11));
     QCOMPARE(g.requests(QStringLiteral("bet")), 1);
     QVERIFY(!g.board().isOpen());
-    QVERIFY(g.game().double_alreadyPlacedBet);
+    QVERIFY(g.game().board.alreadyPlacedBet);
     QVERIFY(g.notification().startsWith(QStringLiteral("Your Bet Accepted. Id : ")));
     QCOMPARE(g.played(g.sounds().ticket1), 1);
     QCOMPARE(g.played(g.sounds().tripple_snd), 0);
@@ -235,7 +235,7 @@ void RdDrawTest::betBody()
     QCOMPARE(g.fixture.server.balance(ClientFixture::kUser), 962.0);
     QCOMPARE(g.balance(), 962.0);
     // The accepted bet is the Repeat snapshot.
-    QCOMPARE(g.board().double_previous_total, 38.0);
+    QCOMPARE(g.board().previousTotal, 38.0);
     QCOMPARE(g.board().doubleCell(42).rebetvalue, 20.0);
 }
 
@@ -253,7 +253,7 @@ void RdDrawTest::buySendsOnceForTheDraw()
     g.game().double_purchaseTicket_fn();
     QVERIFY(g.fixture.settle());
     QVERIFY(!g.game().double_bet_in_flight);
-    QVERIFY(g.game().double_alreadyPlacedBet);
+    QVERIFY(g.game().board.alreadyPlacedBet);
     QVERIFY(g.runTo(11));
     QCOMPARE(g.requests(QStringLiteral("bet")), 1);
     // The lock with a bet accepted says nothing of "No more bets.".
@@ -304,8 +304,8 @@ void RdDrawTest::betReply()
     if (!note.isEmpty())
         QCOMPARE(g.notification(), note);
     if (screen == int(ScreenId::RiruriDeveva)) {
-        QCOMPARE(g.game().double_alreadyPlacedBet, accepted);
-        QCOMPARE(g.board().double_previous_total, 10.0);
+        QCOMPARE(g.game().board.alreadyPlacedBet, accepted);
+        QCOMPARE(g.board().previousTotal, 10.0);
         QVERIFY(g.game().double_chance_timer.running());
     } else {
         // The clock stops with the screen; no tick or milestone acts any more.
@@ -470,7 +470,7 @@ void RdDrawTest::takeReply()
     if (!stays)
         return;
     RiruriDeveva &d = g.game();
-    QCOMPARE(d.double_takeActive, !taken);
+    QCOMPARE(d.board.takeActive, !taken);
     QCOMPARE(g.board().takeButton().look(), 2);
     QVERIFY(!g.board().takeButton().has(scene::Event::Press));
     const QString txtInfo = d.infoWindow().infoLine().text();
@@ -486,7 +486,7 @@ void RdDrawTest::takeReply()
     QCOMPARE(g.balance(), 1180.0);
     QCOMPARE(g.fixture.text(QStringLiteral("double_balance_txt")), QStringLiteral("1180.00"));
     QCOMPARE(d.double_gamePlay, 888.0);
-    QCOMPARE(g.board().double_total_bet, 0.0);
+    QCOMPARE(g.board().totalBet, 0.0);
     QCOMPARE(g.board().winText().text(), QStringLiteral("0"));
     QVERIFY(!g.board().winPopup().isVisible());
     QCOMPARE(d.double_pos_1, 0);
@@ -600,7 +600,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
     QCOMPARE(g.requests(QStringLiteral("win")), 0); // no draw while the take is pending
     g.fixture.server.script(QStringLiteral("take"), Action::reply(takeResult(1180, 7)));
     QVERIFY(g.fixture.press(QStringLiteral("double_takeBtn")) && g.fixture.settle());
-    QVERIFY(!g.game().double_takeActive);
+    QVERIFY(!g.game().board.takeActive);
     QVERIFY(!g.board().isOpen());
     QVERIFY(g.runTo(1));
     QVERIFY(g.run(1000));

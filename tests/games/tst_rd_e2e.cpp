@@ -59,17 +59,17 @@ void RdEndToEndTest::aLostDrawThenAWonDrawTaken()
     QCOMPARE(rd.balance(), 985.0);
     QVERIFY(rd.runTo(11));
     QCOMPARE(rd.fixture.requests(QStringLiteral("bet")).size(), 1);
-    QVERIFY(rd.game().double_alreadyPlacedBet);
+    QVERIFY(rd.game().board.alreadyPlacedBet);
     QCOMPARE(rd.fixture.server.balance(ClientFixture::kUser), 985.0);
     QVERIFY(rd.throughTheDraw());
     QCOMPARE(rd.game().double_pos_1 * 10 + rd.game().double_pos_2, first);
     QCOMPARE(rd.game().elements().winTxt->text(), QStringLiteral("%1").arg(first, 2, 10, QLatin1Char('0')));
     QCOMPARE(rd.fixture.text(QStringLiteral("double_total_win_txt")), QStringLiteral("0"));
     // Lost: the board is emptied and opens for the next draw.
-    QVERIFY(!rd.game().double_takeActive);
-    QVERIFY(!rd.game().double_alreadyPlacedBet);
+    QVERIFY(!rd.game().board.takeActive);
+    QVERIFY(!rd.game().board.alreadyPlacedBet);
     QVERIFY(rd.board().isOpen());
-    QCOMPARE(rd.board().double_total_bet, 0.0);
+    QCOMPARE(rd.board().totalBet, 0.0);
     QCOMPARE(rd.notification(), QStringLiteral("Place your bets."));
     QCOMPARE(rd.balance(), 985.0);
     QCOMPARE(rd.fixture.text(QStringLiteral("double_balance_txt")), QStringLiteral("985.00"));
@@ -81,7 +81,7 @@ void RdEndToEndTest::aLostDrawThenAWonDrawTaken()
     const int second = rd.comingResult();
     QCOMPARE(rd.board().infoButton().look(), 1);
     QVERIFY(rd.fixture.press(QStringLiteral("double_previous_btn")));
-    QCOMPARE(rd.board().double_total_bet, 15.0);
+    QCOMPARE(rd.board().totalBet, 15.0);
     QCOMPARE(rd.board().doubleCell((first + 1) % 100).value, 10.0);
     rd.stake(rd.board().doubleCell(second), 10);
     const std::vector<qint64> laid = rd.stakes();
@@ -92,8 +92,8 @@ void RdEndToEndTest::aLostDrawThenAWonDrawTaken()
     const qint64 draw = rd.draws().currentDraw() - 1;
     const double win = devserver::RiruriDevevaCalls::payout(laid, second, rd.draws().bonus(draw)) / 100.0;
     QVERIFY(win >= 900);
-    QCOMPARE(rd.game().double_winAmount, win);
-    QVERIFY(rd.game().double_takeActive);
+    QCOMPARE(rd.game().board.winAmount, win);
+    QVERIFY(rd.game().board.takeActive);
     QVERIFY(!rd.board().isOpen());
     QVERIFY(rd.board().winPopup().isVisible());
     QCOMPARE(rd.fixture.text(QStringLiteral("win_txt")), ui::plainNumber(win));
@@ -107,20 +107,20 @@ void RdEndToEndTest::aLostDrawThenAWonDrawTaken()
     QCOMPARE(int(rd.fixture.requests(QStringLiteral("win")).size()), draws);
     QVERIFY(rd.run(3000));
     QVERIFY(!rd.game().double_rotation);
-    QVERIFY(rd.game().double_takeActive);
+    QVERIFY(rd.game().board.takeActive);
 
     // The take credits the win.
     QVERIFY(rd.runTo(40));
     QVERIFY(rd.fixture.press(QStringLiteral("double_takeBtn")));
     QVERIFY(rd.fixture.settle());
-    QVERIFY(!rd.game().double_takeActive);
+    QVERIFY(!rd.game().board.takeActive);
     QCOMPARE(rd.balance(), ui::cents(960 + win));
     QCOMPARE(rd.fixture.server.balance(ClientFixture::kUser), ui::cents(960 + win));
     QCOMPARE(rd.fixture.text(QStringLiteral("double_balance_txt")), ui::balanceText(960 + win));
     QCOMPARE(rd.notification(), QStringLiteral("Win Added Successfully"));
     QVERIFY(!rd.board().winPopup().isVisible());
     QVERIFY(rd.board().isOpen());
-    QCOMPARE(rd.board().double_total_bet, 0.0);
+    QCOMPARE(rd.board().totalBet, 0.0);
     QCOMPARE(rd.tickets().front()->state, devserver::Ticket::State::Taken);
     QCOMPARE(rd.tickets().back()->state, devserver::Ticket::State::Lost);
 

@@ -38,7 +38,7 @@ struct Spin : RdPlay {
         RiruriDeveva &d = game();
         d.double_pos_1 = n / 10;
         d.double_pos_2 = n % 10;
-        d.double_winAmount = win;
+        d.board.winAmount = win;
         d.double_center_position = bonus;
         d.double_win_recieved = true;
     }
@@ -221,7 +221,7 @@ void RdSpinTest::resultStep()
     s.stake(b.doubleCell(42), 10);
     s.stake(b.doubleCell(13), 10);
     b.remove_betting_double_fn();
-    d.double_alreadyPlacedBet = true;
+    d.board.alreadyPlacedBet = true;
     d.double_time_remaining = seconds;
     const int count = d.double_game_count;
     d.next_draw_time1 = QStringLiteral("14:05:00");
@@ -242,12 +242,12 @@ void RdSpinTest::resultStep()
     QCOMPARE(b.winText().text(), ui::plainNumber(win));
     QVERIFY(!d.double_win_recieved);
     QTEST(b.isOpen(), "open");
-    QCOMPARE(d.double_takeActive, takeArmed);
+    QCOMPARE(d.board.takeActive, takeArmed);
     QCOMPARE(b.takeButton().look(), takeArmed ? 1 : 2);
     QCOMPARE(b.takeButton().has(scene::Event::Press), takeArmed);
     QCOMPARE(b.winPopup().isVisible(), takeArmed);
-    QCOMPARE(d.double_alreadyPlacedBet, !cleared);
-    QCOMPARE(b.double_total_bet, cleared ? 0.0 : 30.0);
+    QCOMPARE(d.board.alreadyPlacedBet, !cleared);
+    QCOMPARE(b.totalBet, cleared ? 0.0 : 30.0);
     if (!note.isEmpty())
         QCOMPARE(s.notification(), note);
     else

@@ -110,7 +110,7 @@ inline bool staked(ClientFixture &f)
     f.clock.advance(80);
     b.rowHeader(8).trigger(scene::Event::Release);
     b.doubleCell(42).trigger(scene::Event::Enter);
-    return b.double_total_bet > 0;
+    return b.totalBet > 0;
 }
 
 // The wheels half way through their slow phase, the first one about to stop.
@@ -144,7 +144,7 @@ inline bool win(ClientFixture &f)
     for (int i = 0; i < 400; ++i) {
         if (!rd.run(100))
             return false;
-        if (rd.game().double_takeActive)
+        if (rd.game().board.takeActive)
             return rd.run(700);
     }
     return false;

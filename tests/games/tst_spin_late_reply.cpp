@@ -142,7 +142,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.tripple_rotation);
     QCOMPARE(g.tripple_pos_1 * 100 + g.tripple_pos_2 * 10 + g.tripple_pos_3, 305);
-    QCOMPARE(g.tripple_board.triple_winAmount, 0.0);
+    QCOMPARE(g.tripple_board.winAmount, 0.0);
 
     // The first spin's result step shows its own draw.
     const Sound &bell = f.sounds().triple_final_bell;
@@ -163,7 +163,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(w.main_txt->text(), QStringLiteral("712"));
     QCOMPARE(w.unique_id_txt->text(), QStringLiteral("Game ID: 5001"));
     QCOMPARE(g.tripple_board.winText().text(), QStringLiteral("WIN: 40"));
-    QVERIFY(g.tripple_board.tripple_takeActive);
+    QVERIFY(g.tripple_board.takeActive);
     QCOMPARE(g.tripple_board.single(2).look(), 3);
     QCOMPARE(g.tripple_board.doubleCell(12).look(), 3);
     QVERIFY(!g.tripple_win_recieved);
@@ -198,7 +198,7 @@ void SpinLateReplyTest::riruriDeveva()
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.double_rotation);
     QCOMPARE(g.double_pos_1 * 10 + g.double_pos_2, 38);
-    QCOMPARE(g.double_winAmount, 0.0);
+    QCOMPARE(g.board.winAmount, 0.0);
 
     // The first spin's result step shows its own draw.
     QVERIFY(until(f, [&] { return s.double_unique_id_txt->text() == QStringLiteral("4322"); }, 10000));
@@ -206,7 +206,7 @@ void SpinLateReplyTest::riruriDeveva()
     QCOMPARE(g.double_rotation, crosses);
     if (!crosses) {
         QCOMPARE(rd.board().winText().text(), ui::plainNumber(0));
-        QVERIFY(!g.double_takeActive);
+        QVERIFY(!g.board.takeActive);
         QVERIFY(g.double_win_recieved); // the newer one, for the period end
         QVERIFY(until(f, [&] { return g.double_rotation; }, 6000));
         QCOMPARE(g.double_time_remaining, RdPlay::kPeriod);
@@ -217,7 +217,7 @@ void SpinLateReplyTest::riruriDeveva()
     QCOMPARE(s.winTxt->text(), QStringLiteral("71"));
     QCOMPARE(s.double_unique_id_txt->text(), QStringLiteral("5001"));
     QCOMPARE(rd.board().winText().text(), ui::plainNumber(40));
-    QVERIFY(g.double_takeActive);
+    QVERIFY(g.board.takeActive);
     QVERIFY(!g.double_win_recieved);
     QVERIFY(!g.double_game_rotation_wait);
     QVERIFY(rd.run(3000));
@@ -258,7 +258,7 @@ void SpinLateReplyTest::card120()
         QCOMPARE(s.winText->text(), QStringLiteral("QCA3"));
         QCOMPARE(g.card120_board.winText().text(), ui::plainNumber(0));
         QCOMPARE(s.history[0].series->text(), QStringLiteral("QC"));
-        QVERIFY(!g.card120_takeActive);
+        QVERIFY(!g.card120_board.takeActive);
         QVERIFY(g.card120_win_recieved); // the newer one, for the period end
         QVERIFY(until(f, [&] { return g.card120_rotation; }, 6000));
         QCOMPARE(g.card120_time_remaining, Card120::kPeriod);
@@ -269,7 +269,7 @@ void SpinLateReplyTest::card120()
     QCOMPARE(s.winText->text(), QStringLiteral("KHB5"));
     QCOMPARE(s.card120_unique_id_txt->text(), QStringLiteral("5001"));
     QCOMPARE(g.card120_board.winText().text(), ui::plainNumber(40));
-    QVERIFY(g.card120_takeActive);
+    QVERIFY(g.card120_board.takeActive);
     QVERIFY(!g.card120_win_recieved);
     QVERIFY(!g.card120_game_rotation_wait);
     QVERIFY(fx.run(3000));

@@ -85,9 +85,9 @@ struct Board {
 // The money check after every change: balance + total unchanged, total = the sum of the cells.
 #define CHECK_MONEY(b, sum)                                                                                            \
     do {                                                                                                               \
-        QCOMPARE(ui::cents((b).balance() + (b).board.tripple_total_bet), (sum));                                       \
-        QCOMPARE((b).board.tripple_total_bet, (b).sumOfCells());                                                       \
-        QCOMPARE((b).text(QStringLiteral("tripple_total_bet_txt"))->text(), ui::plainNumber((b).board.tripple_total_bet)); \
+        QCOMPARE(ui::cents((b).balance() + (b).board.totalBet), (sum));                                       \
+        QCOMPARE((b).board.totalBet, (b).sumOfCells());                                                       \
+        QCOMPARE((b).text(QStringLiteral("tripple_total_bet_txt"))->text(), ui::plainNumber((b).board.totalBet)); \
         QCOMPARE((b).text(QStringLiteral("tripple_balance_txt"))->text(), ui::balanceText((b).balance()));             \
     } while (0)
 
@@ -278,8 +278,8 @@ void ZzBoardTest::entryDecision()
     QTEST(b.drawRequests, "draws");
     QTEST(b.text(QStringLiteral("tripple_total_win_txt"))->text(), "win");
     QCOMPARE(b.text(QStringLiteral("tripple_info_txt"))->text(), QStringLiteral("Place your bets."));
-    QCOMPARE(b.board.tripple_alreadyPlacedBet, sent > 0);
-    QCOMPARE(b.board.tripple_takeActive, takeArmed);
+    QCOMPARE(b.board.alreadyPlacedBet, sent > 0);
+    QCOMPARE(b.board.takeActive, takeArmed);
 
     scene::Element *takeBtn = b.element(QStringLiteral("take_btn"));
     QCOMPARE(takeBtn->look(), takeArmed ? 1 : 2);
@@ -306,7 +306,7 @@ void ZzBoardTest::restoreDrawsTheSentStakes()
     s.tripple_bets[9] = {12}; // 900
     b.setup(s);
     QVERIFY(!b.board.isOpen());
-    QCOMPARE(b.board.tripple_total_bet, 47.0);
+    QCOMPARE(b.board.totalBet, 47.0);
     QCOMPARE(b.text(QStringLiteral("tripple_total_bet_txt"))->text(), QStringLiteral("47"));
     QCOMPARE(b.balance(), 512.25);
     QCOMPARE(b.text(QStringLiteral("tripple_balance_txt"))->text(), QStringLiteral("512.25"));
@@ -460,7 +460,7 @@ void ZzBoardTest::barMembers()
     b.release(bar);
     for (BetCell *c : bar.members)
         QCOMPARE(c->value, 2.0);
-    QCOMPARE(b.board.tripple_total_bet, 20.0);
+    QCOMPARE(b.board.totalBet, 20.0);
     QCOMPARE(b.stakedCells(), 10);
     QCOMPARE(b.played(b.sounds().coin_snd), 1); // once per tick
 }
@@ -509,7 +509,7 @@ void ZzBoardTest::barPressGuard()
     QCOMPARE(bar.look(), 1);
     QVERIFY(!b.board.columnHold().running());
     b.f.clock.advance(1000);
-    QCOMPARE(b.board.tripple_total_bet, 0.0);
+    QCOMPARE(b.board.totalBet, 0.0);
     // A cell pressed with the same balance takes the coin.
     b.tap(b.board.triple(0, 4));
     QCOMPARE(b.board.triple(0, 4).value, 20.0);
@@ -602,7 +602,7 @@ void ZzBoardTest::barRightPressRemovesItsMembers()
     b.tap(b.board.triple(3, 45)); // a member staked by a press as well
     b.tap(b.board.triple(3, 55)); // not a member
     b.tap(b.board.single(4));
-    QCOMPARE(b.board.tripple_total_bet, 13.0);
+    QCOMPARE(b.board.totalBet, 13.0);
     b.f.sound.clear();
     row.trigger(Event::RightPress);
     for (BetCell *c : row.members) {
@@ -612,7 +612,7 @@ void ZzBoardTest::barRightPressRemovesItsMembers()
     QCOMPARE(row.look(), 1);
     QCOMPARE(b.board.triple(3, 55).value, 1.0);
     QCOMPARE(b.board.single(4).value, 1.0);
-    QCOMPARE(b.board.tripple_total_bet, 2.0);
+    QCOMPARE(b.board.totalBet, 2.0);
     QCOMPARE(b.balance(), 998.0);
     QCOMPARE(b.played(b.sounds().clear_sound), 1 + 10);
 }
@@ -727,23 +727,23 @@ void ZzBoardTest::coinChoiceAndEveryVisitStartsAfresh()
     b.setup();
     QCOMPARE(b.board.coin(1).look(), 2);
     b.choose(50);
-    QCOMPARE(b.board.tripple_fun_coin_value, 50.0);
+    QCOMPARE(b.board.coinValue, 50.0);
     QCOMPARE(b.played(b.sounds().coin_clickSnd), 1);
     for (int worth : ZzBoard::kCoinValues)
         QCOMPARE(b.board.coin(worth).look(), worth == 50 ? 2 : 1);
     b.tap(b.board.single(0));
     QCOMPARE(b.board.single(0).value, 50.0);
     b.press(b.board.tab(4));
-    b.board.triple_set_rebet_fn();
-    QCOMPARE(b.board.tripple_previous_total, 50.0);
+    b.board.setRebet();
+    QCOMPARE(b.board.previousTotal, 50.0);
 
     b.board.leave();
     b.setup();
-    QCOMPARE(b.board.tripple_fun_coin_value, 1.0);
+    QCOMPARE(b.board.coinValue, 1.0);
     QCOMPARE(b.board.coin(1).look(), 2);
     QCOMPARE(b.board.coin(50).look(), 1);
     QCOMPARE(b.board.shownWindow(), 0);
-    QCOMPARE(b.board.tripple_previous_total, 0.0);
+    QCOMPARE(b.board.previousTotal, 0.0);
     QVERIFY(!b.element(QStringLiteral("tripple_previous_btn"))->isVisible());
     QVERIFY(b.element(QStringLiteral("triple_double_btn"))->isVisible());
 }
@@ -790,16 +790,16 @@ void ZzBoardTest::lockStopsEverything()
     b.f.clock.advance(100);
     b.board.tooltip().setVisible(true);
     b.board.remove_betting_tripple_fn();
-    const double total = b.board.tripple_total_bet;
+    const double total = b.board.totalBet;
     b.f.clock.advance(2000);
-    QCOMPARE(b.board.tripple_total_bet, total);
+    QCOMPARE(b.board.totalBet, total);
     QVERIFY(!b.board.cellHold().running());
     QVERIFY(!b.board.rowHold().running());
     QVERIFY(!b.board.columnHold().running());
     QVERIFY(!b.board.tooltip().isVisible());
     for (int worth : ZzBoard::kCoinValues)
         QCOMPARE(b.board.coin(worth).look(), 1);
-    QCOMPARE(b.board.tripple_fun_coin_value, 5.0);
+    QCOMPARE(b.board.coinValue, 5.0);
     for (const char *name : {"triple_buy_btn", "tripple_previous_btn", "triple_clear_btn", "triple_double_btn"})
         QCOMPARE(b.element(QString::fromLatin1(name))->look(), 2);
 
@@ -810,8 +810,8 @@ void ZzBoardTest::lockStopsEverything()
     b.press(*b.element(QStringLiteral("tripRand_50")));
     b.press(*b.element(QStringLiteral("triple_clear_btn")));
     b.f.clock.advance(1000);
-    QCOMPARE(b.board.tripple_total_bet, total);
-    QCOMPARE(b.board.tripple_fun_coin_value, 5.0);
+    QCOMPARE(b.board.totalBet, total);
+    QCOMPARE(b.board.coinValue, 5.0);
 
     // Opening again shows the chosen coin.
     b.board.add_betting_tripple_fn();
@@ -825,7 +825,7 @@ void ZzBoardTest::clearGivesEverythingBack()
     b.setup();
     b.choose(20);
     b.tap(b.board.single(1));
-    b.board.triple_set_rebet_fn(); // a snapshot of 20
+    b.board.setRebet(); // a snapshot of 20
     b.choose(5);
     b.tap(b.board.doubleCell(2));
     b.choose(2);
@@ -834,14 +834,14 @@ void ZzBoardTest::clearGivesEverythingBack()
     b.press(b.board.rowBar(0, 3));
     b.f.clock.advance(80);
     b.release(b.board.rowBar(0, 3));
-    QCOMPARE(b.board.tripple_total_bet, 37.0);
+    QCOMPARE(b.board.totalBet, 37.0);
     QCOMPARE(b.balance(), 963.0);
     b.f.sound.clear();
     b.press(*b.element(QStringLiteral("triple_clear_btn")));
     QCOMPARE(b.balance(), 1000.0);
     QCOMPARE(b.text(QStringLiteral("tripple_balance_txt"))->text(), QStringLiteral("1000.00"));
     QCOMPARE(b.text(QStringLiteral("tripple_total_bet_txt"))->text(), QStringLiteral("0"));
-    QCOMPARE(b.board.tripple_total_bet, 0.0);
+    QCOMPARE(b.board.totalBet, 0.0);
     QCOMPARE(b.stakedCells(), 0);
     b.board.forEachCell([](BetCell &c) { QCOMPARE(c.look(), 1); });
     QCOMPARE(b.board.rowBar(0, 3).look(), 1);
@@ -886,9 +886,9 @@ void ZzBoardTest::repeat()
     b.choose(10);
     b.tap(b.board.triple(8, 99));
     b.tap(b.board.triple(8, 99));
-    b.board.triple_set_rebet_fn();
-    QCOMPARE(b.board.tripple_previous_total, 35.0);
-    b.board.tripple_clear_all_fn();
+    b.board.setRebet();
+    QCOMPARE(b.board.previousTotal, 35.0);
+    b.board.emptyCells();
     b.balance() = balance;
     b.board.add_betting_tripple_fn();
     b.seconds = seconds;
@@ -899,7 +899,7 @@ void ZzBoardTest::repeat()
     scene::Element *repeatBtn = b.element(QStringLiteral("tripple_previous_btn"));
     QCOMPARE(repeatBtn->isVisible(), !staked && balance >= 35);
     QVERIFY(repeatBtn->isVisible() != b.element(QStringLiteral("triple_double_btn"))->isVisible());
-    const double sum = ui::cents(b.balance() + b.board.tripple_total_bet);
+    const double sum = ui::cents(b.balance() + b.board.totalBet);
     b.f.sound.clear();
     repeatBtn->pressAndClick();
     QCOMPARE(b.played(b.sounds().click_sound), acts ? 1 : 0);
@@ -908,7 +908,7 @@ void ZzBoardTest::repeat()
         QCOMPARE(b.board.single(9).value, 0.0);
         return;
     }
-    QCOMPARE(b.board.tripple_total_bet, 35.0);
+    QCOMPARE(b.board.totalBet, 35.0);
     QCOMPARE(b.balance(), ui::cents(balance - 35));
     QCOMPARE(b.board.single(9).value, 5.0);
     QCOMPARE(b.board.doubleCell(64).value, 10.0);
@@ -919,8 +919,8 @@ void ZzBoardTest::repeat()
     QVERIFY(!repeatBtn->isVisible());
     QVERIFY(b.element(QStringLiteral("triple_double_btn"))->isVisible());
     // A second click does nothing: the total is no longer 0.
-    b.board.tripple_previous_bet_fn();
-    QCOMPARE(b.board.tripple_total_bet, 35.0);
+    b.board.repeat();
+    QCOMPARE(b.board.totalBet, 35.0);
 }
 
 void ZzBoardTest::doubleVisitsInOrderUnderAShortBalance()
@@ -930,7 +930,7 @@ void ZzBoardTest::doubleVisitsInOrderUnderAShortBalance()
     auto stake = [&](BetCell &c, double v) {
         c.value = v;
         c.drawStaked();
-        b.board.tripple_total_bet += v;
+        b.board.totalBet += v;
     };
     stake(b.board.single(0), 30);
     stake(b.board.doubleCell(0), 30); // single 0 comes first and takes the money
@@ -943,7 +943,7 @@ void ZzBoardTest::doubleVisitsInOrderUnderAShortBalance()
     QCOMPARE(b.element(QStringLiteral("triple_double_btn"))->look(), 1);
     // The balance replaced after the rule ran, as a reply does.
     b.balance() = 55;
-    const double sum = ui::cents(b.balance() + b.board.tripple_total_bet);
+    const double sum = ui::cents(b.balance() + b.board.totalBet);
     b.press(*b.element(QStringLiteral("triple_double_btn")));
     QCOMPARE(b.board.single(0).value, 60.0);
     QCOMPARE(b.board.doubleCell(0).value, 30.0);
@@ -966,7 +966,7 @@ void ZzBoardTest::doubleKeepsCellsAboveHalfTheirCap()
     auto stake = [&](BetCell &c, double v) {
         c.value = v;
         c.drawStaked();
-        b.board.tripple_total_bet += v;
+        b.board.totalBet += v;
     };
     stake(b.board.single(1), 5000);
     stake(b.board.single(2), 6000);
@@ -982,7 +982,7 @@ void ZzBoardTest::doubleKeepsCellsAboveHalfTheirCap()
     QCOMPARE(b.board.doubleCell(10).value, 600.0);
     QCOMPARE(b.board.triple(4, 4).value, 60.0);
     QCOMPARE(b.board.triple(4, 5).value, 100.0);
-    QCOMPARE(b.board.tripple_total_bet, b.sumOfCells());
+    QCOMPARE(b.board.totalBet, b.sumOfCells());
 
     // Nothing that can be doubled: the click and the rule still run.
     Board e;
@@ -1040,7 +1040,7 @@ void ZzBoardTest::randomPicks()
     b.release(bar);
     QCOMPARE(bar.look(), 2);
     b.balance() = balance - 11;
-    const double sum = ui::cents(b.balance() + b.board.tripple_total_bet);
+    const double sum = ui::cents(b.balance() + b.board.totalBet);
 
     b.choose(coin);
     b.f.sound.clear();
@@ -1082,7 +1082,7 @@ void ZzBoardTest::randomPickWithTheCoinAboveTheBalance()
     b.press(*b.element(QStringLiteral("dblRand_50")));
     QCOMPARE(b.board.doubleCell(9).value, 0.0);
     QCOMPARE(b.balance(), 900.0);
-    QCOMPARE(b.board.tripple_total_bet, 0.0);
+    QCOMPARE(b.board.totalBet, 0.0);
     QCOMPARE(b.stakedCells(), 0); // the triple of 500 never went on: its cap is 100
     QCOMPARE(b.played(b.sounds().coin_snd), 1);
     QCOMPARE(b.element(QStringLiteral("triple_clear_btn"))->look(), looks[0]);
@@ -1111,7 +1111,7 @@ void ZzBoardTest::buyAndTake()
     QCOMPARE(b.text(QStringLiteral("tripple_total_win_txt"))->text(), QStringLiteral("WIN: 12.5"));
     b.element(QStringLiteral("take_btn"))->trigger(Event::Press);
     QCOMPARE(b.takes, 1);
-    b.board.tripple_takeActive = false; // the take went through
+    b.board.takeActive = false; // the take went through
     b.element(QStringLiteral("take_btn"))->trigger(Event::Press);
     QCOMPARE(b.takes, 1);
 }
@@ -1137,21 +1137,21 @@ void ZzBoardTest::screen4RunsTheBoard()
         QCOMPARE(f.client->current(), ScreenId::Lobby);
         QVERIFY(!board.isOpen());
         QVERIFY(!board.rowHold().running());
-        const double total = board.tripple_total_bet;
+        const double total = board.totalBet;
         f.clock.advance(1000);
-        QCOMPARE(board.tripple_total_bet, total);
+        QCOMPARE(board.totalBet, total);
     }
     {
         ClientFixture f;
         QVERIFY(enterScreen4(f, 900, true));
         ZzBoard &board = boardOf(f);
         QVERIFY(!board.isOpen());
-        QCOMPARE(board.tripple_total_bet, 45.0);
+        QCOMPARE(board.totalBet, 45.0);
         QCOMPARE(board.single(2).value, 5.0);
         QCOMPARE(board.doubleCell(42).value, 10.0);
         QCOMPARE(board.triple(3, 5).value, 30.0);
         QCOMPARE(f.text(QStringLiteral("tripple_total_win_txt")), QStringLiteral("WIN: 900"));
-        QVERIFY(board.tripple_takeActive);
+        QVERIFY(board.takeActive);
         QCOMPARE(f.element(QStringLiteral("take_btn"))->look(), 1);
     }
 }

@@ -114,7 +114,7 @@ void ZzDrawTest::betBodyCarriesEveryStake()
     QCOMPARE(f.game().tripple_Array[3][5], 5.0);
     QVERIFY(!b.isOpen());
     QCOMPARE(f.server.balance(ClientFixture::kUser), 992.0);
-    QVERIFY(b.tripple_alreadyPlacedBet);
+    QVERIFY(b.alreadyPlacedBet);
 }
 
 void ZzDrawTest::betReply_data()
@@ -156,7 +156,7 @@ void ZzDrawTest::betReply()
         QCOMPARE(f.info(), info);
     if (screen == int(ScreenId::ZirereZozoze)) {
         QCOMPARE(f.played(f.sounds().ticket1), 1);
-        QVERIFY(f.board().tripple_alreadyPlacedBet);
+        QVERIFY(f.board().alreadyPlacedBet);
         QVERIFY(f.game().tripple_chance_timer.running());
     } else {
         // Closed or logged out: the clock stopped and unhooked, the board locked.
@@ -188,7 +188,7 @@ void ZzDrawTest::betReplyAfterLeavingOnlyClearsTheMark()
     QVERIFY(f.settle());
     QVERIFY(!f.game().tripple_buy_send);
     QVERIFY(f.client->showing(ScreenId::Lobby));
-    QVERIFY(!f.board().tripple_alreadyPlacedBet);
+    QVERIFY(!f.board().alreadyPlacedBet);
 }
 
 // Buy pressed a second before the lock, its reply late: the lock sends nothing more.
@@ -331,7 +331,7 @@ void ZzDrawTest::takeReply()
     QVERIFY(f.enter(left));
 
     ZzBoard &b = f.board();
-    QVERIFY(b.tripple_takeActive);
+    QVERIFY(b.takeActive);
     QCOMPARE(b.winText().text(), QStringLiteral("WIN: 45"));
     QCOMPARE(b.takeButton().look(), 1);
     QCOMPARE(f.requests(QStringLiteral("win")).size(), 0); // a pending take holds the draw request back
@@ -349,16 +349,16 @@ void ZzDrawTest::takeReply()
     QCOMPARE(f.balance(), 1040.5);
     QCOMPARE(f.text(QStringLiteral("tripple_balance_txt")), QStringLiteral("1040.50"));
     QCOMPARE(f.game().tripple_gamePlay, 4322.0);
-    QCOMPARE(b.triple_winAmount, 0.0);
+    QCOMPARE(b.winAmount, 0.0);
     QCOMPARE(b.winText().text(), QString());
     QCOMPARE(f.played(f.sounds().ticket1), 1);
-    QVERIFY(!b.tripple_takeActive);
-    QVERIFY(!b.tripple_alreadyPlacedBet);
+    QVERIFY(!b.takeActive);
+    QVERIFY(!b.alreadyPlacedBet);
     // The snapshot of the won stakes, then the board cleared without a refund.
-    QCOMPARE(b.tripple_previous_total, 15.0);
+    QCOMPARE(b.previousTotal, 15.0);
     QCOMPARE(b.single(7).rebetvalue, 10.0);
     QCOMPARE(b.triple(3, 5).rebetvalue, 5.0);
-    QCOMPARE(b.tripple_total_bet, 0.0);
+    QCOMPARE(b.totalBet, 0.0);
     QCOMPARE(b.single(7).value, 0.0);
     // The last result on the wheels and in the history.
     QCOMPARE(f.game().tripple_pos_1, 3);
@@ -408,7 +408,7 @@ void ZzDrawTest::takeRefusalsAndFailures()
     QCOMPARE(f.showing(), open);
     if (!open)
         return;
-    QVERIFY(b.tripple_takeActive);
+    QVERIFY(b.takeActive);
     QCOMPARE(b.takeButton().look(), armed ? 1 : 2);
     QCOMPARE(b.takeButton().has(scene::Event::Press), armed);
     if (!info.isEmpty()) {

@@ -29,7 +29,7 @@ void ZzEndToEndTest::aWholePeriod()
     f.stake(b.triple(n / 100, n % 100), 1);
     f.stake(b.single(n % 10), 2);
     f.stake(b.single((n + 1) % 10), 5);
-    QCOMPARE(b.tripple_total_bet, 8.0);
+    QCOMPARE(b.totalBet, 8.0);
     QCOMPARE(f.balance(), 992.0);
 
     QVERIFY(f.runTo(30));
@@ -67,8 +67,8 @@ void ZzEndToEndTest::aWholePeriod()
 
     // The win is pending.
     const double win = ui::cents((1 * 900 + 2 * 9) * bonus);
-    QVERIFY(b.tripple_takeActive);
-    QCOMPARE(b.triple_winAmount, win);
+    QVERIFY(b.takeActive);
+    QCOMPARE(b.winAmount, win);
     QCOMPARE(b.winText().text(), QStringLiteral("WIN: ") + ui::plainNumber(win));
     QCOMPARE(g.tripple_wheels.main_txt->text(), QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
     QCOMPARE(g.tripple_wheels.unique_id_txt->text(), QStringLiteral("Game ID: ") + QString::number(draw + 1));
@@ -83,8 +83,8 @@ void ZzEndToEndTest::aWholePeriod()
     QCOMPARE(f.text(QStringLiteral("tripple_balance_txt")), ui::balanceText(992.0 + win));
     QCOMPARE(f.requests(QStringLiteral("gamesummary")).size(), summaries + 1);
     QCOMPARE(f.info(), QStringLiteral("Win Added Successfully"));
-    QVERIFY(!b.tripple_takeActive);
-    QCOMPARE(b.tripple_total_bet, 0.0);
+    QVERIFY(!b.takeActive);
+    QCOMPARE(b.totalBet, 0.0);
     QVERIFY(b.isOpen());
     QCOMPARE(g.tripple_gamePlay, double(draw + 1));
 
@@ -118,19 +118,19 @@ void ZzEndToEndTest::twoDraws()
     QVERIFY(g.tripple_rotation);
     QVERIFY(!f.game().tripple_game_rotation_wait);
     QVERIFY(f.runSpin());
-    QVERIFY(b.tripple_takeActive);
-    QCOMPARE(b.triple_winAmount, win);
+    QVERIFY(b.takeActive);
+    QCOMPARE(b.winAmount, win);
     QVERIFY(f.press(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
     QCOMPARE(f.balance(), 990.0 + win);
-    QCOMPARE(b.tripple_previous_total, 10.0);
+    QCOMPARE(b.previousTotal, 10.0);
 
     // Draw 2: Repeat lays the same stake again and charges it; the lock sends it.
     QVERIFY(b.isOpen());
     QVERIFY(f.element(QStringLiteral("tripple_previous_btn"))->isVisible());
     QVERIFY(f.press(QStringLiteral("tripple_previous_btn")));
     QCOMPARE(b.triple(n1 / 100, n1 % 100).value, 10.0);
-    QCOMPARE(b.tripple_total_bet, 10.0);
+    QCOMPARE(b.totalBet, 10.0);
     QCOMPARE(f.balance(), 980.0 + win);
     QVERIFY(f.runTo(11));
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 2);
@@ -144,10 +144,10 @@ void ZzEndToEndTest::twoDraws()
     QVERIFY(g.tripple_rotation);
     QVERIFY(f.runSpin());
     QCOMPARE(g.tripple_wheels.main_txt->text(), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));
-    QVERIFY(!b.tripple_takeActive);
+    QVERIFY(!b.takeActive);
     QCOMPARE(b.winText().text(), QStringLiteral("WIN: 0"));
     QVERIFY(b.isOpen());
-    QCOMPARE(b.tripple_total_bet, 0.0);
+    QCOMPARE(b.totalBet, 0.0);
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
     QCOMPARE(b.triple(n2 / 100, n2 % 100).look(), 3);
     QCOMPARE(f.balance(), 980.0 + win);

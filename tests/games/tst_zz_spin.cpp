@@ -26,7 +26,7 @@ void spinTo(ZzFixture &f, int n, double win = 0, int bonus = 1)
     g.tripple_pos_1 = n / 100;
     g.tripple_pos_2 = n % 100 / 10;
     g.tripple_pos_3 = n % 10;
-    g.tripple_board.triple_winAmount = win;
+    g.tripple_board.winAmount = win;
     g.triple_center_position = bonus;
     g.tripple_win_recieved = true;
     g.rotate_tripple_fun_wheel_fn();
@@ -159,25 +159,25 @@ void ZzSpinTest::resultStep()
     b.add_betting_tripple_fn();
     f.stake(b.triple(3, 5), 10);
     b.remove_betting_tripple_fn();
-    b.tripple_alreadyPlacedBet = true;
+    b.alreadyPlacedBet = true;
     spinTo(f, 305, win);
     QVERIFY(f.runSpin());
     QVERIFY(!f.game().tripple_rotation);
     QCOMPARE(f.left(), left);
 
     QCOMPARE(b.isOpen(), open);
-    QCOMPARE(b.tripple_takeActive, takeArmed);
+    QCOMPARE(b.takeActive, takeArmed);
     QCOMPARE(b.takeButton().look(), takeArmed ? 1 : 2);
     QCOMPARE(b.takeButton().has(scene::Event::Press), takeArmed);
     QCOMPARE(b.triple(3, 5).value, stakesKept ? 10.0 : 0.0);
-    QCOMPARE(b.tripple_total_bet, stakesKept ? 10.0 : 0.0);
+    QCOMPARE(b.totalBet, stakesKept ? 10.0 : 0.0);
     QCOMPARE(f.info(), info);
     QCOMPARE(f.played(f.sounds().place_your_bets), voice ? 1 : 0);
     QCOMPARE(f.played(f.sounds().triple_final_bell), 1);
     QCOMPARE(b.winText().text(), QStringLiteral("WIN: ") + ui::plainNumber(win));
     QVERIFY(!f.game().tripple_win_recieved);
     // A settled draw's stakes still count as sent while they stay on the locked board.
-    QCOMPARE(b.tripple_alreadyPlacedBet, stakesKept && !takeArmed);
+    QCOMPARE(b.alreadyPlacedBet, stakesKept && !takeArmed);
 }
 
 void ZzSpinTest::highlight_data()

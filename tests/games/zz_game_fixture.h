@@ -87,7 +87,7 @@ struct ZzPlayer {
     // One coin of `coin` on the cell by a press and release.
     void stake(ui::BetCell &cell, int coin)
     {
-        board().tripple_fun_coin_select_fn(coin);
+        board().selectCoin(coin);
         cell.trigger(scene::Event::Press);
         cell.trigger(scene::Event::Release);
     }

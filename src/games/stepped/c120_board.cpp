@@ -9,18 +9,22 @@ using ui::BetCell;
 
 namespace c120 {
 
-Board::Board(GameContext &client) : client_(client) {}
+Board::Board(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}) {}
 
 Board::~Board() = default;
 
-double &Board::balance()
+void Board::forEachCell(const std::function<void(BetCell &)> &f)
 {
-    return client_.session.game_balance;
+    for (SingleCell *c : singles_)
+        f(*c);
+    for (PairCell *c : pairs_)
+        f(*c);
 }
 
-int Board::secondsLeft() const
+void Board::forEachGroup(const std::function<void(ui::BetGroup &)> &f)
 {
-    return hooks.secondsLeft ? hooks.secondsLeft() : 0;
+    for (Group *g : groups_)
+        f(*g);
 }
 
 Group *Board::group(const QString &name)
@@ -29,14 +33,6 @@ Group *Board::group(const QString &name)
         if (g->objectName() == name)
             return g;
     return nullptr;
-}
-
-scene::Element &Board::coin(int worth)
-{
-    for (int i = 0; i < 8; ++i)
-        if (kCoinValues[i] == worth)
-            return *cards120_coins_array[i];
-    return *cards120_coins_array[0];
 }
 
 QList<double> Board::doubleBets() const
@@ -57,11 +53,8 @@ QList<double> Board::singleBets() const
 
 void Board::resetStartValues()
 {
-    card120_total_bet = 0;
-    card120_previous_total = 0;
-    card120_coin_value = 1;
+    resetSharedValues();
     tempRandom_Array.clear();
-    cellHold_.retire();
     groupHold_.retire();
 }
 
@@ -70,8 +63,8 @@ void Board::setup()
     platform::Clock &clock = client_.clock();
     cellHold_.make(clock, kHoldMs);
     groupHold_.make(clock, kHoldMs);
-    card120_total_bet = 0;
-    card120_previous_total = 0;
+    totalBet = 0;
+    previousTotal = 0;
     updateTexts();
 
     cardNames120 = c120::cardNames120();
@@ -83,16 +76,9 @@ void Board::setup()
             groups_[g]->rows.push_back(pairs_[member]);
     }
 
-    card120_coin_value = 2;
-    card120_coins_enable_fn();
+    coinValue = 2;
+    armCoins();
     coin(2).setLook(2);
-}
-
-void Board::updateTexts()
-{
-    total_->setText(ui::plainNumber(card120_total_bet));
-    if (balance_)
-        balance_->setText(ui::balanceText(balance()));
 }
 
 // ---- placing, holding, removing
@@ -101,12 +87,12 @@ bool Board::card120_bettingStarts(BetCell &cell)
 {
     if (hooks.hideWinPopup)
         hooks.hideWinPopup();
-    if (!ui::placeCoin(cell, card120_coin_value, balance(), card120_total_bet))
+    if (!ui::placeCoin(cell, coinValue, balance(), totalBet))
         return false;
     client_.sounds().bet_snd.play();
     updateTexts();
     info_->setText(QString());
-    win_->setText(QString());
+    winText_->setText(QString());
     return true;
 }
 
@@ -131,7 +117,7 @@ void Board::card120_row_column_bet_fn(Group &g)
 
 void Board::card120RowcolumnBetting(Group &g)
 {
-    const double k = card120_coin_value;
+    const double k = coinValue;
     // The shown value sees the balance before any member is staked.
     if (k <= balance() && g.value + k <= g.maxValue) {
         g.value = ui::cents(g.value + k);
@@ -141,20 +127,11 @@ void Board::card120RowcolumnBetting(Group &g)
         card120_bettingStarts(*member);
 }
 
-void Board::card120_betRemoving_fn(BetCell &cell)
-{
-    if (cell.look() != 2 || cell.value <= 0)
-        return;
-    client_.sounds().clear_sound.play();
-    ui::takeBack(cell, balance(), card120_total_bet);
-    updateTexts();
-}
-
 void Board::card120_row_cln_betRemove_fn(Group &g)
 {
     for (BetCell *member : g.rows) {
         if (member->look() == 2 && member->value > 0) {
-            ui::takeBack(*member, balance(), card120_total_bet);
+            ui::takeBack(*member, balance(), totalBet);
             updateTexts();
         }
     }
@@ -164,15 +141,6 @@ void Board::card120_row_cln_betRemove_fn(Group &g)
 }
 
 // ---- stake actions
-
-void Board::card120_clear_all_fn()
-{
-    client_.sounds().click_sound.play();
-    balance() = ui::cents(balance() + card120_total_bet);
-    card120_total_bet = 0;
-    updateTexts();
-    card120_clear_all_funct();
-}
 
 void Board::resetCells(bool forgetRebet)
 {
@@ -204,41 +172,22 @@ void Board::resetCells(bool forgetRebet)
     }
 }
 
-void Board::card120_clear_all_funct()
+void Board::emptyCells()
 {
     resetCells(false);
-    card120_total_bet = 0;
+    totalBet = 0;
     updateTexts();
-}
-
-void Board::card120_rebet_fn()
-{
-    card120_previous_total = card120_total_bet;
-    forEachCell([](BetCell &c) { c.rebetvalue = c.value; });
-}
-
-void Board::card120_Repeat_Bet()
-{
-    if (!(card120_previous_total > 0 && card120_previous_total <= balance() && secondsLeft() >= kRepeatFrom
-          && card120_total_bet == 0))
-        return;
-    client_.sounds().click_sound.play();
-    card120_total_bet = card120_previous_total;
-    balance() = ui::cents(balance() - card120_total_bet);
-    updateTexts();
-    win_->setText(QString());
-    forEachCell(ui::relayRebet);
 }
 
 void Board::card120_Double_Up()
 {
     client_.sounds().click_sound.play();
     forEachCell([this](BetCell &c) {
-        if (!ui::doubleStake(c, balance(), card120_total_bet))
+        if (!ui::doubleStake(c, balance(), totalBet))
             return;
         updateTexts();
         info_->setText(QString());
-        win_->setText(QString());
+        winText_->setText(QString());
     });
     for (Group *g : groups_) {
         const double v = g->value;
@@ -264,26 +213,8 @@ void Board::card120_random_bet_fn()
 
 void Board::card120_Bet_Send_fn()
 {
-    if (hooks.send)
-        hooks.send();
-}
-
-void Board::card120_coin_select_fn(int worth)
-{
-    for (scene::Element *c : cards120_coins_array)
-        c->setLook(1);
-    card120_coin_value = worth;
-    client_.sounds().coin_clickSnd.play();
-    coin(worth).setLook(2);
-}
-
-void Board::card120_coins_enable_fn()
-{
-    for (scene::Element *c : cards120_coins_array) {
-        const int worth = c->property("coin_value").toInt();
-        c->on(Event::Click, [this, worth] { card120_coin_select_fn(worth); });
-        c->setLook(1);
-    }
+    if (hooks.purchaseTicket)
+        hooks.purchaseTicket();
 }
 
 // ---- open and lock
@@ -291,7 +222,7 @@ void Board::card120_coins_enable_fn()
 void Board::armCell(BetCell &cell)
 {
     cell.on(Event::Press, [this, &cell] { card120_Betting(cell); });
-    cell.on(Event::RightPress, [this, &cell] { card120_betRemoving_fn(cell); });
+    cell.on(Event::RightPress, [this, &cell] { takeBackStake(cell); });
     cell.on(Event::Release, [this, &cell] { cellHold_.stopFor(&cell); });
     cell.on(Event::Leave, [this, &cell] { cellHold_.stopFor(&cell); });
 }
@@ -309,15 +240,15 @@ void Board::add_card120_betting()
     forEachCell([this](BetCell &c) { armCell(c); });
     for (Group *g : groups_)
         armGroup(*g);
-    buy_->on(Event::Press, [this] { card120_Bet_Send_fn(); });
-    double_->on(Event::Press, [this] { card120_Double_Up(); });
-    repeat_->on(Event::Press, [this] { card120_Repeat_Bet(); });
-    clear_->on(Event::Press, [this] { card120_clear_all_fn(); });
+    buyBtn_->on(Event::Press, [this] { card120_Bet_Send_fn(); });
+    doubleBtn_->on(Event::Press, [this] { card120_Double_Up(); });
+    previousBtn_->on(Event::Press, [this] { repeat(); });
+    clearBtn_->on(Event::Press, [this] { clearAll(); });
     random_->on(Event::Press, [this] { card120_random_bet_fn(); });
-    buy_->setLook(1);
-    double_->setLook(2);
-    repeat_->setLook(1);
-    clear_->setLook(1);
+    buyBtn_->setLook(1);
+    doubleBtn_->setLook(2);
+    previousBtn_->setLook(1);
+    clearBtn_->setLook(1);
     random_->setLook(1);
     open_ = true;
 }
@@ -331,7 +262,7 @@ void Board::disarmAll()
     forEachCell(off);
     for (Group *g : groups_)
         off(*g);
-    for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
+    for (scene::Element *e : {buyBtn_, doubleBtn_, previousBtn_, clearBtn_, random_})
         e->off(Event::Press);
 }
 
@@ -339,7 +270,7 @@ void Board::remove_card120_betting()
 {
     open_ = false;
     disarmAll();
-    for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
+    for (scene::Element *e : {buyBtn_, doubleBtn_, previousBtn_, clearBtn_, random_})
         e->setLook(2);
     cellHold_.stop();
     groupHold_.stop();
@@ -354,7 +285,7 @@ bool Board::card120_Initialize_betPositions(const SentStakes &sent)
         return false;
     // Stakes already sent: shown as they were, while the running total stays 0 so that the lock
     // sends nothing again.
-    total_->setText(ui::plainNumber(sent.card120_totalLast_bet));
+    totalText_->setText(ui::plainNumber(sent.card120_totalLast_bet));
     for (int i = 0; i < kPairs; ++i) {
         const double stake = ui::cents(sent.card120_double_bets.value(i));
         if (stake > 0) {

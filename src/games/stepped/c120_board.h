@@ -1,7 +1,7 @@
 #pragma once
 
+#include "games/stake_board.h"
 #include "games/stepped/c120_groups.h"
-#include "ui/bet_cell.h"
 #include "ui/card_painters.h"
 
 #include <QList>
@@ -9,14 +9,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
-#include <vector>
-
-class GameContext;
-namespace scene {
-class Element;
-class TextField;
-} // namespace scene
 
 namespace c120 {
 
@@ -79,10 +71,9 @@ struct SentStakes {
     QList<double> card120_single_bets; // 12, bahar order
 };
 
-// What the game gives the board.
-struct BoardHooks {
-    std::function<int()> secondsLeft;   // card120_time_remaining
-    std::function<void()> send;         // card120betPlace_fn
+// What the game gives the board. secondsLeft: card120_time_remaining; purchaseTicket:
+// card120betPlace_fn.
+struct BoardHooks : games::StakeHooks {
     std::function<void()> hideWinPopup; // card120_win_popup hidden
 };
 
@@ -90,16 +81,14 @@ struct BoardHooks {
 // five controls and the board's texts. Staking is local: a coin moves from the balance to the
 // total at once and a removal gives it back. The controls' looks change only when the board
 // opens or locks; each handler makes its own test.
-class Board {
+class Board final : public games::StakeBoard {
 public:
     static constexpr int kCoinValues[8] = {1, 2, 5, 10, 20, 40, 50, 100};
     static constexpr int kHoldMs = 100;
     static constexpr int kRepeatFrom = 11; // Repeat needs at least this many seconds left
 
     explicit Board(GameContext &client);
-    ~Board();
-    Board(const Board &) = delete;
-    Board &operator=(const Board &) = delete;
+    ~Board() override;
 
     BoardHooks hooks;
 
@@ -109,30 +98,21 @@ public:
     // The board's steps of the screen set-up: new hold timers, totals 0, the coin of 2, the pool.
     void setup();
 
-    // Fields kept on the game.
-    double card120_total_bet = 0;
-    double card120_previous_total = 0;
-    int card120_coin_value = 1;
     std::vector<int> tempRandom_Array;
     QStringList cardNames120;
     std::vector<Group *> card120_row_col_arr;
-    std::vector<scene::Element *> cards120_coins_array;
 
-    bool isOpen() const { return open_; }
     PairCell &pair(int index) { return *pairs_[index]; }
     SingleCell &single(int bahar) { return *singles_[bahar]; }
     Group &group(int index) { return *groups_[index]; }
     Group *group(const QString &name);
-    scene::Element &coin(int worth);
-    scene::Element &buyButton() { return *buy_; }
-    scene::Element &doubleButton() { return *double_; }
-    scene::Element &repeatButton() { return *repeat_; }
-    scene::Element &clearButton() { return *clear_; }
+    scene::Element &buyButton() { return *buyBtn_; }
+    scene::Element &doubleButton() { return *doubleBtn_; }
+    scene::Element &repeatButton() { return *previousBtn_; }
+    scene::Element &clearButton() { return *clearBtn_; }
     scene::Element &randomButton() { return *random_; }
     scene::TextField &infoText() { return *info_; }
-    scene::TextField &winText() { return *win_; }
-    scene::TextField &totalText() { return *total_; }
-    const ui::HoldTimer &cellHold() const { return cellHold_; }
+    scene::TextField &totalText() { return *totalText_; }
     const ui::HoldTimer &groupHold() const { return groupHold_; }
     ui::BetCell *card120_bettingObject() const { return static_cast<ui::BetCell *>(cellHold_.held()); }
     Group *card120_RowColbettingObject() const { return static_cast<Group *>(groupHold_.held()); }
@@ -145,30 +125,25 @@ public:
     void card120_Betting(ui::BetCell &cell);
     void card120_row_column_bet_fn(Group &g);
     void card120RowcolumnBetting(Group &g);
-    void card120_betRemoving_fn(ui::BetCell &cell);
     void card120_row_cln_betRemove_fn(Group &g);
     // The stake actions and the coins.
-    void card120_clear_all_fn();
-    void card120_clear_all_funct();
-    void card120_rebet_fn();
-    void card120_Repeat_Bet();
     void card120_Double_Up();
     void card120_random_bet_fn();
     void card120_Bet_Send_fn();
-    void card120_coin_select_fn(int worth);
-    void card120_coins_enable_fn();
     // Open and lock.
     void add_card120_betting();
     void remove_card120_betting();
     // The entry's reset and restore; true when stakes already sent were restored.
     bool card120_Initialize_betPositions(const SentStakes &sent);
 
-    // The total and balance texts.
-    void updateTexts();
+    // Every single cell, then every pair cell; every group.
+    void forEachCell(const std::function<void(ui::BetCell &)> &f) override;
+    void forEachGroup(const std::function<void(ui::BetGroup &)> &f) override;
+    // Every cell and group empty, the total 0; the Repeat snapshot kept.
+    void emptyCells() override;
 
 private:
-    double &balance();
-    int secondsLeft() const;
+    const games::StakeHooks &stakeHooks() const override { return hooks; }
     void buildGrid(scene::Element &parent);
     void buildGroups(scene::Element &parent);
     void buildControls(scene::Element &parent);
@@ -176,30 +151,13 @@ private:
     void armGroup(Group &g);
     void disarmAll();
     void resetCells(bool forgetRebet);
-    template <class F>
-    void forEachCell(F &&f)
-    {
-        for (SingleCell *c : singles_)
-            f(*c);
-        for (PairCell *c : pairs_)
-            f(*c);
-    }
 
-    GameContext &client_;
     std::array<PairCell *, kPairs> pairs_{};
     std::array<SingleCell *, kBaharCards> singles_{};
     std::vector<Group *> groups_;
-    scene::Element *buy_ = nullptr;
-    scene::Element *double_ = nullptr;
-    scene::Element *repeat_ = nullptr;
-    scene::Element *clear_ = nullptr;
     scene::Element *random_ = nullptr;
-    scene::TextField *total_ = nullptr;
-    scene::TextField *balance_ = nullptr;
     scene::TextField *info_ = nullptr;
-    scene::TextField *win_ = nullptr;
-    ui::HoldTimer cellHold_, groupHold_;
-    bool open_ = false;
+    ui::HoldTimer groupHold_;
 };
 
 } // namespace c120

@@ -191,7 +191,7 @@ void Board::build(scene::Element &parent, scene::TextField *balance)
     buildGrid(*board);
     buildGroups(*board);
     buildControls(*board);
-    balance_ = balance;
+    balanceText_ = balance;
 }
 
 void Board::buildGrid(scene::Element &parent)
@@ -234,20 +234,20 @@ void Board::buildGroups(scene::Element &parent)
 void Board::buildControls(scene::Element &parent)
 {
     const QColor blue(0x1f, 0x7d, 0xa8);
-    buy_ = theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
-    double_ = theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
-    repeat_ = theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
-    clear_ = theme::stakeControl(&parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
+    buyBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
+    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
+    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
+    clearBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
                                  QColor(0x5a, 0x3f, 0x9e));
     random_ = theme::stakeControl(&parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"), L::kLuckyPick,
                                   QColor(0xb0, 0x5a, 0x16));
-    for (scene::Element *e : {buy_, double_, repeat_, clear_, random_})
+    for (scene::Element *e : {buyBtn_, doubleBtn_, previousBtn_, clearBtn_, random_})
         e->setLook(2);
 
-    total_ = theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"), L::kTotal,
+    totalText_ = theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"), L::kTotal,
                             theme::accentOf(theme::StakeKind::Double));
-    win_ = theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin, theme::kEmerald);
-    win_->setColor(theme::kGold);
+    winText_ = theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin, theme::kEmerald);
+    winText_->setColor(theme::kGold);
     info_ = text(&parent, QStringLiteral("card120_info_txt"), QRectF(L::kFamilyLeft, L::kInfoTop, 536, 34), 18,
                  theme::kGold);
 
@@ -255,12 +255,8 @@ void Board::buildControls(scene::Element &parent)
          12, theme::kMuted)
         ->setText(QStringLiteral("CHOOSE YOUR COIN"));
     for (int i = 0; i < 8; ++i) {
-        auto *c = new scene::Element(&parent, QStringLiteral("card120_coin_%1").arg(kCoinValues[i]), L::kCoin);
+        scene::Element *c = addCoin(parent, QStringLiteral("card120_coin_%1").arg(kCoinValues[i]), kCoinValues[i], L::kCoin);
         c->setPos(L::kColumnLeft + 8 + (i % 4) * L::kCoinPitchX, L::kCoinTop + (i / 4) * L::kCoinPitchY);
-        c->setLookCount(2);
-        c->setPainter(theme::coinPainter(kCoinValues[i]));
-        c->setProperty("coin_value", kCoinValues[i]);
-        cards120_coins_array.push_back(c);
     }
 }
 

@@ -16,7 +16,7 @@ Card120::Card120(GameContext &client) : TimedGame(client, {ScreenId::Card120, QS
     drawRequest_ = std::make_unique<draw::DrawRequest>(client, identity());
     configureClock();
     card120_board.hooks.secondsLeft = [this] { return card120_time_remaining; };
-    card120_board.hooks.send = [this] { card120betPlace_fn(); };
+    card120_board.hooks.purchaseTicket = [this] { card120betPlace_fn(); };
     card120_board.hooks.hideWinPopup = [this] { scene_.card120_win_popup->setVisible(false); };
 }
 
@@ -47,14 +47,14 @@ void Card120::resetStartValues()
     card120_game_rotation_wait = false;
     card120_win_recieved = false;
     card120_rotation = false;
-    card120_alreadyPlacedBet = false;
+    card120_board.alreadyPlacedBet = false;
     card120_buy_send = false;
-    card120_takeActive = false;
+    card120_board.takeActive = false;
     card120_win_position.clear();
     card120_pos_1.clear();
     card120_pos_2.clear();
     card120_winindex1 = card120_winindex2 = 0;
-    card120_winAmount = 0;
+    card120_board.winAmount = 0;
     card120_center_position = 0;
     card120_game_count = 0;
     next_draw_time.clear();
@@ -80,8 +80,8 @@ void Card120::setup()
     scene_.card120_Center->setLook(1);
     disarmTake();
 
-    card120_alreadyPlacedBet = false;
-    card120_takeActive = false;
+    card120_board.alreadyPlacedBet = false;
+    card120_board.takeActive = false;
     card120_rotation = false;
     card120_win_recieved = false;
     card120_game_rotation_wait = false;
@@ -105,7 +105,7 @@ void Card120::setup()
 
     card120_init_toStart();
     card120_board.tempRandom_Array.clear();
-    card120_winAmount = 0;
+    card120_board.winAmount = 0;
 
     infoPage_->setup();
 }
@@ -128,13 +128,13 @@ void Card120::card120_init_toStart()
     const bool restored = card120_board.card120_Initialize_betPositions(
         {card120_totalLast_bet, card120_double_bets, card120_single_bets});
     if (restored)
-        card120_alreadyPlacedBet = true;
+        card120_board.alreadyPlacedBet = true;
     scene_.card120_DrawTime_txt->setText(card120_am_pm_fun(next_draw_time));
     card120_board.remove_card120_betting();
 
     if (restored && card120_take > 0) {
         card120_board.winText().setText(ui::plainNumber(card120_take));
-        card120_takeActive = true;
+        card120_board.takeActive = true;
         armTake();
     } else if (!restored && card120_time_remaining > kOpenAbove) {
         card120_board.infoText().setText(QStringLiteral("Place your bets."));

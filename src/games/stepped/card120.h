@@ -61,9 +61,7 @@ public:
     bool card120_game_rotation_wait = false;
     bool card120_win_recieved = false;
     bool card120_rotation = false;
-    bool card120_alreadyPlacedBet = false;
     bool card120_buy_send = false;
-    bool card120_takeActive = false;
 
     // The last drawn name ("A1JC"), its andar code and bahar card, and their indices.
     QString card120_win_position;
@@ -71,7 +69,6 @@ public:
     QString card120_pos_2;
     int card120_winindex1 = 0;
     int card120_winindex2 = 0;
-    double card120_winAmount = 0;
     int card120_center_position = 0;
     int card120_game_count = 0;
     QString next_draw_time;
@@ -88,9 +85,6 @@ public:
 
     // The board with its stakes, totals and chosen coin.
     c120::Board card120_board{client_};
-    double &card120_total_bet = card120_board.card120_total_bet;
-    double &card120_previous_total = card120_board.card120_previous_total;
-    int &card120_coin_value = card120_board.card120_coin_value;
 
     // The draw request with its "wait" poll (card120_win_wait) and its attempts.
     draw::DrawRequest &drawRequest() { return *drawRequest_; }

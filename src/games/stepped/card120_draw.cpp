@@ -81,7 +81,7 @@ void Card120::configureClock()
     h.resultIn = [this] { return card120_win_recieved; };
     h.spinning = [this] { return card120_rotation; };
     h.forgetResult = [this] { card120_win_recieved = false; };
-    h.pendingTake = [this] { return card120_takeActive; };
+    h.pendingTake = [this] { return card120_board.takeActive; };
     h.startSpin = [this] { rotate_card120_wheel_fn(); };
     h.close = [this] { closeFrom_card120(); };
     card120_timer.configure(client_, identity(), p, std::move(h), card120_game_rotation_wait);
@@ -111,9 +111,9 @@ void Card120::card120_timercomplete_fn()
 void Card120::lockActions()
 {
     card120_board.remove_card120_betting();
-    if (card120_total_bet >= 1)
+    if (card120_board.totalBet >= 1)
         card120betPlace_fn();
-    if (!card120_alreadyPlacedBet && !card120_buy_send) {
+    if (!card120_board.alreadyPlacedBet && !card120_buy_send) {
         client_.sounds().no_more_bets.play();
         card120_board.infoText().setText(QStringLiteral("No more bets."));
     }
@@ -126,7 +126,7 @@ void Card120::lockActions()
 void Card120::card120betPlace_fn()
 {
     client_.sounds().click_sound.play();
-    if (card120_buy_send || card120_total_bet < 1 || card120_alreadyPlacedBet)
+    if (card120_buy_send || card120_board.totalBet < 1 || card120_board.alreadyPlacedBet)
         return;
     card120_board.infoText().setText(QString());
     card120_board.remove_card120_betting();
@@ -135,7 +135,7 @@ void Card120::card120betPlace_fn()
         {QStringLiteral("double_bets"), jsonList(card120_board.doubleBets())},
         {QStringLiteral("single_bets"), jsonList(card120_board.singleBets())},
         {QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)},
-        {QStringLiteral("total_bet"), net::formatMoney(card120_total_bet)},
+        {QStringLiteral("total_bet"), net::formatMoney(card120_board.totalBet)},
     };
     draw::BetHooks hooks;
     hooks.accepted = [this](net::ApiReply &reply) {
@@ -158,7 +158,7 @@ void Card120::acceptBet(net::ApiReply &reply)
         return;
     card120_board.infoText().setText(QStringLiteral("Your Bet has been Accepted. Id: ") + id);
     client_.sounds().ticket1.play();
-    card120_alreadyPlacedBet = true;
+    card120_board.alreadyPlacedBet = true;
 }
 
 // ---- draw request
@@ -192,7 +192,7 @@ bool Card120::drawReplied(net::ApiReply &reply)
     card120_winindex2 = name->bahar;
     card120_game_count = gamePlay;
     next_draw_time = nextDraw;
-    card120_winAmount = win;
+    card120_board.winAmount = win;
     card120_center_position = bonus;
     if (!times.isEmpty()) {
         card120_history_andar = histories.andar;
@@ -202,7 +202,7 @@ bool Card120::drawReplied(net::ApiReply &reply)
     if (card120_game_rotation_wait) {
         card120_game_rotation_wait = false;
         // An untaken win holds the result as the period end does: no spin, no reopened board.
-        if (!card120_takeActive)
+        if (!card120_board.takeActive)
             rotate_card120_wheel_fn();
     }
     return true;
@@ -243,12 +243,12 @@ bool Card120::taken(net::ApiReply &reply)
     next_draw_time = nextDraw;
     card120_Set_initial_wheel_pos();
     card120_history_fn();
-    card120_board.card120_rebet_fn();
-    card120_board.card120_clear_all_funct();
+    card120_board.setRebet();
+    card120_board.emptyCells();
     card120_buy_send = false;
-    card120_alreadyPlacedBet = false;
-    card120_takeActive = false;
-    card120_total_bet = 0;
+    card120_board.alreadyPlacedBet = false;
+    card120_board.takeActive = false;
+    card120_board.totalBet = 0;
     card120_board.totalText().setText(QStringLiteral("0"));
     card120_board.winText().setText(QString());
     scene_.card120_win_popup->setVisible(false);

@@ -18,7 +18,7 @@ void Card120::rotate_card120_wheel_fn()
     if (!spin)
         return;
     spinName_ = name;
-    spun_ = {card120_winAmount, card120_center_position, card120_game_count, next_draw_time,
+    spun_ = {card120_board.winAmount, card120_center_position, card120_game_count, next_draw_time,
              card120_history_andar, card120_history_bahar, card120_history_time, card120_time_remaining};
     resultDuringSpin_ = false;
     infoPage_->hide();
@@ -95,13 +95,13 @@ void Card120::card120_rotate_wheel_fn()
         scene_.win_txt->setText(ui::plainNumber(spun_.win));
         playFrom2(*scene_.card120_win_popup, theme::kWinPopupLooks);
         client_.sounds().winsnd.play();
-        card120_takeActive = true;
+        card120_board.takeActive = true;
         armTake();
     } else {
         showHistory(spun_.andar, spun_.bahar, spun_.times);
-        card120_board.card120_rebet_fn();
-        card120_board.card120_clear_all_funct();
-        card120_alreadyPlacedBet = false;
+        card120_board.setRebet();
+        card120_board.emptyCells();
+        card120_board.alreadyPlacedBet = false;
         openIfTimeLeft(false);
     }
 
@@ -120,7 +120,7 @@ void Card120::spinNewerResult()
     // spins at once, as a late one does; else its own period end spins it.
     if (card120_time_remaining > spun_.left) {
         card120_game_rotation_wait = false;
-        if (!card120_takeActive)
+        if (!card120_board.takeActive)
             rotate_card120_wheel_fn();
     }
 }

@@ -20,46 +20,30 @@ void arm(scene::Element &e, Event event, scene::Element::Handler handler)
 
 } // namespace
 
-RdBoard::RdBoard(GameContext &client) : client_(client)
+RdBoard::RdBoard(GameContext &client)
+    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
-    headers_.coin = [this] { return double_fun_coin_value; };
+    headers_.coin = [this] { return coinValue; };
     headers_.balance = [this] { return balance(); };
     headers_.place = [this](BetCell &c) { return doubleBettingfN(c); };
-    headers_.remove = [this](BetCell &c) { double_betRemoving_fn(c); };
+    headers_.remove = [this](BetCell &c) { takeBackStake(c); };
     headers_.coinSound = [this] { client_.sounds().coin_snd.play(); };
     headers_.clearSound = [this] { client_.sounds().clear_sound.play(); };
 }
 
 RdBoard::~RdBoard() = default;
 
-double &RdBoard::balance()
+void RdBoard::forEachGroup(const std::function<void(BetGroup &)> &f)
 {
-    return client_.session.game_balance;
-}
-
-int RdBoard::secondsLeft() const
-{
-    return hooks.secondsLeft ? hooks.secondsLeft() : 0;
-}
-
-scene::Element &RdBoard::coin(int worth)
-{
-    for (std::size_t i = 0; i < double_coins_array.size(); ++i) {
-        if (kCoinValues[i] == worth)
-            return *double_coins_array[i];
-    }
-    return *double_coins_array.front();
+    for (BetGroup *h : rows_)
+        f(*h);
+    for (BetGroup *h : columns_)
+        f(*h);
 }
 
 void RdBoard::resetStartValues()
 {
-    double_total_bet = 0;
-    double_fun_coin_value = 1;
-    double_previous_total = 0;
-    double_alreadyPlacedBet = false;
-    double_takeActive = false;
-    double_winAmount = 0;
-    cellHold_.retire();
+    resetSharedValues();
     rowHold_.retire();
     columnHold_.retire();
     randNumA_dbl.clear();
@@ -67,8 +51,8 @@ void RdBoard::resetStartValues()
 
 void RdBoard::setup()
 {
-    double_alreadyPlacedBet = false;
-    double_takeActive = false;
+    alreadyPlacedBet = false;
+    takeActive = false;
     disarmTake();
     tooltip_->setVisible(false);
     hideWinPopup();
@@ -80,8 +64,8 @@ void RdBoard::setup()
     rowHold_.make(clock, kHeaderHoldMs);
     columnHold_.make(clock, kHeaderHoldMs);
 
-    double_fun_coin_value = 1;
-    double_coins_enable_fn();
+    coinValue = 1;
+    armCoins();
     coin(1).setLook(2);
 }
 
@@ -89,17 +73,6 @@ void RdBoard::leave()
 {
     remove_betting_double_fn();
     disarmTake();
-}
-
-void RdBoard::updateTexts()
-{
-    totalText_->setText(ui::plainNumber(double_total_bet));
-    balanceText_->setText(ui::balanceText(balance()));
-}
-
-void RdBoard::runButtonRule()
-{
-    rule_.run(double_total_bet, balance(), double_previous_total);
 }
 
 QList<double> RdBoard::stakesOf(const std::array<BetCell *, 10> &row) const
@@ -120,29 +93,11 @@ QList<double> RdBoard::doubleStakes() const
 
 // ---- coins
 
-void RdBoard::double_coins_enable_fn()
-{
-    for (std::size_t i = 0; i < double_coins_array.size(); ++i) {
-        const int worth = kCoinValues[i];
-        double_coins_array[i]->on(Event::Click, [this, worth] { double_fun_coin_select_fn(worth); });
-        double_coins_array[i]->setLook(1);
-    }
-}
-
-void RdBoard::double_fun_coin_select_fn(int worth)
-{
-    for (scene::Element *c : double_coins_array)
-        c->setLook(1);
-    double_fun_coin_value = worth;
-    client_.sounds().coin_clickSnd.play();
-    coin(worth).setLook(2);
-}
-
 // ---- cells
 
 bool RdBoard::doubleBettingfN(BetCell &cell)
 {
-    if (!ui::placeCoin(cell, double_fun_coin_value, balance(), double_total_bet))
+    if (!ui::placeCoin(cell, coinValue, balance(), totalBet))
         return false;
     updateTexts();
     winText_->setText(QString());
@@ -169,17 +124,7 @@ void RdBoard::double_single_timer_fn()
 void RdBoard::doublFun_betRemoving(BetCell &cell)
 {
     cellHold_.stop();
-    double_betRemoving_fn(cell);
-}
-
-void RdBoard::double_betRemoving_fn(BetCell &cell)
-{
-    if (cell.look() != 2 || cell.value <= 0)
-        return;
-    client_.sounds().clear_sound.play();
-    ui::takeBack(cell, balance(), double_total_bet);
-    updateTexts();
-    runButtonRule();
+    takeBackStake(cell);
 }
 
 void RdBoard::mouseover_fn1(BetCell &cell)
@@ -266,16 +211,16 @@ void RdBoard::add_betting_double_fn()
         armHeader(*h, true);
     for (BetGroup *h : columns_)
         armHeader(*h, false);
-    double_coins_enable_fn();
-    coin(static_cast<int>(double_fun_coin_value)).setLook(2);
+    armCoins();
+    showChosenCoin();
     for (std::size_t k = 0; k < doublRandPick_arr.size(); ++k) {
         const int count = kPicks[k];
         doublRandPick_arr[k]->on(Event::Click, [this, count] { doublRandPick_function(count); });
     }
     buyBtn_->on(Event::Press, [this] { double_bet_ok_fn(); });
-    clearBtn_->on(Event::Press, [this] { double_clear_all_fn(); });
+    clearBtn_->on(Event::Press, [this] { clearAll(); });
     doubleBtn_->on(Event::Press, [this] { double_double_bet_fn(); });
-    previousBtn_->on(Event::Click, [this] { double_previous_bet_fn(); });
+    previousBtn_->on(Event::Click, [this] { repeat(); });
     open_ = true;
     runButtonRule();
     if (hooks.boardArmed)
@@ -297,7 +242,7 @@ void RdBoard::disarmAll()
             h->unsetCursor();
         }
     }
-    for (scene::Element *c : double_coins_array)
+    for (scene::Element *c : coins_)
         c->off(Event::Click);
     for (scene::Element *p : doublRandPick_arr)
         p->off(Event::Click);
@@ -313,26 +258,12 @@ void RdBoard::remove_betting_double_fn()
     cellHold_.stop();
     rowHold_.stop();
     columnHold_.stop();
-    for (scene::Element *c : double_coins_array)
+    for (scene::Element *c : coins_)
         c->setLook(1);
     tooltip_->setVisible(false);
     rule_.disable();
     if (hooks.boardArmed)
         hooks.boardArmed(false);
-}
-
-void RdBoard::double_clear_all_funct()
-{
-    forEachCell([](BetCell &c) {
-        c.value = 0;
-        c.drawEmpty();
-    });
-    for (BetGroup *h : rows_)
-        h->setLook(1);
-    for (BetGroup *h : columns_)
-        h->setLook(1);
-    double_total_bet = 0;
-    updateTexts();
 }
 
 // ---- entry
@@ -365,29 +296,29 @@ void RdBoard::double_initial_loading_fn(const RdSentStakes &sent)
 
     // The restored stakes are the total and the Repeat snapshot, so that Repeat charges exactly
     // what it lays.
-    double_alreadyPlacedBet = sent.dbleChance_totalLast_bet > 0;
+    alreadyPlacedBet = sent.dbleChance_totalLast_bet > 0;
     double restored = 0;
     forEachCell([&restored](BetCell &c) {
         c.rebetvalue = c.value;
         restored = ui::cents(restored + c.value);
     });
-    double_total_bet = restored;
-    double_previous_total = restored;
+    totalBet = restored;
+    previousTotal = restored;
     updateTexts();
 
-    double_winAmount = ui::cents(sent.dbleChance_take);
-    winText_->setText(ui::plainNumber(double_winAmount));
+    winAmount = ui::cents(sent.dbleChance_take);
+    winText_->setText(ui::plainNumber(winAmount));
     if (hooks.notify)
         hooks.notify(QStringLiteral("Place your bets."));
     if (hooks.restWheels)
         hooks.restWheels();
 
     const int seconds = secondsLeft();
-    if (double_winAmount > 0) {
-        double_takeActive = true;
+    if (winAmount > 0) {
+        takeActive = true;
         armTake();
         remove_betting_double_fn();
-    } else if (double_alreadyPlacedBet || seconds <= kOpenAbove) {
+    } else if (alreadyPlacedBet || seconds <= kOpenAbove) {
         // Exactly 11 seconds keeps the board locked: the lock comes at 11.
         remove_betting_double_fn();
         if (seconds <= kDrawAtEntry && hooks.requestDraw)
@@ -399,24 +330,6 @@ void RdBoard::double_initial_loading_fn(const RdSentStakes &sent)
 }
 
 // ---- take and the result display
-
-void RdBoard::armTake()
-{
-    takeBtn_->setLook(1);
-    takeBtn_->on(Event::Press, [this] { takePressed(); });
-}
-
-void RdBoard::disarmTake()
-{
-    takeBtn_->setLook(2);
-    takeBtn_->off(Event::Press);
-}
-
-void RdBoard::takePressed()
-{
-    if (double_takeActive && hooks.takeWin)
-        hooks.takeWin();
-}
 
 void RdBoard::showWinners(int tens, int units)
 {
@@ -438,44 +351,15 @@ void RdBoard::hideWinPopup()
 
 // ---- stake actions
 
-void RdBoard::double_clear_all_fn()
-{
-    if (clearBtn_->look() != 1)
-        return;
-    client_.sounds().click_sound.play();
-    balance() = ui::cents(balance() + double_total_bet);
-    double_total_bet = 0;
-    updateTexts();
-    double_clear_all_funct();
-    runButtonRule();
-}
-
 void RdBoard::doublecoindisplay_fn11(BetCell &cell)
 {
     cell.drawStaked();
 }
 
-void RdBoard::double_previous_bet_fn()
-{
-    if (previousBtn_->look() != 1)
-        return;
-    if (!(double_previous_total > 0 && double_previous_total <= balance()))
-        return;
-    if (secondsLeft() < kOpenAbove || double_total_bet != 0)
-        return;
-    client_.sounds().click_sound.play();
-    double_total_bet = double_previous_total;
-    balance() = ui::cents(balance() - double_total_bet);
-    updateTexts();
-    winText_->setText(QString());
-    forEachCell(ui::relayRebet);
-    runButtonRule();
-}
-
 void RdBoard::double_double_bet_fn()
 {
     client_.sounds().click_sound.play();
-    auto doubleUp = [this](BetCell &c) { ui::doubleStake(c, balance(), double_total_bet); };
+    auto doubleUp = [this](BetCell &c) { ui::doubleStake(c, balance(), totalBet); };
     for (int d = 0; d < 10; ++d) {
         doubleUp(*aSingles_[d]);
         doubleUp(*bSingles_[d]);
@@ -489,7 +373,7 @@ void RdBoard::double_double_bet_fn()
 void RdBoard::clearAllBets()
 {
     for (BetCell *c : cells_) {
-        ui::takeBack(*c, balance(), double_total_bet);
+        ui::takeBack(*c, balance(), totalBet);
         c->drawEmpty();
     }
     updateTexts();
@@ -514,8 +398,3 @@ void RdBoard::double_bet_ok_fn()
         hooks.purchaseTicket();
 }
 
-void RdBoard::double_set_rebet_fn()
-{
-    double_previous_total = double_total_bet;
-    forEachCell([](BetCell &c) { c.rebetvalue = c.value; });
-}

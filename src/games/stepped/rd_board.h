@@ -1,19 +1,11 @@
 #pragma once
 
-#include "ui/bet_cell.h"
+#include "games/stake_board.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <vector>
-
-class GameContext;
-namespace scene {
-class Element;
-class TextField;
-} // namespace scene
 
 // The stakes already sent for the current draw and the untaken win, as the start reply gives
 // them. Missing or short lists count as stakes of 0.
@@ -26,35 +18,28 @@ struct RdSentStakes {
 };
 
 // What the game and its draw clock give the board. Unset hooks do nothing.
-struct RdBoardHooks {
-    std::function<int()> secondsLeft;                // double_time_remaining
-    std::function<void()> purchaseTicket;            // double_purchaseTicket_fn
-    std::function<void()> requestDraw;               // access_double_win_value
-    std::function<void()> takeWin;                   // doubleChance_takeFn
-    std::function<void(const QString &)> notify;     // the notification clip
-    std::function<void()> restWheels;                // the wheels at rest on the last result
-    std::function<void(bool open)> boardArmed;       // the information control follows the board
+// secondsLeft: double_time_remaining; purchaseTicket: double_purchaseTicket_fn; requestDraw:
+// access_double_win_value; takeWin: doubleChance_takeFn.
+struct RdBoardHooks : games::StakeHooks {
+    std::function<void(const QString &)> notify; // the notification clip
+    std::function<void(bool open)> boardArmed;   // the information control follows the board
 };
 
 // The Riruri Deveva board of screen 5: row A (units) and row B (tens) of ten singles, the double
 // window of 100 cells with ten row and ten column headers, the eight coins, the stake controls,
 // the seven random picks, the tooltip, the win pop-up and the texts. Owned by the game.
-class RdBoard {
+class RdBoard final : public games::StakeBoard {
 public:
     static constexpr int kCells = 100;
     static constexpr int kCoinValues[8] = {1, 2, 5, 10, 20, 40, 50, 100};
     static constexpr int kPicks[7] = {5, 10, 15, 20, 25, 50, 75};
     static constexpr int kCellHoldMs = 150;
     static constexpr int kHeaderHoldMs = 80;
-    static constexpr int kOpenAbove = 11; // the board opens only with more seconds left than this
-    static constexpr int kDrawAtEntry = 5;
     static constexpr double kSingleCap = 10000;
     static constexpr double kDoubleCap = 1000;
 
     explicit RdBoard(GameContext &client);
-    ~RdBoard();
-    RdBoard(const RdBoard &) = delete;
-    RdBoard &operator=(const RdBoard &) = delete;
+    ~RdBoard() override;
 
     RdBoardHooks hooks;
 
@@ -68,38 +53,21 @@ public:
     // Leaving the screen: the board locked, the take control off, the hold timers stopped.
     void leave();
 
-    // Fields kept on the game.
-    double double_total_bet = 0;
-    double double_fun_coin_value = 1;
-    double double_previous_total = 0;
-    bool double_alreadyPlacedBet = false;
-    bool double_takeActive = false;
-    double double_winAmount = 0;
     std::vector<int> randNumA_dbl; // the open cell numbers of one random pick
     std::vector<scene::Element *> doublRandPick_arr;
-    std::vector<scene::Element *> double_coins_array;
-
-    bool isOpen() const { return open_; }
 
     ui::BetCell &aSingle(int digit) { return *aSingles_[digit]; }
     ui::BetCell &bSingle(int digit) { return *bSingles_[digit]; }
     ui::BetCell &doubleCell(int number) { return *cells_[number]; }
     ui::BetGroup &rowHeader(int row) { return *rows_[row]; }
     ui::BetGroup &columnHeader(int column) { return *columns_[column]; }
-    scene::Element &coin(int worth);
     ui::StakeTooltip &tooltip() { return *tooltip_; }
-    scene::TextField &winText() { return *winText_; }
-    scene::Element &takeButton() { return *takeBtn_; }
     scene::Element &infoButton() { return *infoBtn_; }
     scene::Element &winPopup() { return *winPopup_; }
-    const ui::ButtonRule &buttonRule() const { return rule_; }
-    const ui::HoldTimer &cellHold() const { return cellHold_; }
     const ui::HoldTimer &rowHold() const { return rowHold_; }
     const ui::HoldTimer &columnHold() const { return columnHold_; }
 
     // Board operations.
-    void double_coins_enable_fn();
-    void double_fun_coin_select_fn(int worth);
     bool doubleBettingfN(ui::BetCell &cell);
     void add_double_coin_fn(ui::BetCell &cell);
     void stopDouble_single_timer_betting(ui::BetCell &cell);
@@ -107,48 +75,32 @@ public:
     void double_row_bet_fn(ui::BetGroup &header);
     void double_column_bet_fn(ui::BetGroup &header);
     void doublFun_betRemoving(ui::BetCell &cell);
-    void double_betRemoving_fn(ui::BetCell &cell);
     void doubleFun_RowbetRemoving(ui::BetGroup &header);
     void doubleFun_ColumnbetRemoving(ui::BetGroup &header);
     void mouseover_fn1(ui::BetCell &cell);
     void hide_mouse_over1(ui::BetCell &cell);
-    void runButtonRule();
     void add_betting_double_fn();
     void remove_betting_double_fn();
-    void double_clear_all_funct();
     void double_initial_loading_fn(const RdSentStakes &sent);
     // Stake actions.
-    void double_clear_all_fn();
-    void double_previous_bet_fn();
     void double_double_bet_fn();
     void doublecoindisplay_fn11(ui::BetCell &cell);
     void doublRandPick_function(int count);
     void clearAllBets();
     void selectRandomNumbers(int count);
     void double_bet_ok_fn();
-    // The Repeat snapshot, taken at each accepted bet.
-    void double_set_rebet_fn();
 
-    // A win awaits the take: the pending take marked and the take control armed. The take's own
-    // press disarms it (disarmTake).
-    void armTake();
-    void disarmTake();
-    // The take control's press: the take, only while one is pending.
-    void takePressed();
     // The result display: the winning cells in look 3.
     void showWinners(int tens, int units);
     void showWinPopup(double amount);
     void hideWinPopup();
-
-    void updateTexts();
     // The stakes as the bet sends them: row A, row B and the double cells, by index.
     QList<double> stakesOf(const std::array<ui::BetCell *, 10> &row) const;
     QList<double> andarStakes() const { return stakesOf(aSingles_); }
     QList<double> baharStakes() const { return stakesOf(bSingles_); }
     QList<double> doubleStakes() const;
     // Every cell: row A, row B, then the double cells.
-    template <class F>
-    void forEachCell(F &&f)
+    void forEachCell(const std::function<void(ui::BetCell &)> &f) override
     {
         for (ui::BetCell *c : aSingles_)
             f(*c);
@@ -158,9 +110,10 @@ public:
             f(*c);
     }
 
+    void forEachGroup(const std::function<void(ui::BetGroup &)> &f) override;
+
 private:
-    double &balance();
-    int secondsLeft() const;
+    const games::StakeHooks &stakeHooks() const override { return hooks; }
     void buildStrip(scene::Element &parent, const QString &prefix, const QString &caption, qreal top,
                     std::array<ui::BetCell *, 10> &row);
     void buildControls(scene::Element &root, scene::Element &parent);
@@ -170,7 +123,6 @@ private:
     void cellLeave(ui::BetCell &cell);
     void restore(ui::BetCell &cell, const QList<double> &list, int index);
 
-    GameContext &client_;
     scene::Element *board_ = nullptr;
     std::array<ui::BetCell *, 10> aSingles_{};
     std::array<ui::BetCell *, 10> bSingles_{};
@@ -178,19 +130,9 @@ private:
     std::array<ui::BetGroup *, 10> rows_{};
     std::array<ui::BetGroup *, 10> columns_{};
     ui::StakeTooltip *tooltip_ = nullptr;
-    scene::TextField *totalText_ = nullptr;
-    scene::TextField *balanceText_ = nullptr;
-    scene::TextField *winText_ = nullptr;
-    scene::Element *buyBtn_ = nullptr;
-    scene::Element *previousBtn_ = nullptr;
-    scene::Element *clearBtn_ = nullptr;
-    scene::Element *doubleBtn_ = nullptr;
     scene::Element *infoBtn_ = nullptr;
-    scene::Element *takeBtn_ = nullptr;
     scene::Element *winPopup_ = nullptr;
     scene::TextField *winPopupText_ = nullptr;
-    ui::ButtonRule rule_;
     ui::GroupStakes headers_;
-    ui::HoldTimer cellHold_, rowHold_, columnHold_;
-    bool open_ = false;
+    ui::HoldTimer rowHold_, columnHold_;
 };

@@ -134,12 +134,8 @@ void RdBoard::build(scene::Element &root)
 
     const qreal coinPitch = kBoardWidth / 8;
     for (int i = 0; i < 8; ++i) {
-        auto *c = new scene::Element(board_, QStringLiteral("double_fun_coin_%1").arg(kCoinValues[i]), kCoinSize);
+        scene::Element *c = addCoin(*board_, QStringLiteral("double_fun_coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
         c->setPos(kBoardLeft + i * coinPitch + (coinPitch - kCoinSize.width()) / 2, kCoinTop);
-        c->setLookCount(2);
-        c->setPainter(theme::coinPainter(kCoinValues[i]));
-        c->setProperty("coin_value", kCoinValues[i]);
-        double_coins_array.push_back(c);
     }
 
     buildControls(root, *board_);

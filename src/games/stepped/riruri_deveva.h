@@ -78,9 +78,6 @@ public:
 
     // The board with its stakes, totals, chosen coin and marks.
     RdBoard board;
-    bool &double_alreadyPlacedBet = board.double_alreadyPlacedBet;
-    bool &double_takeActive = board.double_takeActive;
-    double &double_winAmount = board.double_winAmount;
 
     // The last result's tens and units digit; -1 while none is known.
     int double_pos_1 = -1;

@@ -74,13 +74,13 @@ void RiruriDeveva::configureDraw()
     hooks.resultIn = [this] { return double_win_recieved; };
     hooks.spinning = [this] { return double_rotation; };
     hooks.forgetResult = [this] { double_win_recieved = false; };
-    hooks.pendingTake = [this] { return double_takeActive; };
+    hooks.pendingTake = [this] { return board.takeActive; };
     hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
     hooks.close = [this] { close_doubleGamefN(); };
     double_chance_timer.configure(client_, identity(), params, std::move(hooks), double_game_rotation_wait);
 
     draw::DrawRequest::Hooks request;
-    request.allowed = [this] { return !double_takeActive; };
+    request.allowed = [this] { return !board.takeActive; };
     request.result = [this](net::ApiReply &reply) { return readResult(reply); };
     request.spinning = [this] { return double_rotation; };
     request.close = [this] { close_doubleGamefN(); };
@@ -101,10 +101,10 @@ void RiruriDeveva::lockAtEleven()
 {
     board.hideWinPopup();
     double_hide_all_windows();
-    if (board.double_total_bet >= double_chance_timer.params().leastSentAtLock)
+    if (board.totalBet >= double_chance_timer.params().leastSentAtLock)
         double_purchaseTicket_fn();
     board.remove_betting_double_fn();
-    if (!double_alreadyPlacedBet) {
+    if (!board.alreadyPlacedBet) {
         showNotification(QStringLiteral("No more bets."));
         client_.sounds().no_more_bets.play();
     }
@@ -114,7 +114,7 @@ void RiruriDeveva::lockAtEleven()
 
 void RiruriDeveva::double_purchaseTicket_fn()
 {
-    if (board.double_total_bet < 1 || double_alreadyPlacedBet || double_takeActive || double_bet_in_flight)
+    if (board.totalBet < 1 || board.alreadyPlacedBet || board.takeActive || double_bet_in_flight)
         return;
     client_.sounds().click_sound.play();
     board.remove_betting_double_fn();
@@ -128,7 +128,7 @@ void RiruriDeveva::double_purchaseTicket_fn()
         {QStringLiteral("bet_bahar"), joined(double_BSingleArray)},
         {QStringLiteral("bet_double"), joined(double_DoubleArray)},
         {QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)},
-        {QStringLiteral("total_bet"), net::formatMoney(board.double_total_bet)},
+        {QStringLiteral("total_bet"), net::formatMoney(board.totalBet)},
     };
     draw::BetHooks hooks;
     hooks.accepted = [this](net::ApiReply &reply) { return betAccepted(reply); };
@@ -143,10 +143,10 @@ bool RiruriDeveva::betAccepted(net::ApiReply &reply)
     const QString id = idOf(reply, QStringLiteral("unique_id"));
     if (!reply.ok())
         return false;
-    double_alreadyPlacedBet = true;
+    board.alreadyPlacedBet = true;
     client_.sounds().ticket1.play();
     showNotification(QStringLiteral("Your Bet Accepted. Id : ") + id);
-    board.double_set_rebet_fn();
+    board.setRebet();
     return true;
 }
 
@@ -182,11 +182,11 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
     double_pos_2 = number % 10;
     double_game_count = gamePlay;
     next_draw_time1 = next;
-    double_winAmount = ui::cents(win);
+    board.winAmount = ui::cents(win);
     if (double_game_rotation_wait) {
         double_game_rotation_wait = false;
         // An untaken win holds the result as the period end does.
-        if (!double_takeActive)
+        if (!board.takeActive)
             rotate_double_fun_wheel_fn();
     }
     storeHistories(h);
@@ -198,7 +198,7 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
 
 void RiruriDeveva::doubleChance_takeFn()
 {
-    if (!double_takeActive)
+    if (!board.takeActive)
         return;
     draw::TakeHooks hooks;
     hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
@@ -218,17 +218,17 @@ bool RiruriDeveva::taken(net::ApiReply &reply)
     if (!reply.ok())
         return false;
 
-    double_takeActive = false;
-    double_alreadyPlacedBet = false;
+    board.takeActive = false;
+    board.alreadyPlacedBet = false;
     const QString added = QStringLiteral("Win Added Successfully");
     info_->takeReplied(true, QString());
     showNotification(added);
     client_.session.game_balance = ui::cents(credit);
     double_gamePlay = gamePlay;
-    board.double_total_bet = 0;
+    board.totalBet = 0;
     board.updateTexts();
     client_.sounds().ticket1.play();
-    double_winAmount = 0;
+    board.winAmount = 0;
     board.winText().setText(QStringLiteral("0"));
     board.hideWinPopup();
     storeHistories(h);
@@ -245,7 +245,7 @@ bool RiruriDeveva::taken(net::ApiReply &reply)
     // Exactly 11 seconds keeps the board locked: the lock comes at 11. No draw request follows.
     if (double_time_remaining > RdBoard::kOpenAbove)
         board.add_betting_double_fn();
-    board.double_clear_all_funct();
+    board.emptyCells();
     return true;
 }
 

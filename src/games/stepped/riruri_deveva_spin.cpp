@@ -122,17 +122,17 @@ void RiruriDeveva::spinEnd(const stepped::SpinStep &s)
     wheelArrow_timer = startMarker(kMarkerMs, &RiruriDeveva::wheelArrow_timerComplt);
     double_history_fn();
     scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1));
-    board.winText().setText(ui::plainNumber(double_winAmount));
+    board.winText().setText(ui::plainNumber(board.winAmount));
     double_win_recieved = false;
     DisplyWin_no1();
-    if (double_winAmount > 0) {
-        board.showWinPopup(double_winAmount);
-        double_takeActive = true;
+    if (board.winAmount > 0) {
+        board.showWinPopup(board.winAmount);
+        board.takeActive = true;
         board.armTake();
         return;
     }
-    board.double_clear_all_funct();
-    double_alreadyPlacedBet = false;
+    board.emptyCells();
+    board.alreadyPlacedBet = false;
     // Exactly 11 seconds keeps the board locked: the lock comes at 11.
     if (double_time_remaining > RdBoard::kOpenAbove) {
         showNotification(QStringLiteral("Place your bets."));

@@ -62,13 +62,13 @@ void ZirereZozoze::configureDraw()
     h.resultIn = [this] { return tripple_win_recieved; };
     h.spinning = [this] { return tripple_rotation; };
     h.forgetResult = [this] { tripple_win_recieved = false; };
-    h.pendingTake = [this] { return tripple_board.tripple_takeActive; };
+    h.pendingTake = [this] { return tripple_board.takeActive; };
     h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
     h.close = [this] { close_trippleGamefN(); };
     tripple_chance_timer.configure(client_, identity(), params, std::move(h), tripple_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
-    r.allowed = [this] { return !tripple_board.tripple_takeActive; };
+    r.allowed = [this] { return !tripple_board.takeActive; };
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
     r.spinning = [this] { return tripple_rotation; };
     r.close = [this] { close_trippleGamefN(); };
@@ -94,7 +94,7 @@ void ZirereZozoze::tripple_timefix_fn()
 
 void ZirereZozoze::tripple_last_second()
 {
-    if (tripple_rotation || tripple_board.tripple_total_bet != 0)
+    if (tripple_rotation || tripple_board.totalBet != 0)
         return;
     client_.sounds().tripple_snd.play();
     tripple_board.infoText().setText(QStringLiteral("No more bets."));
@@ -105,7 +105,7 @@ void ZirereZozoze::triple_bet_lock()
     tripple_info_->shut();
     stopBlink();
     tripple_board.remove_betting_tripple_fn();
-    if (tripple_board.tripple_total_bet < drawParams().leastSentAtLock) {
+    if (tripple_board.totalBet < drawParams().leastSentAtLock) {
         tripple_board.infoText().setText(QStringLiteral("No more bets."));
         client_.sounds().no_more_bets.play();
     } else {
@@ -118,7 +118,7 @@ void ZirereZozoze::triple_bet_lock()
 void ZirereZozoze::tripple_PurchaseTicket_fn()
 {
     ZzBoard &b = tripple_board;
-    if (b.tripple_total_bet < drawParams().leastSentAtLock || b.tripple_alreadyPlacedBet || b.tripple_takeActive
+    if (b.totalBet < drawParams().leastSentAtLock || b.alreadyPlacedBet || b.takeActive
         || tripple_buy_send)
         return;
     b.remove_betting_tripple_fn();
@@ -143,7 +143,7 @@ void ZirereZozoze::tripple_PurchaseTicket_fn()
     for (int n = 0; n < ZzBoard::kWindows; ++n)
         fields.append({QStringLiteral("bet_tripple%1").arg(n), joined(tripple_Array[n])});
     fields.append({QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)});
-    fields.append({QStringLiteral("total_bet"), net::formatMoney(b.tripple_total_bet)});
+    fields.append({QStringLiteral("total_bet"), net::formatMoney(b.totalBet)});
     fields.append({QStringLiteral("print_stat"), QStringLiteral("2")});
 
     draw::BetHooks h;
@@ -166,7 +166,7 @@ bool ZirereZozoze::betAccepted(net::ApiReply &reply)
         return false;
     tripple_board.infoText().setText(QStringLiteral("Your Bet has been Accepted with id : ") + text);
     client_.sounds().ticket1.play();
-    tripple_board.tripple_alreadyPlacedBet = true;
+    tripple_board.alreadyPlacedBet = true;
     return true;
 }
 
@@ -204,12 +204,12 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
     tripple_pos_3 = n % 10;
     game_count = play;
     next_draw_time1 = next;
-    tripple_board.triple_winAmount = win;
+    tripple_board.winAmount = win;
     triple_center_position = bonus;
     if (tripple_game_rotation_wait) {
         tripple_game_rotation_wait = false;
         // An untaken win holds the result as the period end does.
-        if (!tripple_board.tripple_takeActive)
+        if (!tripple_board.takeActive)
             rotate_tripple_fun_wheel_fn();
     }
     storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
@@ -253,13 +253,13 @@ bool ZirereZozoze::takeReplied(net::ApiReply &reply)
     client_.session.game_balance = balance;
     tripple_gamePlay = play;
     b.updateTexts();
-    b.triple_winAmount = 0;
+    b.winAmount = 0;
     b.winText().setText(QString());
     client_.sounds().ticket1.play();
-    b.tripple_takeActive = false;
-    b.tripple_alreadyPlacedBet = false;
-    b.triple_set_rebet_fn();
-    b.tripple_clear_all_fn();
+    b.takeActive = false;
+    b.alreadyPlacedBet = false;
+    b.setRebet();
+    b.emptyCells();
     tripple_pos_1 = n / 100;
     tripple_pos_2 = n % 100 / 10;
     tripple_pos_3 = n % 10;
@@ -276,7 +276,7 @@ bool ZirereZozoze::takeReplied(net::ApiReply &reply)
 
 void ZirereZozoze::takeRefused(const QString &msg)
 {
-    tripple_board.showPendingTake(tripple_board.triple_winAmount);
+    tripple_board.showPendingTake(tripple_board.winAmount);
     tripple_info_->takeReplied(false, msg);
     tripple_board.infoText().setText(msg);
 }

@@ -106,17 +106,17 @@ void ZirereZozoze::resultStep()
     w.main_txt->setText(QStringLiteral("%1%2%3").arg(tripple_pos_1).arg(tripple_pos_2).arg(tripple_pos_3));
     tripple_history_fn();
     w.nextDraw_time1->setText(next_draw_time1);
-    b.winText().setText(QStringLiteral("WIN: ") + ui::plainNumber(b.triple_winAmount));
+    b.winText().setText(QStringLiteral("WIN: ") + ui::plainNumber(b.winAmount));
     tripple_win_recieved = false;
     client_.sounds().triple_final_bell.play();
 
     const int left = tripple_time_remaining;
-    if (b.triple_winAmount > 0) {
-        b.tripple_alreadyPlacedBet = false;
-        b.showPendingTake(b.triple_winAmount);
+    if (b.winAmount > 0) {
+        b.alreadyPlacedBet = false;
+        b.showPendingTake(b.winAmount);
     } else if (left > drawParams().openAbove) {
-        b.tripple_alreadyPlacedBet = false;
-        b.tripple_clear_all_fn();
+        b.alreadyPlacedBet = false;
+        b.emptyCells();
         b.infoText().setText(QStringLiteral("Place your bets."));
         client_.sounds().place_your_bets.play();
         b.add_betting_tripple_fn();

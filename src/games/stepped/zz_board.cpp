@@ -13,36 +13,18 @@ using ui::BetCell;
 using ui::BetGroup;
 using ui::HoldTimer;
 
-ZzBoard::ZzBoard(GameContext &client) : client_(client)
+ZzBoard::ZzBoard(GameContext &client)
+    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
-    bars_.coin = [this] { return tripple_fun_coin_value; };
+    bars_.coin = [this] { return coinValue; };
     bars_.balance = [this] { return balance(); };
     bars_.place = [this](BetCell &c) { return trippleBettingfN(c); };
-    bars_.remove = [this](BetCell &c) { tripple_betRemoving_fn(c); };
+    bars_.remove = [this](BetCell &c) { takeBackStake(c); };
     bars_.coinSound = [this] { client_.sounds().coin_snd.play(); };
     bars_.clearSound = [this] { client_.sounds().clear_sound.play(); };
 }
 
 ZzBoard::~ZzBoard() = default;
-
-double &ZzBoard::balance()
-{
-    return client_.session.game_balance;
-}
-
-int ZzBoard::secondsLeft() const
-{
-    return hooks.secondsLeft ? hooks.secondsLeft() : 0;
-}
-
-scene::Element &ZzBoard::coin(int worth)
-{
-    for (int i = 0; i < 9; ++i) {
-        if (kCoinValues[i] == worth)
-            return *coins_[i];
-    }
-    return *coins_[0];
-}
 
 int ZzBoard::shownWindow() const
 {
@@ -62,15 +44,27 @@ int ZzBoard::windowOf(const BetCell &cell) const
     return -1;
 }
 
+void ZzBoard::forEachGroup(const std::function<void(BetGroup &)> &f)
+{
+    for (Window &win : windows_) {
+        for (BetGroup *b : win.rows)
+            f(*b);
+        for (BetGroup *b : win.columns)
+            f(*b);
+    }
+}
+
+void ZzBoard::stakesChanged(const BetCell *cell)
+{
+    if (cell)
+        refreshStakeMark(windowOf(*cell));
+    else
+        refreshStakeMarks();
+}
+
 void ZzBoard::resetStartValues()
 {
-    tripple_total_bet = 0;
-    tripple_fun_coin_value = 1;
-    tripple_previous_total = 0;
-    tripple_alreadyPlacedBet = false;
-    tripple_takeActive = false;
-    triple_winAmount = 0;
-    cellHold_.retire();
+    resetSharedValues();
     rowHold_.retire();
     columnHold_.retire();
     randNumA.clear();
@@ -80,9 +74,9 @@ void ZzBoard::resetStartValues()
 void ZzBoard::setup(const ZzSentStakes &sent)
 {
     // The draw period's marks; the take control off and unarmed until a take is pending.
-    tripple_alreadyPlacedBet = false;
-    tripple_takeActive = false;
-    triple_winAmount = 0;
+    alreadyPlacedBet = false;
+    takeActive = false;
+    winAmount = 0;
     disarmTake();
 
     tooltip_->setVisible(false);
@@ -100,7 +94,7 @@ void ZzBoard::setup(const ZzSentStakes &sent)
     updateTexts();
     winText_->setText(QString());
 
-    tripple_fun_coin_value = 1;
+    coinValue = 1;
     tripple_coins_enable_fn();
     coin(1).setLook(2);
 
@@ -116,10 +110,10 @@ void ZzBoard::setup(const ZzSentStakes &sent)
     rule_.disable();
 
     tripple_initial_loading_fn();
-    tripple_clear_all_fn();
+    emptyCells();
     initialStatusCheck(sent);
     // After the restore, so that a restored pending take holds the draw request back.
-    if (!open_ && secondsLeft() <= kDrawAtEntry && !tripple_takeActive && hooks.requestDraw)
+    if (!open_ && secondsLeft() <= kDrawAtEntry && !takeActive && hooks.requestDraw)
         hooks.requestDraw();
 }
 
@@ -130,17 +124,6 @@ void ZzBoard::leave()
     infoBtn_->off(Event::Press);
     for (scene::Element *t : tabs_)
         t->off(Event::Press);
-}
-
-void ZzBoard::updateTexts()
-{
-    totalText_->setText(ui::plainNumber(tripple_total_bet));
-    balanceText_->setText(ui::balanceText(balance()));
-}
-
-void ZzBoard::runButtonRule()
-{
-    rule_.run(tripple_total_bet, balance(), tripple_previous_total);
 }
 
 void ZzBoard::refreshStakeMark(int w)
@@ -163,21 +146,9 @@ void ZzBoard::refreshStakeMarks()
 
 void ZzBoard::tripple_coins_enable_fn()
 {
-    for (scene::Element *c : coins_) {
-        const int worth = c->property("coin_value").toInt();
-        c->on(Event::Click, [this, worth] { tripple_fun_coin_select_fn(worth); });
-        armPress(*c, [] {});
-        c->setLook(1);
-    }
-}
-
-void ZzBoard::tripple_fun_coin_select_fn(int worth)
-{
+    armCoins();
     for (scene::Element *c : coins_)
-        c->setLook(1);
-    tripple_fun_coin_value = worth;
-    client_.sounds().coin_clickSnd.play();
-    coin(worth).setLook(2);
+        armPress(*c, [] {});
 }
 
 void ZzBoard::tripple_select_fn(int w)
@@ -196,7 +167,7 @@ void ZzBoard::tripple_select_fn(int w)
 
 bool ZzBoard::trippleBettingfN(BetCell &cell)
 {
-    if (!ui::placeCoin(cell, tripple_fun_coin_value, balance(), tripple_total_bet))
+    if (!ui::placeCoin(cell, coinValue, balance(), totalBet))
         return false;
     updateTexts();
     winText_->setText(QString());
@@ -225,18 +196,7 @@ void ZzBoard::trippleFun_betRemoving(BetCell &cell)
 {
     cellHold_.stop();
     client_.sounds().click_sound.play();
-    tripple_betRemoving_fn(cell);
-}
-
-void ZzBoard::tripple_betRemoving_fn(BetCell &cell)
-{
-    if (cell.look() != 2 || cell.value <= 0)
-        return;
-    client_.sounds().clear_sound.play();
-    ui::takeBack(cell, balance(), tripple_total_bet);
-    updateTexts();
-    runButtonRule();
-    refreshStakeMark(windowOf(cell));
+    takeBackStake(cell);
 }
 
 void ZzBoard::mouseover_fn(BetCell &cell)
@@ -267,25 +227,8 @@ void ZzBoard::cellLeave(BetCell &cell)
 
 void ZzBoard::OnstageClick()
 {
-    if (open_ && tripple_total_bet <= 0)
-        tripple_clear_all_fn();
-}
-
-void ZzBoard::tripple_clear_all_fn()
-{
-    forEachCell([](BetCell &c) {
-        c.value = 0;
-        c.drawEmpty();
-    });
-    for (Window &win : windows_) {
-        for (BetGroup *b : win.rows)
-            b->setLook(1);
-        for (BetGroup *b : win.columns)
-            b->setLook(1);
-    }
-    tripple_total_bet = 0;
-    updateTexts();
-    refreshStakeMarks();
+    if (open_ && totalBet <= 0)
+        emptyCells();
 }
 
 void ZzBoard::armPress(scene::Element &e, std::function<void()> handler)
@@ -329,11 +272,11 @@ void ZzBoard::add_betting_tripple_fn()
             armBar(*b, false);
     }
     tripple_coins_enable_fn();
-    coin(static_cast<int>(tripple_fun_coin_value)).setLook(2);
+    showChosenCoin();
     armPress(*buyBtn_, [this] { tripple_bet_ok_fn(); });
-    previousBtn_->on(Event::Click, [this] { tripple_previous_bet_fn(); });
+    previousBtn_->on(Event::Click, [this] { repeat(); });
     armPress(*previousBtn_, [] {});
-    armPress(*clearBtn_, [this] { triple_clear_all_fn(); });
+    armPress(*clearBtn_, [this] { clearAll(); });
     armPress(*doubleBtn_, [this] { tripple_double_bet_fn(); });
     armPress(*infoBtn_, [this] {
         if (hooks.infoPopup)
@@ -418,8 +361,8 @@ void ZzBoard::tripple_initial_loading_fn()
             win.columns[j]->leavePending = false;
         }
     }
-    tripple_total_bet = 0;
-    tripple_previous_total = 0;
+    totalBet = 0;
+    previousTotal = 0;
     updateTexts();
     infoText_->setText(QStringLiteral("Place your bets."));
     if (hooks.restWheels)
@@ -445,9 +388,9 @@ void ZzBoard::initialStatusCheck(const ZzSentStakes &sent)
 {
     if (!(sent.tripple_totalLast_bet > 0))
         return;
-    tripple_alreadyPlacedBet = true;
+    alreadyPlacedBet = true;
     remove_betting_tripple_fn();
-    tripple_total_bet = ui::cents(sent.tripple_totalLast_bet);
+    totalBet = ui::cents(sent.tripple_totalLast_bet);
     updateTexts();
     winText_->setText(QString());
     if (sent.tripple_take > 0)
@@ -464,67 +407,24 @@ void ZzBoard::initialStatusCheck(const ZzSentStakes &sent)
 
 void ZzBoard::showPendingTake(double amount)
 {
-    tripple_takeActive = true;
-    triple_winAmount = ui::cents(amount);
-    winText_->setText(QStringLiteral("WIN: ") + ui::plainNumber(triple_winAmount));
-    takeBtn_->setLook(1);
-    takeBtn_->on(Event::Press, [this] { takePressed(); });
-}
-
-void ZzBoard::disarmTake()
-{
-    takeBtn_->setLook(2);
-    takeBtn_->off(Event::Press);
-}
-
-void ZzBoard::takePressed()
-{
-    if (tripple_takeActive && hooks.takeWin)
-        hooks.takeWin();
+    takeActive = true;
+    winAmount = ui::cents(amount);
+    winText_->setText(QStringLiteral("WIN: ") + ui::plainNumber(winAmount));
+    armTake();
 }
 
 // ---- stake actions
-
-void ZzBoard::triple_clear_all_fn()
-{
-    if (clearBtn_->look() != 1)
-        return;
-    client_.sounds().click_sound.play();
-    balance() = ui::cents(balance() + tripple_total_bet);
-    tripple_total_bet = 0;
-    updateTexts();
-    tripple_clear_all_fn();
-    runButtonRule();
-}
 
 void ZzBoard::tripplecoindisplay_fn1(BetCell &cell)
 {
     cell.drawStaked();
 }
 
-void ZzBoard::tripple_previous_bet_fn()
-{
-    if (previousBtn_->look() != 1)
-        return;
-    if (!(tripple_previous_total > 0 && tripple_previous_total <= balance()))
-        return;
-    if (secondsLeft() < kOpenAbove || tripple_total_bet != 0)
-        return;
-    client_.sounds().click_sound.play();
-    tripple_total_bet = tripple_previous_total;
-    balance() = ui::cents(balance() - tripple_total_bet);
-    updateTexts();
-    winText_->setText(QString());
-    forEachCell(ui::relayRebet);
-    runButtonRule();
-    refreshStakeMarks();
-}
-
 void ZzBoard::tripple_double_bet_fn()
 {
     if (doubleBtn_->look() != 1)
         return;
-    auto doubleUp = [this](BetCell &c) { ui::doubleStake(c, balance(), tripple_total_bet); };
+    auto doubleUp = [this](BetCell &c) { ui::doubleStake(c, balance(), totalBet); };
     for (BetCell *c : singles_)
         doubleUp(*c);
     for (int k = 0; k < kCells; ++k) {
@@ -554,7 +454,7 @@ void ZzBoard::clearWindow(int w)
     for (BetGroup *b : win.columns)
         b->setLook(1);
     for (BetCell *c : win.cells) {
-        ui::takeBack(*c, balance(), tripple_total_bet);
+        ui::takeBack(*c, balance(), totalBet);
         c->drawEmpty();
     }
     updateTexts();
@@ -601,8 +501,3 @@ void ZzBoard::selectNumbersRandomly1(int count)
     client_.sounds().coin_snd.play();
 }
 
-void ZzBoard::triple_set_rebet_fn()
-{
-    tripple_previous_total = tripple_total_bet;
-    forEachCell([](BetCell &c) { c.rebetvalue = c.value; });
-}

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "ui/bet_cell.h"
+#include "games/stake_board.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <vector>
-
-class GameContext;
-namespace scene {
-class Element;
-class TextField;
-} // namespace scene
 
 // The stakes already sent for the current draw and the untaken win, as the start reply gives
 // them. Missing or short lists count as stakes of 0.
@@ -25,21 +17,18 @@ struct ZzSentStakes {
     std::array<QList<double>, 10> tripple_bets; // per hundreds digit, by the last two digits
 };
 
-// What the game and its draw clock give the board. Unset hooks do nothing.
-struct ZzBoardHooks {
-    std::function<int()> secondsLeft;          // tripple_time_remaining
-    std::function<void()> purchaseTicket;      // tripple_PurchaseTicket_fn
-    std::function<void()> requestDraw;         // access_tripple_win_value
-    std::function<void()> takeWin;             // take_trippleWin_fn
-    std::function<void()> infoPopup;           // display_triple_info_popup_fn
-    std::function<void()> restWheels;          // the wheels at rest on the last result
+// What the game and its draw clock give the board. Unset hooks do nothing. secondsLeft:
+// tripple_time_remaining; purchaseTicket: tripple_PurchaseTicket_fn; requestDraw:
+// access_tripple_win_value; takeWin: take_trippleWin_fn.
+struct ZzBoardHooks : games::StakeHooks {
+    std::function<void()> infoPopup;            // display_triple_info_popup_fn
     std::function<void()> stopSpecialAnimation; // special_win_animation hidden, sp1 and sp2 stopped
 };
 
 // The Zirere Zozoze board of screen 4: 10 singles, the double window of 100 cells, ten hundreds
 // windows of 100 triple cells, each window with ten row and ten column bars, the ten tabs, the
 // nine coins, the stake controls, the random picks, the tooltip and the texts. Owned by the game.
-class ZzBoard {
+class ZzBoard final : public games::StakeBoard {
 public:
     static constexpr int kWindows = 10;   // hundreds windows
     static constexpr int kDouble = 10;    // index of the double window among the windows
@@ -49,13 +38,9 @@ public:
     static constexpr int kDoublePicks[7] = {5, 10, 15, 20, 25, 50, 75};
     static constexpr int kCellHoldMs = 120;
     static constexpr int kBarHoldMs = 80;
-    static constexpr int kOpenAbove = 11; // the board opens only with more seconds left than this
-    static constexpr int kDrawAtEntry = 5;
 
     explicit ZzBoard(GameContext &client);
-    ~ZzBoard();
-    ZzBoard(const ZzBoard &) = delete;
-    ZzBoard &operator=(const ZzBoard &) = delete;
+    ~ZzBoard() override;
 
     ZzBoardHooks hooks;
 
@@ -68,18 +53,10 @@ public:
     // Leaving the screen: the board locked, the hold timers stopped.
     void leave();
 
-    // Fields kept on the game.
-    double tripple_total_bet = 0;
-    double tripple_fun_coin_value = 1;
-    double tripple_previous_total = 0;
-    bool tripple_alreadyPlacedBet = false;
-    bool tripple_takeActive = false;
-    double triple_winAmount = 0;
     std::vector<int> randNumA;  // the open cell numbers of a pick on the shown hundreds window
     std::vector<int> randNumA1; // the same on the double window
     std::vector<scene::Element *> randNumbersArr, randNumbersArr1;
 
-    bool isOpen() const { return open_; }
     // The hundreds window whose tab is in look 2 (0 when none is).
     int shownWindow() const;
 
@@ -91,26 +68,19 @@ public:
     ui::BetGroup &columnBar(int window, int column) { return *windows_[window].columns[column]; }
     scene::Element &window(int w) { return *windows_[w].root; }
     scene::Element &tab(int w) { return *tabs_[w]; }
-    scene::Element &coin(int worth);
     ui::StakeTooltip &tooltip() { return *tooltip_; }
     scene::TextField &infoText() { return *infoText_; }
-    scene::TextField &winText() { return *winText_; }
-    scene::Element &takeButton() { return *takeBtn_; }
-    const ui::ButtonRule &buttonRule() const { return rule_; }
-    const ui::HoldTimer &cellHold() const { return cellHold_; }
     const ui::HoldTimer &rowHold() const { return rowHold_; }
     const ui::HoldTimer &columnHold() const { return columnHold_; }
 
     // Board operations.
     void tripple_coins_enable_fn();
-    void tripple_fun_coin_select_fn(int worth);
     void tripple_select_fn(int window);
     bool trippleBettingfN(ui::BetCell &cell);
     void add_tripple_coin_fn(ui::BetCell &cell);
     void stop_single_timer_betting(ui::BetCell &cell);
     void tripple_single_timer_fn();
     void trippleFun_betRemoving(ui::BetCell &cell);
-    void tripple_betRemoving_fn(ui::BetCell &cell);
     void mouseover_fn(ui::BetCell &cell);
     void hide_mouse_over(ui::BetCell &cell);
     void tripple_row_bet_fn(ui::BetGroup &bar) { bars_.press(bar, rowHold_); }
@@ -118,15 +88,11 @@ public:
     void trippleFun_RowbetRemoving(ui::BetGroup &bar) { bars_.removeAll(bar, rowHold_); }
     void trippleFun_ColumnbetRemoving(ui::BetGroup &bar) { bars_.removeAll(bar, columnHold_); }
     void OnstageClick();
-    void tripple_clear_all_fn();
     void add_betting_tripple_fn();
     void remove_betting_tripple_fn();
     void tripple_initial_loading_fn();
     void initialStatusCheck(const ZzSentStakes &sent);
-    void runButtonRule();
     // Stake actions.
-    void triple_clear_all_fn();
-    void tripple_previous_bet_fn();
     void tripple_double_bet_fn();
     void tripple_bet_ok_fn();
     void selectNumbersRandomly(int count);
@@ -136,19 +102,11 @@ public:
     void selectTheseNumbers(int count);
     void selectTheseNumbers1(int count);
     void tripplecoindisplay_fn1(ui::BetCell &cell);
-    // The Repeat snapshot, taken by a successful take before it clears the board.
-    void triple_set_rebet_fn();
     // A win awaits the take: the pending take marked, "WIN: " and the amount shown, the take
-    // control armed. The take's own press disarms it again (disarmTake).
+    // control armed. The take's own press disarms it again.
     void showPendingTake(double amount);
-    void disarmTake();
-    // The take control's press: the take, only while one is pending.
-    void takePressed();
-
-    void updateTexts();
     // Every cell in a fixed order: singles, doubles, then the triples window by window.
-    template <class F>
-    void forEachCell(F &&f)
+    void forEachCell(const std::function<void(ui::BetCell &)> &f) override
     {
         for (ui::BetCell *c : singles_)
             f(*c);
@@ -160,6 +118,9 @@ public:
         }
     }
 
+    // The row and column bars of every window.
+    void forEachGroup(const std::function<void(ui::BetGroup &)> &f) override;
+
 private:
     struct Window {
         scene::Element *root = nullptr;
@@ -169,8 +130,8 @@ private:
         scene::TextField *stakeMark = nullptr; // on the tab of a hundreds window
     };
 
-    double &balance();
-    int secondsLeft() const;
+    const games::StakeHooks &stakeHooks() const override { return hooks; }
+    void stakesChanged(const ui::BetCell *cell) override;
     void buildWindow(int w, scene::Element &parent);
     void buildControls(scene::Element &root, scene::Element &parent);
     void armPress(scene::Element &e, std::function<void()> handler);
@@ -185,26 +146,14 @@ private:
     void refreshStakeMarks();
     int windowOf(const ui::BetCell &cell) const;
 
-    GameContext &client_;
     scene::Element *board_ = nullptr;
     scene::Element *catcher_ = nullptr;
     std::array<ui::BetCell *, 10> singles_{};
     std::array<Window, kWindows + 1> windows_;
     std::array<scene::Element *, kWindows> tabs_{};
-    std::array<scene::Element *, 9> coins_{};
     ui::StakeTooltip *tooltip_ = nullptr;
-    scene::TextField *totalText_ = nullptr;
-    scene::TextField *balanceText_ = nullptr;
-    scene::TextField *winText_ = nullptr;
     scene::TextField *infoText_ = nullptr;
-    scene::Element *buyBtn_ = nullptr;
-    scene::Element *previousBtn_ = nullptr;
-    scene::Element *clearBtn_ = nullptr;
-    scene::Element *doubleBtn_ = nullptr;
     scene::Element *infoBtn_ = nullptr;
-    scene::Element *takeBtn_ = nullptr;
-    ui::ButtonRule rule_;
-    ui::HoldTimer cellHold_, rowHold_, columnHold_;
+    ui::HoldTimer rowHold_, columnHold_;
     ui::GroupStakes bars_;
-    bool open_ = false;
 };

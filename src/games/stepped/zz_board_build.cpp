@@ -107,15 +107,11 @@ void ZzBoard::build(scene::Element &root)
     }
 
     for (int i = 0; i < 9; ++i) {
-        auto *c = new scene::Element(board_, QStringLiteral("tripple_fun_coin_%1").arg(kCoinValues[i]), kCoinSize);
+        scene::Element *c = addCoin(*board_, QStringLiteral("tripple_fun_coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
         // Centred under the two windows.
         const qreal row = 9 * kCoinSize.width() + 8 * 4;
         c->setPos(kBoardLeft + (kTripleLeft + kWindowSize.width() - kBoardLeft - row) / 2 + i * (kCoinSize.width() + 4),
                   kCoinTop);
-        c->setLookCount(2);
-        c->setPainter(theme::coinPainter(kCoinValues[i]));
-        c->setProperty("coin_value", kCoinValues[i]);
-        coins_[i] = c;
     }
 
     buildControls(root, *board_);
