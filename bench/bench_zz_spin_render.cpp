@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     game.tripple_history_tripples = {305, 7, 900, 443, 999, 181};
     game.tripple_history_bonus = {1, 3, 1, 2, 1, 1};
     game.tripple_history_time = {"14:02:00", "14:00:00", "13:58:00", "13:56:00", "13:54:00", "13:52:00"};
-    game.tripple_chance_timer.startPeriod(118);
+    game.drawClock().startPeriod(118);
     client.show(ScreenId::ZirereZozoze);
     ZzBoard &board = game.tripple_board;
     for (int i = 0; i < 40; ++i) {

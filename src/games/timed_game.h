@@ -10,6 +10,11 @@ class TimedGame : public Game {
 public:
     void leave() override;
 
+    // The draw clock: tripple_chance_timer, double_chance_timer, card120_timer, zd_timer,
+    // ziruv_timer, dz_joker_timer, with their seconds (*_time_left, *_time_remaining).
+    draw::DrawClock &drawClock() { return drawClock_; }
+    const draw::DrawClock &drawClock() const { return drawClock_; }
+
 protected:
     TimedGame(GameContext &client, GameIdentity identity, int period);
 

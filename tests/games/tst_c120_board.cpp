@@ -20,7 +20,7 @@ namespace {
 std::vector<int> membersOf(c120::Group &g)
 {
     std::vector<int> out;
-    for (ui::BetCell *c : g.rows)
+    for (ui::BetCell *c : g.members)
         out.push_back(c->objectName().mid(2).toInt());
     return out;
 }
@@ -80,7 +80,7 @@ void C120BoardTest::namesAndGroupsFromData()
     // Every pair in exactly seven groups, no single cell in any.
     std::vector<int> memberships(c120::kPairs, 0);
     for (c120::Group *g : fx.board.card120_row_col_arr) {
-        for (ui::BetCell *c : g->rows) {
+        for (ui::BetCell *c : g->members) {
             QVERIFY2(c->objectName().startsWith(QLatin1String("pt")) && !c->objectName().startsWith(QLatin1String("pts")),
                      qPrintable(g->objectName()));
             ++memberships[c->objectName().mid(2).toInt()];
@@ -403,7 +403,7 @@ void C120BoardTest::repeat()
     fx.board.emptyCells();
     QCOMPARE(fx.game.card120_board.previousTotal, previous);
     fx.balance() = money;
-    fx.game.card120_time_remaining = seconds;
+    fx.game.drawClock().time_remaining = seconds;
     fx.board.updateTexts();
     if (stakeFirst)
         fx.board.pair(100).pressAndClick();
@@ -574,8 +574,8 @@ void C120BoardTest::entryDecision()
     fx.game.card120_double_bets = QList<double>(120, 0.0);
     fx.game.card120_double_bets[7] = sent;
     fx.game.card120_take = take;
-    fx.game.card120_timer.stop();
-    fx.game.card120_time_remaining = seconds;
+    fx.game.drawClock().stop();
+    fx.game.drawClock().time_remaining = seconds;
     fx.f.server.clearReceived();
     fx.f.sound.clear();
     fx.game.setup();
@@ -600,8 +600,8 @@ void C120BoardTest::restoredStakesAreShownButNotCounted()
     fx.game.card120_double_bets = {0, 5, 0, 15};
     fx.game.card120_single_bets = {0, 0, 10};
     fx.game.card120_take = 0;
-    fx.game.card120_timer.stop();
-    fx.game.card120_time_remaining = 40;
+    fx.game.drawClock().stop();
+    fx.game.drawClock().time_remaining = 40;
     const double money = fx.balance();
     fx.game.setup();
     QCOMPARE(fx.board.pair(1).value, 5.0);

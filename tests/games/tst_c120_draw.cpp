@@ -205,7 +205,7 @@ void C120DrawTest::betReplies()
         QCOMPARE(fx.text(QStringLiteral("card120_info_txt")), info);
     // Whatever the outcome, the clock of a left game is stopped.
     if (screen != int(ScreenId::Card120))
-        QVERIFY(!fx.game.card120_timer.running());
+        QVERIFY(!fx.game.drawClock().running());
 }
 
 void C120DrawTest::betReplyAfterTheCloseClearsTheMark()
@@ -356,8 +356,8 @@ void C120DrawTest::take()
     fx.game.card120_totalLast_bet = 10;
     fx.game.card120_double_bets = {10};
     fx.game.card120_take = 500;
-    fx.game.card120_timer.stop();
-    fx.game.card120_time_remaining = seconds;
+    fx.game.drawClock().stop();
+    fx.game.drawClock().time_remaining = seconds;
     fx.game.setup();
     QVERIFY(fx.game.card120_board.takeActive);
     QCOMPARE(fx.text(QStringLiteral("card120_total_win_txt")), QStringLiteral("500"));
@@ -447,12 +447,12 @@ void C120DrawTest::resync()
     QFETCH(int, drawRequests);
     C120Fixture fx;
     QVERIFY(fx.enter());
-    QCOMPARE(fx.game.card120_time_left, 51); // 14:03:09: nine seconds into the period
+    QCOMPARE(fx.game.drawClock().time_left, 51); // 14:03:09: nine seconds into the period
     fx.f.server.script(QStringLiteral("time"), dropped ? Action::drop() : Action::reply(reply));
     fx.f.server.clearReceived();
     // 21 ticks bring the clock to 30 seconds left, where the resync is asked.
     fx.f.clock.advance(21000);
-    QCOMPARE(fx.game.card120_time_remaining, 30);
+    QCOMPARE(fx.game.drawClock().time_remaining, 30);
     QVERIFY(fx.f.arrived(QStringLiteral("time")));
     const auto asked = fx.f.requests(QStringLiteral("time"));
     QCOMPARE(asked.size(), 1);
@@ -462,8 +462,8 @@ void C120DrawTest::resync()
     QCOMPARE(int(fx.f.client->current()), screen);
     if (screen != int(ScreenId::Card120))
         return;
-    QCOMPARE(fx.game.card120_time_left, left < 0 ? 51 : left);
-    QCOMPARE(fx.game.card120_time_remaining, left < 0 ? 30 : left);
+    QCOMPARE(fx.game.drawClock().time_left, left < 0 ? 51 : left);
+    QCOMPARE(fx.game.drawClock().time_remaining, left < 0 ? 30 : left);
     QCOMPARE(!fx.board.isOpen(), locked);
     QCOMPARE(fx.f.requests(kWin).size(), drawRequests);
 }
@@ -616,7 +616,7 @@ void C120DrawTest::spinEnd()
     fx.game.card120_winindex2 = 6;
     fx.game.card120_board.winAmount = win;
     fx.game.card120_center_position = 1;
-    fx.game.card120_time_remaining = seconds;
+    fx.game.drawClock().time_remaining = seconds;
     fx.game.rotate_card120_wheel_fn();
     fx.f.sound.clear();
     fx.f.clock.advance(kSpinMs);
@@ -645,7 +645,7 @@ void C120DrawTest::spinEnd()
     QVERIFY(!fx.game.card120_board.alreadyPlacedBet);
     QCOMPARE(fx.sumOfCells(), 0.0);
     QCOMPARE(fx.game.card120_board.previousTotal, 24.0);
-    QCOMPARE(fx.board.pair(12).rebet, 2.0);
+    QCOMPARE(fx.board.pair(12).rebetvalue, 2.0);
     QVERIFY(fx.el(QStringLiteral("card120_his0"))->isVisible());
     QCOMPARE(fx.el(QStringLiteral("card120_his0"))->look(), 6);
     QCOMPARE(fx.text(QStringLiteral("card120_info_txt")), open ? QStringLiteral("Place your bets.") : QString());
@@ -706,7 +706,7 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     fx.game.card120_timercomplete_fn();
     QVERIFY(fx.game.card120_game_rotation_wait);
     QVERIFY(!fx.game.card120_rotation);
-    fx.game.card120_timer.stop();
+    fx.game.drawClock().stop();
     fx.f.server.script(kWin, Action::reply(drawResult(QStringLiteral("A3QC"))));
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
@@ -718,13 +718,13 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     QVERIFY(!fx.board.isOpen());
     // The take reopens the board; the next period end spins to the kept result.
     fx.f.server.script(kTake, Action::reply(takeReply()));
-    fx.game.card120_time_remaining = 30;
+    fx.game.drawClock().time_remaining = 30;
     fx.game.card120_take_fn();
     QVERIFY(fx.f.settle());
     QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
     fx.game.card120_timercomplete_fn();
-    fx.game.card120_timer.stop();
+    fx.game.drawClock().stop();
     QVERIFY(fx.game.card120_rotation);
     fx.f.clock.advance(kSpinMs);
     QCOMPARE(fx.game.elements().winText->text(), QStringLiteral("QCA3"));
@@ -743,7 +743,7 @@ void C120DrawTest::closingDuringASpin()
     fx.f.sound.clear();
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
     QVERIFY(fx.f.client->showing(ScreenId::Lobby));
-    QVERIFY(!fx.game.card120_timer.running());
+    QVERIFY(!fx.game.drawClock().running());
     QVERIFY(fx.f.sound.stopAlls() >= 1);
     fx.f.clock.advance(10000);
     QCOMPARE(fx.game.card120_game_count, count);
@@ -798,7 +798,7 @@ void C120DrawTest::twoWholeDraws()
     const qint64 first = draws.currentDraw();
     const int lost = draws.result(first), won = draws.result(first + 1);
     const double bonus = draws.bonus(first + 1);
-    QCOMPARE(fx.game.card120_time_remaining, 51);
+    QCOMPARE(fx.game.drawClock().time_remaining, 51);
 
     // Draw 1: a code group that misses the drawn name (its andar code differs).
     const int missCode = (lost / 12 + 1) % 10;
@@ -825,7 +825,7 @@ void C120DrawTest::twoWholeDraws()
     g.pressAndClick();
     g.pressAndClick();
     QCOMPARE(fx.game.card120_board.totalBet, 40.0);
-    QVERIFY(fx.run(fx.game.card120_time_remaining * 1000 - 10500, 250));
+    QVERIFY(fx.run(fx.game.drawClock().time_remaining * 1000 - 10500, 250));
     QCOMPARE(fx.f.requests(kBet).size(), 2);
     QVERIFY(fx.run(11000 + kSpinMs + 200, 100));
     QVERIFY(!fx.game.card120_rotation);
@@ -852,7 +852,7 @@ void C120DrawTest::twoWholeDraws()
     // Repeat lays the won draw's stakes again.
     fx.board.repeatButton().trigger(Event::Press);
     QCOMPARE(fx.game.card120_board.totalBet, 40.0);
-    QCOMPARE(g.rows[0]->value, 4.0);
+    QCOMPARE(g.members[0]->value, 4.0);
     QCOMPARE(fx.f.server.ledger().counts(fx.f.client->session.uid, QStringLiteral("93")).taken, 1);
     QCOMPARE(fx.f.server.ledger().counts(fx.f.client->session.uid, QStringLiteral("93")).lost, 1);
 }

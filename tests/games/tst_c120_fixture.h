@@ -25,8 +25,8 @@ struct C120Fixture {
     {
         if (!enter())
             return false;
-        game.card120_timer.stop();
-        game.card120_time_remaining = seconds;
+        game.drawClock().stop();
+        game.drawClock().time_remaining = seconds;
         balance() = money;
         game.setup();
         f.sound.clear();

@@ -124,17 +124,17 @@ const draw::DrawClock *clockOf(ClientFixture &f, ScreenId screen)
 {
     switch (screen) {
     case ScreenId::ZirereZozoze:
-        return &the<ZirereZozoze>(f).tripple_chance_timer;
+        return &the<ZirereZozoze>(f).drawClock();
     case ScreenId::RiruriDeveva:
-        return &the<RiruriDeveva>(f).double_chance_timer;
+        return &the<RiruriDeveva>(f).drawClock();
     case ScreenId::Card120:
-        return &the<Card120>(f).card120_timer;
+        return &the<Card120>(f).drawClock();
     case ScreenId::TwelveCard:
-        return &the<TwelveCard>(f).dz_joker_timer;
+        return &the<TwelveCard>(f).drawClock();
     case ScreenId::Zodiac:
-        return &the<Zodiac>(f).zd_timer;
+        return &the<Zodiac>(f).drawClock();
     case ScreenId::Ziruv:
-        return &the<Ziruv>(f).ziruv_timer;
+        return &the<Ziruv>(f).drawClock();
     default:
         return nullptr;
     }
@@ -158,8 +158,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.tripple_take, 12.5);
         QCOMPARE(g.game_count, 4242);
         QCOMPARE(g.next_draw_time1, QStringLiteral("14:03:09"));
-        QCOMPARE(g.tripple_time_left, 50);
-        QCOMPARE(g.tripple_time_remaining, 50);
+        QCOMPARE(g.drawClock().time_left, 50);
+        QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
     case ScreenId::RiruriDeveva: {
@@ -173,7 +173,7 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.dbleChance_bet_double.value(3), 15.0);
         QCOMPARE(g.double_game_count, 99);
         QCOMPARE(g.next_draw_time1, QStringLiteral("14:03:09"));
-        QCOMPARE(g.double_time_remaining, 50);
+        QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
     case ScreenId::Card120: {
@@ -187,7 +187,7 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.card120_single_bets, QList<double>({0, 4}));
         QCOMPARE(g.card120_game_count, 5);
         QCOMPARE(g.next_draw_time, QStringLiteral("14:03:09"));
-        QCOMPARE(g.card120_time_remaining, 50);
+        QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
     case ScreenId::TwelveCard: {
@@ -202,7 +202,7 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.dz_joker_take, 5.0);
         QCOMPARE(g.dz_joker_game_count, 77);
         QCOMPARE(g.dz_next_draw_time2, QStringLiteral("14:03"));
-        QCOMPARE(g.dz_joker_time_left, 50);
+        QCOMPARE(g.drawClock().time_left, 50);
         break;
     }
     case ScreenId::Zodiac: {
@@ -213,7 +213,7 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.zd_game_count, 78);
         QVERIFY(g.zd_all_bets.isEmpty());
         QCOMPARE(g.next_draw_time, QStringLiteral("14:03"));
-        QCOMPARE(g.zd_time_remaining, 50);
+        QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
     case ScreenId::Ziruv: {
@@ -222,7 +222,7 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.ziruv_history, QList<int>({11, 0}));
         QCOMPARE(g.ziruv_game_count, 0);
         QCOMPARE(g.next_draw_time, QStringLiteral("14:03"));
-        QCOMPARE(g.ziruv_time_remaining, 50);
+        QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
     case ScreenId::VideZurovi: {
@@ -647,8 +647,8 @@ void GameStartTest::twoQuickStarts()
     QVERIFY(shown == ScreenId::RiruriDeveva || shown == ScreenId::Zodiac);
     // Two games, two running timers (animations aside): the zodiac game's first clock was stopped and replaced.
     QCOMPARE(f.clock.pendingCalls(), std::size_t(2));
-    const draw::DrawClock &zodiac = the<Zodiac>(f).zd_timer;
-    const draw::DrawClock &riruri = the<RiruriDeveva>(f).double_chance_timer;
+    const draw::DrawClock &zodiac = the<Zodiac>(f).drawClock();
+    const draw::DrawClock &riruri = the<RiruriDeveva>(f).drawClock();
     const int zodiacLeft = zodiac.time_remaining;
     const int riruriLeft = riruri.time_remaining;
     for (int second = 1; second <= 3; ++second) {

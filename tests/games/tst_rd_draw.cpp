@@ -163,16 +163,16 @@ void RdDrawTest::aPeriodOnTheScreen()
     QVERIFY(!g.game().double_win_recieved);
     QVERIFY(g.runTo(1));
     QCOMPARE(g.requests(QStringLiteral("win")), 5); // one a second while "wait" comes
-    QCOMPARE(g.game().access_double_win_value_count, 5);
+    QCOMPARE(g.game().drawRequest.attempts, 5);
     QVERIFY(g.run(1000));
     // The period ended before the result: the wait flag, then the result spins on arrival.
     QVERIFY(g.game().double_rotation);
     QVERIFY(!g.game().double_game_rotation_wait);
     QCOMPARE(g.played(g.sounds().tripple_snd), 10); // 9 down to 0
-    QCOMPARE(g.game().double_time_remaining, 60);
+    QCOMPARE(g.game().drawClock().time_remaining, 60);
     QVERIFY(g.run(10000));
     QVERIFY(!g.game().double_rotation);
-    QCOMPARE(g.game().double_time_remaining, 50);
+    QCOMPARE(g.game().drawClock().time_remaining, 50);
     QCOMPARE(g.game().double_game_count, int(g.draws().currentDraw()));
 }
 
@@ -306,10 +306,10 @@ void RdDrawTest::betReply()
     if (screen == int(ScreenId::RiruriDeveva)) {
         QCOMPARE(g.game().board.alreadyPlacedBet, accepted);
         QCOMPARE(g.board().previousTotal, 10.0);
-        QVERIFY(g.game().double_chance_timer.running());
+        QVERIFY(g.game().drawClock().running());
     } else {
         // The clock stops with the screen; no tick or milestone acts any more.
-        QVERIFY(!g.game().double_chance_timer.running());
+        QVERIFY(!g.game().drawClock().running());
         QVERIFY(!g.board().isOpen());
         const int before = g.gameCalls();
         QVERIFY(g.run(70000, 1000));
@@ -412,7 +412,7 @@ void RdDrawTest::drawFailures()
         return;
     }
     QVERIFY(g.requests(QStringLiteral("win")) >= requests);
-    QVERIFY(g.game().access_double_win_value_count >= 1);
+    QVERIFY(g.game().drawRequest.attempts >= 1);
 }
 
 void RdDrawTest::aResultInBeforeThePeriodEndSpinsAtTheEnd()
@@ -546,7 +546,7 @@ void RdDrawTest::resync()
     QCOMPARE(g.requests(QStringLiteral("bet")), bets);
     QCOMPARE(g.requests(QStringLiteral("win")), draws);
     QVERIFY(g.run(1000));
-    QCOMPARE(g.game().double_time_remaining, after);
+    QCOMPARE(g.game().drawClock().time_remaining, after);
 }
 
 void RdDrawTest::closeStopsEverything()
@@ -558,7 +558,7 @@ void RdDrawTest::closeStopsEverything()
     QVERIFY(g.fixture.press(QStringLiteral("close_double_small")));
     QVERIFY(g.inLobby());
     QVERIFY(!g.game().drawRequest.waiting());
-    QVERIFY(!g.game().double_chance_timer.running());
+    QVERIFY(!g.game().drawClock().running());
     const int before = g.gameCalls();
     QVERIFY(g.run(65000, 500));
     QCOMPARE(g.gameCalls(), before);
@@ -624,7 +624,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
         QVERIFY(!g.game().double_rotation);
         // A losing draw: the board opens again with the period well ahead.
         QVERIFY(g.board().isOpen());
-        QVERIFY(g.game().double_time_remaining > 11);
+        QVERIFY(g.game().drawClock().time_remaining > 11);
         QCOMPARE(g.notification(), QStringLiteral("Place your bets."));
     }
 }

@@ -29,7 +29,7 @@ struct Spin : RdPlay {
     {
         if (!enter(left))
             return false;
-        game().double_chance_timer.stop();
+        game().drawClock().stop();
         return true;
     }
     // A result as the draw reply stores it.
@@ -222,7 +222,7 @@ void RdSpinTest::resultStep()
     s.stake(b.doubleCell(13), 10);
     b.remove_betting_double_fn();
     d.board.alreadyPlacedBet = true;
-    d.double_time_remaining = seconds;
+    d.drawClock().time_remaining = seconds;
     const int count = d.double_game_count;
     d.next_draw_time1 = QStringLiteral("14:05:00");
     d.double_history_andar = {2};

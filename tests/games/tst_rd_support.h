@@ -49,7 +49,7 @@ struct RdPlay {
         for (int i = 0; i < 900; ++i) {
             if (!run(100))
                 return false;
-            if (game().double_time_remaining == left && f.clock.now() % 1000 == 0)
+            if (game().drawClock().time_remaining == left && f.clock.now() % 1000 == 0)
                 return true;
         }
         return false;

@@ -185,7 +185,7 @@ void SpinLateReplyTest::riruriDeveva()
     QVERIFY(rd.enter(3));
     QVERIFY(rd.run(3000));
     QVERIFY(g.double_game_rotation_wait);
-    QVERIFY(until(f, [&] { return g.double_time_remaining == late + 1; }, 60000));
+    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
 
     f.server.clearScripts();
     f.server.script(kWin, Action::reply(rdReply(38, 0, 4321)));
@@ -193,8 +193,8 @@ void SpinLateReplyTest::riruriDeveva()
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
     QVERIFY(until(f, [&] { return g.double_rotation; }, 1100));
-    QCOMPARE(g.double_time_remaining, late);
-    QVERIFY(until(f, [&] { return g.double_time_remaining == 4; }, 10000));
+    QCOMPARE(g.drawClock().time_remaining, late);
+    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.double_rotation);
     QCOMPARE(g.double_pos_1 * 10 + g.double_pos_2, 38);
@@ -209,7 +209,7 @@ void SpinLateReplyTest::riruriDeveva()
         QVERIFY(!g.board.takeActive);
         QVERIFY(g.double_win_recieved); // the newer one, for the period end
         QVERIFY(until(f, [&] { return g.double_rotation; }, 6000));
-        QCOMPARE(g.double_time_remaining, RdPlay::kPeriod);
+        QCOMPARE(g.drawClock().time_remaining, RdPlay::kPeriod);
     }
 
     // The newer result, spun once to its own values.
@@ -238,7 +238,7 @@ void SpinLateReplyTest::card120()
     QVERIFY(f.client->showing(ScreenId::Card120));
     QVERIFY(fx.run(3000));
     QVERIFY(g.card120_game_rotation_wait);
-    QVERIFY(until(f, [&] { return g.card120_time_remaining == late + 1; }, 60000));
+    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
 
     f.server.clearScripts();
     f.server.script(kWin, Action::reply(c120Reply(QStringLiteral("A3QC"), 0, 4321)));
@@ -246,8 +246,8 @@ void SpinLateReplyTest::card120()
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
     QVERIFY(until(f, [&] { return g.card120_rotation; }, 1100));
-    QCOMPARE(g.card120_time_remaining, late);
-    QVERIFY(until(f, [&] { return g.card120_time_remaining == 4; }, 10000));
+    QCOMPARE(g.drawClock().time_remaining, late);
+    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.card120_rotation);
 
@@ -261,7 +261,7 @@ void SpinLateReplyTest::card120()
         QVERIFY(!g.card120_board.takeActive);
         QVERIFY(g.card120_win_recieved); // the newer one, for the period end
         QVERIFY(until(f, [&] { return g.card120_rotation; }, 6000));
-        QCOMPARE(g.card120_time_remaining, Card120::kPeriod);
+        QCOMPARE(g.drawClock().time_remaining, Card120::kPeriod);
     }
 
     // The newer result, spun once to its own values.

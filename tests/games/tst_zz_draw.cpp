@@ -157,18 +157,18 @@ void ZzDrawTest::betReply()
     if (screen == int(ScreenId::ZirereZozoze)) {
         QCOMPARE(f.played(f.sounds().ticket1), 1);
         QVERIFY(f.board().alreadyPlacedBet);
-        QVERIFY(f.game().tripple_chance_timer.running());
+        QVERIFY(f.game().drawClock().running());
     } else {
         // Closed or logged out: the clock stopped and unhooked, the board locked.
-        QVERIFY(!f.game().tripple_chance_timer.running());
-        QVERIFY(!f.game().tripple_chance_timer.timer().hooked());
+        QVERIFY(!f.game().drawClock().running());
+        QVERIFY(!f.game().drawClock().timer().hooked());
         QVERIFY(!f.board().isOpen());
     }
     if (screen == int(ScreenId::Login)) {
         // The start values are back.
         QCOMPARE(f.game().tripple_pos_1, -1);
         QCOMPARE(f.game().game_count, 0);
-        QCOMPARE(f.game().tripple_time_remaining, 0);
+        QCOMPARE(f.game().drawClock().time_remaining, 0);
         QCOMPARE(f.client->session.api, QString());
     }
 }
@@ -242,7 +242,7 @@ void ZzDrawTest::drawPolling()
     QVERIFY(f.run(seconds));
     QCOMPARE(f.showing(), open);
     QCOMPARE(f.requests(QStringLiteral("win")).size(), requests);
-    QVERIFY(!f.game().trippleWinCalled);
+    QVERIFY(!f.game().tripple_draw.inFlight);
     if (open)
         QVERIFY(f.game().tripple_win_recieved);
 }
@@ -263,7 +263,7 @@ void ZzDrawTest::endlessWaitNeverCloses()
     QVERIFY(f.showing());
     const int asked = f.requests(QStringLiteral("win")).size();
     QVERIFY2(asked >= 128 && asked <= 131, qPrintable(QString::number(asked)));
-    QCOMPARE(f.game().access_tripple_win_value_count, 5);
+    QCOMPARE(f.game().tripple_draw.attempts, 5);
 }
 
 void ZzDrawTest::drawReplyValuesOutOfRange_data()

@@ -61,7 +61,7 @@ void ZzEndToEndTest::aWholePeriod()
     QVERIFY(g.tripple_rotation);
     QVERIFY(!f.game().tripple_game_rotation_wait);
     QCOMPARE(f.left(), 120);
-    QCOMPARE(g.tripple_chance_timer.timer().repeatCount(), 120);
+    QCOMPARE(g.drawClock().timer().repeatCount(), 120);
     QVERIFY(f.runSpin());
     QVERIFY(!g.tripple_rotation);
 

@@ -25,7 +25,7 @@ struct ZzPlayer {
     devserver::ZirereZozozeCalls &zzServer() { return fx.server.zirereZozoze(); }
     const devserver::DrawSchedule &schedule() { return fx.server.games().draws(QStringLiteral("17")); }
     bool showing() const { return fx.client->showing(ScreenId::ZirereZozoze); }
-    int left() { return game().tripple_time_remaining; }
+    int left() { return game().drawClock().time_remaining; }
     double balance() const { return fx.client->session.game_balance; }
     QString info() { return board().infoText().text(); }
     int played(const Sound &s) const { return fx.sound.count(s.soundClass()); }

@@ -71,9 +71,9 @@ void Board::setup()
     card120_row_col_arr = groups_;
     const auto &specs = groups();
     for (int g = 0; g < kGroups; ++g) {
-        groups_[g]->rows.clear();
+        groups_[g]->members.clear();
         for (int member : specs[g].members)
-            groups_[g]->rows.push_back(pairs_[member]);
+            groups_[g]->members.push_back(pairs_[member]);
     }
 
     coinValue = 2;
@@ -123,13 +123,13 @@ void Board::card120RowcolumnBetting(Group &g)
         g.value = ui::cents(g.value + k);
         g.drawStaked();
     }
-    for (BetCell *member : g.rows)
+    for (BetCell *member : g.members)
         card120_bettingStarts(*member);
 }
 
 void Board::card120_row_cln_betRemove_fn(Group &g)
 {
-    for (BetCell *member : g.rows) {
+    for (BetCell *member : g.members) {
         if (member->look() == 2 && member->value > 0) {
             ui::takeBack(*member, balance(), totalBet);
             updateTexts();
@@ -146,20 +146,20 @@ void Board::resetCells(bool forgetRebet)
 {
     for (int i = 0; i < kPairs; ++i) {
         PairCell &c = *pairs_[i];
-        c.cardName = cardNames120.value(i);
-        c.maxValue = kCap;
+        c.string_no = cardNames120.value(i);
+        c.maxvalue = kCap;
         c.value = 0;
         if (forgetRebet)
-            c.rebet = 0;
+            c.rebetvalue = 0;
         c.point_type = PointType::Pair;
         c.drawEmpty();
     }
     for (int j = 0; j < kBaharCards; ++j) {
         SingleCell &c = *singles_[j];
-        c.maxValue = kCap;
+        c.maxvalue = kCap;
         c.value = 0;
         if (forgetRebet)
-            c.rebet = 0;
+            c.rebetvalue = 0;
         c.point_type = PointType::Single;
         c.nameId = baharCard(j);
         c.drawEmpty();

@@ -21,9 +21,7 @@ class PairCell : public ui::BetCell {
 public:
     PairCell(QGraphicsItem *parent, const QString &name, QSizeF size, QColor ink);
 
-    QString &cardName = string_no;
-    double &maxValue = maxvalue;
-    double &rebet = rebetvalue;
+    // cardName is the cell's string_no, maxValue its maxvalue, rebet its rebetvalue.
     PointType point_type = PointType::Pair;
     scene::TextField *cardTxt;
     scene::TextField *name_txt;
@@ -40,8 +38,7 @@ public:
     SingleCell(QGraphicsItem *parent, const QString &name, QSizeF size);
 
     QString nameId;
-    double &maxValue = maxvalue;
-    double &rebet = rebetvalue;
+    // maxValue is the cell's maxvalue, rebet its rebetvalue.
     PointType point_type = PointType::Single;
 
     void drawEmpty() override;
@@ -54,7 +51,7 @@ class Group : public ui::BetGroup {
 public:
     Group(QGraphicsItem *parent, const QString &name, QSizeF size, int index, theme::GroupArt art);
 
-    std::vector<ui::BetCell *> &rows = members;
+    // rows: the members.
     double maxValue = kCap;
     PointType point_type = PointType::Group;
     scene::TextField *value_txt;

@@ -114,7 +114,7 @@ PairCell::PairCell(QGraphicsItem *parent, const QString &name, QSizeF size, QCol
 void PairCell::drawEmpty()
 {
     setLook(1);
-    cardTxt->setText(cardName);
+    cardTxt->setText(string_no);
     cardTxt->setVisible(true);
     name_txt->setVisible(false);
     value_txt->setVisible(false);
@@ -123,7 +123,7 @@ void PairCell::drawEmpty()
 void PairCell::drawStaked()
 {
     setLook(2);
-    name_txt->setText(cardName);
+    name_txt->setText(string_no);
     name_txt->setVisible(true);
     cardTxt->setVisible(false);
     value_txt->setText(ui::plainNumber(value));
@@ -204,7 +204,7 @@ void Board::buildGrid(scene::Element &parent)
         auto *c = new PairCell(&parent, QStringLiteral("pt%1").arg(i), L::kCell, red ? kRedInk : theme::kIvory);
         c->setPos(columnLeft(bahar), rowTop(andar));
         c->setPainter(theme::pairCellPainter(theme::familyColour(andarCode(andar)[0])));
-        c->cardName = cardNames120[i];
+        c->string_no = cardNames120[i];
         pairs_[i] = c;
     }
     text(&parent, QStringLiteral("card120_single_caption"), QRectF(L::kFamilyLeft, L::kSingleTop, 70, L::kSingleHeight),

@@ -12,10 +12,10 @@ using scene::Event;
 
 Card120::Card120(GameContext &client) : TimedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod), spin_(client.clock())
 {
-    card120_timer.setHandlers([this] { card120_timer_fn(); }, [this] { card120_timercomplete_fn(); });
+    drawClock_.setHandlers([this] { card120_timer_fn(); }, [this] { card120_timercomplete_fn(); });
     drawRequest_ = std::make_unique<draw::DrawRequest>(client, identity());
     configureClock();
-    card120_board.hooks.secondsLeft = [this] { return card120_time_remaining; };
+    card120_board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
     card120_board.hooks.purchaseTicket = [this] { card120betPlace_fn(); };
     card120_board.hooks.hideWinPopup = [this] { scene_.card120_win_popup->setVisible(false); };
 }
@@ -43,7 +43,7 @@ void Card120::build(scene::Element &root)
 
 void Card120::resetStartValues()
 {
-    card120_timer.idle();
+    drawClock_.idle();
     card120_game_rotation_wait = false;
     card120_win_recieved = false;
     card120_rotation = false;
@@ -136,11 +136,11 @@ void Card120::card120_init_toStart()
         card120_board.winText().setText(ui::plainNumber(card120_take));
         card120_board.takeActive = true;
         armTake();
-    } else if (!restored && card120_time_remaining > kOpenAbove) {
+    } else if (!restored && drawClock_.time_remaining > kOpenAbove) {
         card120_board.infoText().setText(QStringLiteral("Place your bets."));
         card120_board.add_card120_betting();
         client_.sounds().place_your_bets.play();
-    } else if (card120_time_remaining <= kDrawAtEntry) {
+    } else if (drawClock_.time_remaining <= kDrawAtEntry) {
         access_card120_win_value_count() = 5;
         access_card120_win_value();
     }
@@ -202,7 +202,7 @@ void Card120::closeFrom_card120()
 
 void Card120::showCountdown()
 {
-    const int left = std::max(card120_time_remaining, 0);
+    const int left = std::max(drawClock_.time_remaining, 0);
     screen_.countdown->setText(QStringLiteral("0%1 : %2").arg(left / 60).arg(twoDigits(left % 60)));
 }
 

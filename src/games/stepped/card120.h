@@ -54,10 +54,6 @@ public:
     void close_card120_fn();
     void closeFrom_card120();
 
-    // The draw clock and its seconds.
-    draw::DrawClock &card120_timer = drawClock_;
-    int &card120_time_left = drawClock_.time_left;
-    int &card120_time_remaining = drawClock_.time_remaining;
     bool card120_game_rotation_wait = false;
     bool card120_win_recieved = false;
     bool card120_rotation = false;

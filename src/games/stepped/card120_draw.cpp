@@ -84,7 +84,7 @@ void Card120::configureClock()
     h.pendingTake = [this] { return card120_board.takeActive; };
     h.startSpin = [this] { rotate_card120_wheel_fn(); };
     h.close = [this] { closeFrom_card120(); };
-    card120_timer.configure(client_, identity(), p, std::move(h), card120_game_rotation_wait);
+    drawClock_.configure(client_, identity(), p, std::move(h), card120_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
@@ -100,12 +100,12 @@ void Card120::configureClock()
 
 void Card120::card120_timer_fn()
 {
-    card120_timer.tick();
+    drawClock_.tick();
 }
 
 void Card120::card120_timercomplete_fn()
 {
-    card120_timer.periodEnd();
+    drawClock_.periodEnd();
 }
 
 void Card120::lockActions()
@@ -143,7 +143,7 @@ void Card120::card120betPlace_fn()
         return reply.ok();
     };
     hooks.expired = [this] {
-        card120_timer.stop();
+        drawClock_.stop();
         card120_board.remove_card120_betting();
         client_.show(ScreenId::Login);
     };

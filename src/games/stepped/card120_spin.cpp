@@ -19,7 +19,7 @@ void Card120::rotate_card120_wheel_fn()
         return;
     spinName_ = name;
     spun_ = {card120_board.winAmount, card120_center_position, card120_game_count, next_draw_time,
-             card120_history_andar, card120_history_bahar, card120_history_time, card120_time_remaining};
+             card120_history_andar, card120_history_bahar, card120_history_time, drawClock_.time_remaining};
     resultDuringSpin_ = false;
     infoPage_->hide();
     for (int w = 0; w < 2; ++w)
@@ -118,7 +118,7 @@ void Card120::spinNewerResult()
     resultDuringSpin_ = false;
     // A period ended during the spin (more seconds left than at its start): that period's result
     // spins at once, as a late one does; else its own period end spins it.
-    if (card120_time_remaining > spun_.left) {
+    if (drawClock_.time_remaining > spun_.left) {
         card120_game_rotation_wait = false;
         if (!card120_board.takeActive)
             rotate_card120_wheel_fn();
@@ -128,7 +128,7 @@ void Card120::spinNewerResult()
 void Card120::openIfTimeLeft(bool voiceNow)
 {
     // Exactly 11 seconds left keeps the board locked: the lock of this period has passed.
-    if (card120_time_remaining <= kOpenAbove)
+    if (drawClock_.time_remaining <= kOpenAbove)
         return;
     card120_board.infoText().setText(QStringLiteral("Place your bets."));
     if (voiceNow) {

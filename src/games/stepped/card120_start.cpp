@@ -51,7 +51,7 @@ void Card120::complete_120cards_login(const QString &text)
         card120_history_time = s.times;
         card120_single_bets = s.single_bets;
         card120_double_bets = s.double_bets;
-        games::storePeriod(s.period, {card120_timer, &card120_game_count, next_draw_time, card120_totalLast_bet,
+        games::storePeriod(s.period, {drawClock_, &card120_game_count, next_draw_time, card120_totalLast_bet,
                                       card120_take});
     });
 }

@@ -15,7 +15,7 @@ RiruriDeveva::RiruriDeveva(GameContext &client)
     : TimedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod), board(client),
       drawRequest(client, identity()), spin_(client.clock())
 {
-    double_chance_timer.setHandlers([this] { double_chance_timer_fn(); },
+    drawClock_.setHandlers([this] { double_chance_timer_fn(); },
                                     [this] { double_chance_timercomplete_fn(); });
     configureDraw();
 }
@@ -41,7 +41,7 @@ void RiruriDeveva::build(scene::Element &root)
     info_ = std::make_unique<InfoWindow>(client_, riruriDevevaInfo(), root);
     info_->setInfoButton(&board.infoButton());
 
-    board.hooks.secondsLeft = [this] { return double_time_remaining; };
+    board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
     board.hooks.purchaseTicket = [this] { double_purchaseTicket_fn(); };
     board.hooks.requestDraw = [this] { access_double_win_value(); };
     board.hooks.takeWin = [this] { doubleChance_takeFn(); };
@@ -57,7 +57,7 @@ void RiruriDeveva::build(scene::Element &root)
 
 void RiruriDeveva::resetStartValues()
 {
-    double_chance_timer.idle();
+    drawClock_.idle();
     spin_.stop();
     stopMarkers();
     drawRequest.reset();
@@ -141,7 +141,7 @@ void RiruriDeveva::leave()
 
 void RiruriDeveva::showCountdown()
 {
-    screen_.setCountdown(twoDigits(std::max(double_time_remaining, 0)));
+    screen_.setCountdown(twoDigits(std::max(drawClock_.time_remaining, 0)));
 }
 
 void RiruriDeveva::showNotification(const QString &text)

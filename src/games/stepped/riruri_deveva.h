@@ -66,9 +66,6 @@ public:
     };
     void storeHistories(const Histories &h);
 
-    draw::DrawClock &double_chance_timer = drawClock_;
-    int &double_time_left = double_chance_timer.time_left;
-    int &double_time_remaining = double_chance_timer.time_remaining;
     // A draw period ended before its result came; the lobby's set-up clears it.
     bool double_game_rotation_wait = false;
     bool double_win_recieved = false;
@@ -107,7 +104,6 @@ public:
 
     // The draw request with its attempts and "wait" delay.
     draw::DrawRequest drawRequest;
-    int &access_double_win_value_count = drawRequest.attempts;
 
     const RdScene &elements() const { return scene_; }
     InfoWindow &infoWindow() { return *info_; }

@@ -77,7 +77,7 @@ void RiruriDeveva::configureDraw()
     hooks.pendingTake = [this] { return board.takeActive; };
     hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
     hooks.close = [this] { close_doubleGamefN(); };
-    double_chance_timer.configure(client_, identity(), params, std::move(hooks), double_game_rotation_wait);
+    drawClock_.configure(client_, identity(), params, std::move(hooks), double_game_rotation_wait);
 
     draw::DrawRequest::Hooks request;
     request.allowed = [this] { return !board.takeActive; };
@@ -89,19 +89,19 @@ void RiruriDeveva::configureDraw()
 
 void RiruriDeveva::double_chance_timer_fn()
 {
-    double_chance_timer.tick();
+    drawClock_.tick();
 }
 
 void RiruriDeveva::double_chance_timercomplete_fn()
 {
-    double_chance_timer.periodEnd();
+    drawClock_.periodEnd();
 }
 
 void RiruriDeveva::lockAtEleven()
 {
     board.hideWinPopup();
     double_hide_all_windows();
-    if (board.totalBet >= double_chance_timer.params().leastSentAtLock)
+    if (board.totalBet >= drawClock_.params().leastSentAtLock)
         double_purchaseTicket_fn();
     board.remove_betting_double_fn();
     if (!board.alreadyPlacedBet) {
@@ -152,7 +152,7 @@ bool RiruriDeveva::betAccepted(net::ApiReply &reply)
 
 void RiruriDeveva::betExpired()
 {
-    double_chance_timer.stop();
+    drawClock_.stop();
     board.remove_betting_double_fn();
     client_.show(ScreenId::Login);
 }
@@ -243,7 +243,7 @@ bool RiruriDeveva::taken(net::ApiReply &reply)
     scene_.winTxt->setText(QStringLiteral("%1%2").arg(double_pos_1).arg(double_pos_2));
     hideMarkers();
     // Exactly 11 seconds keeps the board locked: the lock comes at 11. No draw request follows.
-    if (double_time_remaining > RdBoard::kOpenAbove)
+    if (drawClock_.time_remaining > RdBoard::kOpenAbove)
         board.add_betting_double_fn();
     board.emptyCells();
     return true;

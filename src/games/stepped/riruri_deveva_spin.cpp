@@ -134,7 +134,7 @@ void RiruriDeveva::spinEnd(const stepped::SpinStep &s)
     board.emptyCells();
     board.alreadyPlacedBet = false;
     // Exactly 11 seconds keeps the board locked: the lock comes at 11.
-    if (double_time_remaining > RdBoard::kOpenAbove) {
+    if (drawClock_.time_remaining > RdBoard::kOpenAbove) {
         showNotification(QStringLiteral("Place your bets."));
         client_.sounds().place_your_bets.play();
         board.add_betting_double_fn();

@@ -44,7 +44,7 @@ void RiruriDeveva::complete_doublefun_login(const QString &text)
         dbleChance_bet_andar = s.bet_andar;
         dbleChance_bet_bahar = s.bet_bahar;
         dbleChance_bet_double = s.bet_double;
-        games::storePeriod(s.period, {double_chance_timer, &double_game_count, next_draw_time1,
+        games::storePeriod(s.period, {drawClock_, &double_game_count, next_draw_time1,
                                       dbleChance_totalLast_bet, dbleChance_take});
     });
 }

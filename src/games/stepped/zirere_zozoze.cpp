@@ -10,7 +10,7 @@
 
 ZirereZozoze::ZirereZozoze(GameContext &client) : TimedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod), spin_(client.clock())
 {
-    tripple_chance_timer.setHandlers([this] { tripple_chance_timer_fn(); },
+    drawClock_.setHandlers([this] { tripple_chance_timer_fn(); },
                                      [this] { tripple_chance_timercomplete_fn(); });
     configureDraw();
 }
@@ -27,7 +27,7 @@ void ZirereZozoze::build(scene::Element &root)
     tripple_wheels.build(root, client_.clock());
     tripple_board.build(root);
     ZzBoardHooks &h = tripple_board.hooks;
-    h.secondsLeft = [this] { return tripple_time_remaining; };
+    h.secondsLeft = [this] { return drawClock_.time_remaining; };
     h.purchaseTicket = [this] { tripple_PurchaseTicket_fn(); };
     h.requestDraw = [this] { access_tripple_win_value(); };
     h.takeWin = [this] { take_trippleWin_fn(); };
@@ -64,7 +64,7 @@ void ZirereZozoze::cacheStillPictures(scene::Element &root)
 void ZirereZozoze::resetStartValues()
 {
     stopDrawActivity();
-    tripple_chance_timer.idle();
+    drawClock_.idle();
     tripple_draw.reset();
     tripple_win_recieved = false;
     tripple_buy_send = false;
@@ -136,8 +136,8 @@ void ZirereZozoze::leave()
 
 void ZirereZozoze::showCountdown()
 {
-    if (!tripple_game_rotation_wait && tripple_time_remaining < kPeriod)
-        tripple_display(tripple_time_remaining, drawParams().colourAt(tripple_time_remaining));
+    if (!tripple_game_rotation_wait && drawClock_.time_remaining < kPeriod)
+        tripple_display(drawClock_.time_remaining, drawParams().colourAt(drawClock_.time_remaining));
 }
 
 void ZirereZozoze::tripple_display(int seconds, std::optional<QColor> colour)

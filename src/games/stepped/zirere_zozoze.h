@@ -61,14 +61,8 @@ public:
     // The wheels at rest on the last result.
     void tripple_wheels_at_rest();
 
-    // The draw clock and its seconds.
-    draw::DrawClock &tripple_chance_timer = drawClock_;
-    int &tripple_time_left = tripple_chance_timer.time_left;
-    int &tripple_time_remaining = tripple_chance_timer.time_remaining;
     // The draw request with its in-flight mark, attempts and "wait" delay.
     draw::DrawRequest tripple_draw{client_, identity()};
-    bool &trippleWinCalled = tripple_draw.inFlight;
-    int &access_tripple_win_value_count = tripple_draw.attempts;
 
     // A draw period ended before its result came; the lobby's set-up clears it.
     bool tripple_game_rotation_wait = false;

@@ -65,7 +65,7 @@ void ZirereZozoze::configureDraw()
     h.pendingTake = [this] { return tripple_board.takeActive; };
     h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
     h.close = [this] { close_trippleGamefN(); };
-    tripple_chance_timer.configure(client_, identity(), params, std::move(h), tripple_game_rotation_wait);
+    drawClock_.configure(client_, identity(), params, std::move(h), tripple_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
     r.allowed = [this] { return !tripple_board.takeActive; };
@@ -79,17 +79,17 @@ void ZirereZozoze::configureDraw()
 
 void ZirereZozoze::tripple_chance_timer_fn()
 {
-    tripple_chance_timer.tick();
+    drawClock_.tick();
 }
 
 void ZirereZozoze::tripple_chance_timercomplete_fn()
 {
-    tripple_chance_timer.periodEnd();
+    drawClock_.periodEnd();
 }
 
 void ZirereZozoze::tripple_timefix_fn()
 {
-    tripple_chance_timer.resync();
+    drawClock_.resync();
 }
 
 void ZirereZozoze::tripple_last_second()
@@ -172,7 +172,7 @@ bool ZirereZozoze::betAccepted(net::ApiReply &reply)
 
 void ZirereZozoze::betExpired()
 {
-    tripple_chance_timer.stop();
+    drawClock_.stop();
     tripple_board.remove_betting_tripple_fn();
     tripple_info_->removeCalendars();
     client_.show(ScreenId::Login);
@@ -267,9 +267,9 @@ bool ZirereZozoze::takeReplied(net::ApiReply &reply)
     storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
     tripple_history_fn();
     // Exactly 11 seconds keeps the board locked: that period's lock has passed.
-    if (tripple_time_remaining > drawParams().openAbove)
+    if (drawClock_.time_remaining > drawParams().openAbove)
         b.add_betting_tripple_fn();
-    else if (tripple_time_remaining <= drawParams().drawSecond)
+    else if (drawClock_.time_remaining <= drawParams().drawSecond)
         tripple_draw.renew();
     return true;
 }
@@ -291,7 +291,7 @@ void ZirereZozoze::close_triple_fn()
 void ZirereZozoze::close_trippleGamefN()
 {
     tripple_info_->shut();
-    tripple_chance_timer.stop();
+    drawClock_.stop();
     stopDrawActivity();
     tripple_win_recieved = false;
     tripple_game_rotation_wait = false;

@@ -110,7 +110,7 @@ void ZirereZozoze::resultStep()
     tripple_win_recieved = false;
     client_.sounds().triple_final_bell.play();
 
-    const int left = tripple_time_remaining;
+    const int left = drawClock_.time_remaining;
     if (b.winAmount > 0) {
         b.alreadyPlacedBet = false;
         b.showPendingTake(b.winAmount);

@@ -52,7 +52,7 @@ void ZirereZozoze::complete_tripplefun_login(const QString &text)
         tripple_single_bets = s.single_bets;
         tripple_double_bets = s.double_bets;
         tripple_bets = s.tripple_bets;
-        games::storePeriod(s.period, {tripple_chance_timer, &game_count, next_draw_time1, tripple_totalLast_bet,
+        games::storePeriod(s.period, {drawClock_, &game_count, next_draw_time1, tripple_totalLast_bet,
                                       tripple_take});
     });
 }

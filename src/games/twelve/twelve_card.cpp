@@ -6,7 +6,7 @@
 
 TwelveCard::TwelveCard(GameContext &client) : TimedGame(client, {ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")}, kPeriod)
 {
-    dz_joker_timer.setHandlers([this] { dz_joker_timer_fn(); }, [this] { dz_joker_timercomplete_fn(); });
+    drawClock_.setHandlers([this] { dz_joker_timer_fn(); }, [this] { dz_joker_timercomplete_fn(); });
 }
 
 void TwelveCard::build(scene::Element &root)
@@ -51,7 +51,7 @@ void TwelveCard::leave()
 
 void TwelveCard::showCountdown()
 {
-    screen_.setCountdown(twoDigits(dz_joker_time_remaining));
+    screen_.setCountdown(twoDigits(drawClock_.time_remaining));
 }
 
 void TwelveCard::dz_joker_timer_fn()
@@ -61,7 +61,7 @@ void TwelveCard::dz_joker_timer_fn()
 
 void TwelveCard::dz_joker_timercomplete_fn()
 {
-    dz_joker_timer.nextPeriod();
+    drawClock_.nextPeriod();
 }
 
 void TwelveCard::closeFromJoker()

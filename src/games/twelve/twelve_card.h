@@ -18,7 +18,6 @@ public:
 
     explicit TwelveCard(GameContext &client);
 
-
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
@@ -35,9 +34,6 @@ public:
     static constexpr std::array<int, 12> dz_joker_lastPosArray{90, -150, -32, 180, -60, 60, -90, 31, 150, 0, 120, -120};
 
     // The 12-card round timer.
-    draw::DrawClock &dz_joker_timer = drawClock_;
-    int &dz_joker_time_left = drawClock_.time_left;
-    int &dz_joker_time_remaining = drawClock_.time_remaining;
 
     int dz_joker_pos_1 = 0;
     int dz_joker_win_position = 0; // card code of the last draw, 10 x suit + rank

@@ -3,7 +3,7 @@
 
 twelve::StartFields TwelveCard::startFields()
 {
-    return {{dz_joker_timer, &dz_joker_game_count, dz_next_draw_time2, dz_joker_totalLast_bet, dz_joker_take},
+    return {{drawClock_, &dz_joker_game_count, dz_next_draw_time2, dz_joker_totalLast_bet, dz_joker_take},
             dz_joker_win_position, dz_joker_history, dz_joker_bonus_history, dz_joker_history_time,
             dz_joker_all_bets};
 }

@@ -5,7 +5,7 @@
 
 Ziruv::Ziruv(GameContext &client) : TimedGame(client, {ScreenId::Ziruv, QStringLiteral("207"), QStringLiteral("Ziruv")}, kPeriod)
 {
-    ziruv_timer.setHandlers([this] { ziruv_timer_fn(); }, [this] { ziruv_timercomplete_fn(); });
+    drawClock_.setHandlers([this] { ziruv_timer_fn(); }, [this] { ziruv_timercomplete_fn(); });
 }
 
 void Ziruv::build(scene::Element &root)
@@ -33,7 +33,7 @@ void Ziruv::setup()
 
 void Ziruv::showCountdown()
 {
-    screen_.setCountdown(QString::number(ziruv_time_remaining));
+    screen_.setCountdown(QString::number(drawClock_.time_remaining));
 }
 
 void Ziruv::ziruv_timer_fn()
@@ -43,7 +43,7 @@ void Ziruv::ziruv_timer_fn()
 
 void Ziruv::ziruv_timercomplete_fn()
 {
-    ziruv_timer.nextPeriod();
+    drawClock_.nextPeriod();
 }
 
 void Ziruv::closeFromZiruv()

@@ -13,7 +13,6 @@ public:
 
     explicit Ziruv(GameContext &client);
 
-
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
@@ -23,10 +22,6 @@ public:
     void ziruv_timercomplete_fn();
     void closeFromZiruv();
     void closeFrom_ziruv();
-
-    draw::DrawClock &ziruv_timer = drawClock_;
-    int &ziruv_time_left = drawClock_.time_left;
-    int &ziruv_time_remaining = drawClock_.time_remaining;
 
     int ziruv_win_position = 0; // the last drawn picture, 0 to 11
     int ziruv_game_count = 0;   // kept at 0: Ziruv shows no draw number

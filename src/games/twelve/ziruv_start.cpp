@@ -3,7 +3,7 @@
 
 twelve::StartFields Ziruv::startFields()
 {
-    return {{ziruv_timer, nullptr, next_draw_time, ziruv_totalLast_bet, ziruv_take},
+    return {{drawClock_, nullptr, next_draw_time, ziruv_totalLast_bet, ziruv_take},
             ziruv_win_position, ziruv_history, ziruv_history_bonus, ziruv_history_time, ziruv_all_bets};
 }
 

@@ -5,7 +5,7 @@
 
 Zodiac::Zodiac(GameContext &client) : TimedGame(client, {ScreenId::Zodiac, QStringLiteral("102"), QStringLiteral("Tavro Rashi")}, kPeriod)
 {
-    zd_timer.setHandlers([this] { zd_timer_fn(); }, [this] { zd_timercomplete_fn(); });
+    drawClock_.setHandlers([this] { zd_timer_fn(); }, [this] { zd_timercomplete_fn(); });
 }
 
 void Zodiac::build(scene::Element &root)
@@ -32,7 +32,7 @@ void Zodiac::setup()
 
 void Zodiac::showCountdown()
 {
-    screen_.setCountdown(QString::number(zd_time_remaining));
+    screen_.setCountdown(QString::number(drawClock_.time_remaining));
 }
 
 void Zodiac::zd_timer_fn()
@@ -42,7 +42,7 @@ void Zodiac::zd_timer_fn()
 
 void Zodiac::zd_timercomplete_fn()
 {
-    zd_timer.nextPeriod();
+    drawClock_.nextPeriod();
 }
 
 void Zodiac::closeFromzd()

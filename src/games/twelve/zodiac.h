@@ -13,7 +13,6 @@ public:
 
     explicit Zodiac(GameContext &client);
 
-
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
@@ -23,10 +22,6 @@ public:
     void zd_timercomplete_fn();
     void closeFromzd();
     void closeFrom_zd();
-
-    draw::DrawClock &zd_timer = drawClock_;
-    int &zd_time_left = drawClock_.time_left;
-    int &zd_time_remaining = drawClock_.time_remaining;
 
     int zd_win_position = 0; // the last drawn sign, 0 to 11
     int zd_game_count = 0;

@@ -3,7 +3,7 @@
 
 twelve::StartFields Zodiac::startFields()
 {
-    return {{zd_timer, &zd_game_count, next_draw_time, zd_totalLast_bet, zd_take},
+    return {{drawClock_, &zd_game_count, next_draw_time, zd_totalLast_bet, zd_take},
             zd_win_position, zd_history, zd_history_bonus, zd_history_time, zd_all_bets};
 }
 
