@@ -192,36 +192,36 @@ void checkStored(ClientFixture &f, ScreenId screen)
     }
     case ScreenId::TwelveCard: {
         auto &g = the<TwelveCard>(f);
-        QCOMPARE(g.dz_joker_win_position, 43);
-        QCOMPARE(g.dz_joker_history, QList<int>({43, 11, net::kNoEntry}));
-        QCOMPARE(g.dz_joker_bonus_history, QList<int>({1, 2, net::kNoEntry}));
-        QCOMPARE(g.dz_joker_history_time, QStringList({"14:02", "14:01", ""}));
-        QCOMPARE(g.dz_joker_all_bets.size(), 19);
-        QCOMPARE(g.dz_joker_all_bets[18], 30.0);
-        QCOMPARE(g.dz_joker_totalLast_bet, 30.0);
-        QCOMPARE(g.dz_joker_take, 5.0);
-        QCOMPARE(g.dz_joker_game_count, 77);
-        QCOMPARE(g.dz_next_draw_time2, QStringLiteral("14:03"));
+        QCOMPARE(g.winPosition, 43);
+        QCOMPARE(g.history, QList<int>({43, 11, net::kNoEntry}));
+        QCOMPARE(g.historyBonus, QList<int>({1, 2, net::kNoEntry}));
+        QCOMPARE(g.historyTime, QStringList({"14:02", "14:01", ""}));
+        QCOMPARE(g.allBets.size(), 19);
+        QCOMPARE(g.allBets[18], 30.0);
+        QCOMPARE(g.totalLastBet, 30.0);
+        QCOMPARE(g.take, 5.0);
+        QCOMPARE(g.gameCount, 77);
+        QCOMPARE(g.nextDrawTime, QStringLiteral("14:03"));
         QCOMPARE(g.drawClock().time_left, 50);
         break;
     }
     case ScreenId::Zodiac: {
         auto &g = the<Zodiac>(f);
-        QCOMPARE(g.zd_win_position, 11);
-        QCOMPARE(g.zd_history, QList<int>({11, 0}));
-        QCOMPARE(g.zd_history_bonus, QList<int>({1, 3}));
-        QCOMPARE(g.zd_game_count, 78);
-        QVERIFY(g.zd_all_bets.isEmpty());
-        QCOMPARE(g.next_draw_time, QStringLiteral("14:03"));
+        QCOMPARE(g.winPosition, 11);
+        QCOMPARE(g.history, QList<int>({11, 0}));
+        QCOMPARE(g.historyBonus, QList<int>({1, 3}));
+        QCOMPARE(g.gameCount, 78);
+        QVERIFY(g.allBets.isEmpty());
+        QCOMPARE(g.nextDrawTime, QStringLiteral("14:03"));
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
     case ScreenId::Ziruv: {
         auto &g = the<Ziruv>(f);
-        QCOMPARE(g.ziruv_win_position, 4); // sent as text
-        QCOMPARE(g.ziruv_history, QList<int>({11, 0}));
-        QCOMPARE(g.ziruv_game_count, 0);
-        QCOMPARE(g.next_draw_time, QStringLiteral("14:03"));
+        QCOMPARE(g.winPosition, 4); // sent as text
+        QCOMPARE(g.history, QList<int>({11, 0}));
+        QCOMPARE(g.gameCount, 0);
+        QCOMPARE(g.nextDrawTime, QStringLiteral("14:03"));
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
@@ -270,14 +270,14 @@ void checkStartValues(ClientFixture &f, ScreenId screen)
         QVERIFY(the<Card120>(f).card120_win_position.isEmpty());
         break;
     case ScreenId::TwelveCard:
-        QCOMPARE(the<TwelveCard>(f).dz_joker_win_position, 0);
-        QVERIFY(the<TwelveCard>(f).dz_joker_history.isEmpty());
+        QCOMPARE(the<TwelveCard>(f).winPosition, 0);
+        QVERIFY(the<TwelveCard>(f).history.isEmpty());
         break;
     case ScreenId::Zodiac:
-        QVERIFY(the<Zodiac>(f).zd_history.isEmpty());
+        QVERIFY(the<Zodiac>(f).history.isEmpty());
         break;
     case ScreenId::Ziruv:
-        QVERIFY(the<Ziruv>(f).ziruv_all_bets.isEmpty());
+        QVERIFY(the<Ziruv>(f).allBets.isEmpty());
         break;
     case ScreenId::VideZurovi:
         QVERIFY(the<VideZurovi>(f).videZurovi_Response.isEmpty());
@@ -399,27 +399,27 @@ void GameStartTest::startsAgainstServer()
     }
     case ScreenId::TwelveCard: {
         auto &g = the<TwelveCard>(f);
-        QCOMPARE(twelve::cardPosition(g.dz_joker_win_position), result);
-        QCOMPARE(g.dz_joker_all_bets, QList<double>({0, 25}));
-        QCOMPARE(g.dz_joker_take, 40.0);
-        QCOMPARE(g.dz_joker_game_count, int(draw));
-        QCOMPARE(g.dz_next_draw_time2, QStringLiteral("14:04"));
+        QCOMPARE(twelve::cardPosition(g.winPosition), result);
+        QCOMPARE(g.allBets, QList<double>({0, 25}));
+        QCOMPARE(g.take, 40.0);
+        QCOMPARE(g.gameCount, int(draw));
+        QCOMPARE(g.nextDrawTime, QStringLiteral("14:04"));
         break;
     }
     case ScreenId::Zodiac: {
         auto &g = the<Zodiac>(f);
-        QCOMPARE(g.zd_win_position, result);
-        QCOMPARE(g.zd_history.size(), devserver::Games::kHistoryLength);
-        QCOMPARE(g.zd_totalLast_bet, 25.0);
-        QCOMPARE(g.zd_game_count, int(draw));
-        QCOMPARE(g.next_draw_time, QStringLiteral("14:04"));
+        QCOMPARE(g.winPosition, result);
+        QCOMPARE(g.history.size(), devserver::Games::kHistoryLength);
+        QCOMPARE(g.totalLastBet, 25.0);
+        QCOMPARE(g.gameCount, int(draw));
+        QCOMPARE(g.nextDrawTime, QStringLiteral("14:04"));
         break;
     }
     case ScreenId::Ziruv: {
         auto &g = the<Ziruv>(f);
-        QCOMPARE(g.ziruv_win_position, result);
-        QCOMPARE(g.ziruv_take, 40.0);
-        QCOMPARE(g.next_draw_time, QStringLiteral("14:04"));
+        QCOMPARE(g.winPosition, result);
+        QCOMPARE(g.take, 40.0);
+        QCOMPARE(g.nextDrawTime, QStringLiteral("14:04"));
         break;
     }
     case ScreenId::VideZurovi: {
