@@ -55,9 +55,9 @@ int main(int argc, char **argv)
     const int spins = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     std::vector<double> ms;
     for (int s = 0; s < spins; ++s) {
-        game.tripple_win_recieved = true;
+        game.round.resultArrived();
         game.rotate_tripple_fun_wheel_fn();
-        while (game.tripple_rotation) {
+        while (game.round.spinning()) {
             QElapsedTimer t;
             t.start();
             rig.clock.advance(1000 / platform::Clock::kStepsPerSecond + 1);

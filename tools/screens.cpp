@@ -121,7 +121,7 @@ std::function<bool(ClientFixture &)> zirereZozozeDraw(ZzMoment until)
         zz.stake(b.doubleCell((staked + 11) % 100), 10);
         zz.stake(b.single((staked + 3) % 10), 5);
         b.tripple_select_fn(staked / 100);
-        if (!zz.runTo(1) || !zz.run(1) || !zz.game().tripple_rotation)
+        if (!zz.runTo(1) || !zz.run(1) || !zz.game().round.spinning())
             return false;
         if (until == ZzMoment::Spin) {
             f.clock.advance(4200);
@@ -192,12 +192,12 @@ std::function<bool(ClientFixture &)> card120Draw(C120Moment until)
         if (!ok || until == C120Moment::Staked)
             return ok;
         const auto *game = static_cast<const Card120 *>(f.client->game(ScreenId::Card120));
-        for (int t = 0; t < 70000 && !game->card120_rotation; t += 100) {
+        for (int t = 0; t < 70000 && !game->round.spinning(); t += 100) {
             f.clock.advance(100);
             if (!f.settle())
                 return false;
         }
-        if (!game->card120_rotation)
+        if (!game->round.spinning())
             return false;
         f.clock.advance(until == C120Moment::Spin ? 3500 : 10000);
         return until == C120Moment::Spin || (f.settle() && game->card120_board.takeActive);

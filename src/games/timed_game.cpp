@@ -31,3 +31,10 @@ void TimedGame::closeToLobby()
 {
     client_.show(ScreenId::Lobby);
 }
+
+void TimedGame::wireRound(draw::DrawHooks &hooks)
+{
+    hooks.resultIn = [this] { return round.resultIn(); };
+    hooks.spinning = [this] { return round.spinning(); };
+    hooks.forgetResult = [this] { round.forget(); };
+}

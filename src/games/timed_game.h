@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/draw_clock.h"
+#include "draw/round.h"
 #include "games/game.h"
 #include "games/game_screen.h"
 
@@ -15,6 +16,10 @@ public:
     draw::DrawClock &drawClock() { return drawClock_; }
     const draw::DrawClock &drawClock() const { return drawClock_; }
 
+    // The draw round: its result in (tripple_win_recieved, double_win_recieved,
+    // card120_win_recieved) and its spin (tripple_rotation, double_rotation, card120_rotation).
+    draw::Round round;
+
 protected:
     TimedGame(GameContext &client, GameIdentity identity, int period);
 
@@ -26,6 +31,8 @@ protected:
     // The frame's texts at the set-up, the countdown included; the close control runs `close`.
     void showFrame(const QString &player, const QString &drawNumber, const QString &drawTime,
                    std::function<void()> close);
+    // The draw clock's hooks that read and drop the round's result.
+    void wireRound(draw::DrawHooks &hooks);
     // The close: shows the lobby, whose move runs the leave step.
     void closeToLobby();
 

@@ -273,7 +273,7 @@ void C120DrawTest::drawReplies()
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
     QCOMPARE(fx.f.client->showing(ScreenId::Card120), stays);
-    QCOMPARE(fx.game.card120_win_recieved, result);
+    QCOMPARE(fx.game.round.resultIn(), result);
     if (result) {
         QCOMPARE(fx.balance(), 990.5);
         QCOMPARE(fx.game.card120_win_position, QStringLiteral("B2KH"));
@@ -285,7 +285,7 @@ void C120DrawTest::drawReplies()
         QCOMPARE(fx.game.next_draw_time, QStringLiteral("14:05:00"));
         QCOMPARE(fx.game.card120_center_position, 1);
         // No spin without the wait flag: the period end starts it.
-        QVERIFY(!fx.game.card120_rotation);
+        QVERIFY(!fx.game.round.spinning());
     } else if (stays) {
         QCOMPARE(fx.balance(), money);
     }
@@ -319,7 +319,7 @@ void C120DrawTest::drawFailures()
     QVERIFY(fx.f.settle());
     QCOMPARE(fx.f.client->showing(ScreenId::Card120), stays);
     QCOMPARE(fx.f.requests(kWin).size(), stays ? failures + 1 : failures);
-    QCOMPARE(fx.game.card120_win_recieved, stays);
+    QCOMPARE(fx.game.round.resultIn(), stays);
     fx.f.server.clearScripts();
 }
 
@@ -505,7 +505,7 @@ void C120DrawTest::countdownAndLock()
     fx.f.server.clearScripts();
     fx.f.server.script(kWin, Action::reply(drawResult()), 0);
     QVERIFY(fx.run(1100, 100));
-    QVERIFY(fx.game.card120_rotation);
+    QVERIFY(fx.game.round.spinning());
     QVERIFY(!fx.game.card120_game_rotation_wait);
     fx.f.server.clearScripts();
 }
@@ -527,7 +527,7 @@ void C120DrawTest::spinLandsOnEveryName()
         const int count = fx.game.card120_game_count;
         fx.f.sound.clear();
         fx.game.rotate_card120_wheel_fn();
-        QVERIFY(fx.game.card120_rotation);
+        QVERIFY(fx.game.round.spinning());
         QVERIFY(!s.doubleMid->isVisible() && !s.doubleBottom->isVisible() && !s.wheel_arrow1->isVisible());
         QVERIFY(s.card120_bonus_anim->isVisible());
         QCOMPARE(fx.played(fx.sounds().doubel_drum6), 1);
@@ -537,7 +537,7 @@ void C120DrawTest::spinLandsOnEveryName()
         QCOMPARE(fx.played(fx.sounds().cling_snd), 1);
         QCOMPARE(s.midTxt->text(), stepped::Array_120Card_bahar_names[parsed->bahar].toString());
         fx.f.clock.advance(kSpinMs - 247 * 1000 / 30 - 10);
-        QVERIFY2(!fx.game.card120_rotation, qPrintable(name));
+        QVERIFY2(!fx.game.round.spinning(), qPrintable(name));
         QVERIFY(s.doubleMid->isVisible());
         QCOMPARE(fx.played(fx.sounds().cling_snd), 2);
         QCOMPARE(fx.f.sound.stopAlls(), 1);
@@ -579,7 +579,7 @@ void C120DrawTest::spinLabelsComeFromTheSpinsName()
     QCOMPARE(fx.f.client->rotationtime_setter, fast); // not restarted
     fx.f.clock.advance(kSpinMs);
     const c120::Scene &s = fx.game.elements();
-    QVERIFY(!fx.game.card120_rotation);
+    QVERIFY(!fx.game.round.spinning());
     QCOMPARE(s.winText->text(), QStringLiteral("JCA1"));
     QCOMPARE(s.midTxt->text(), QStringLiteral("JC"));
     QCOMPARE(s.bottomTxt->text(), QStringLiteral("A1"));
@@ -620,7 +620,7 @@ void C120DrawTest::spinEnd()
     fx.game.rotate_card120_wheel_fn();
     fx.f.sound.clear();
     fx.f.clock.advance(kSpinMs);
-    QVERIFY(!fx.game.card120_rotation);
+    QVERIFY(!fx.game.round.spinning());
     QCOMPARE(fx.board.isOpen(), open);
     QCOMPARE(fx.text(QStringLiteral("card120_total_win_txt")), ui::plainNumber(win));
     auto *popup = fx.el(QStringLiteral("card120_win_popup"));
@@ -705,14 +705,14 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     // The period ends without its result: the wait flag, take or not.
     fx.game.card120_timercomplete_fn();
     QVERIFY(fx.game.card120_game_rotation_wait);
-    QVERIFY(!fx.game.card120_rotation);
+    QVERIFY(!fx.game.round.spinning());
     fx.game.drawClock().stop();
     fx.f.server.script(kWin, Action::reply(drawResult(QStringLiteral("A3QC"))));
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
     QVERIFY(!fx.game.card120_game_rotation_wait);
-    QCOMPARE(fx.game.card120_rotation, !takePending);
-    QVERIFY(fx.game.card120_win_recieved);
+    QCOMPARE(fx.game.round.spinning(), !takePending);
+    QVERIFY(fx.game.round.resultIn());
     if (!takePending)
         return;
     QVERIFY(!fx.board.isOpen());
@@ -725,7 +725,7 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     QVERIFY(fx.board.isOpen());
     fx.game.card120_timercomplete_fn();
     fx.game.drawClock().stop();
-    QVERIFY(fx.game.card120_rotation);
+    QVERIFY(fx.game.round.spinning());
     fx.f.clock.advance(kSpinMs);
     QCOMPARE(fx.game.elements().winText->text(), QStringLiteral("QCA3"));
 }
@@ -752,7 +752,7 @@ void C120DrawTest::closingDuringASpin()
     // The next visit starts clean.
     QVERIFY(fx.f.press(QStringLiteral("cards_120_btn")) && fx.f.settle());
     QVERIFY(fx.f.client->showing(ScreenId::Card120));
-    QVERIFY(!fx.game.card120_rotation);
+    QVERIFY(!fx.game.round.spinning());
     QVERIFY(!fx.el(QStringLiteral("card120_Center"))->isVisible());
     QVERIFY(!fx.el(QStringLiteral("card120_bonus_anim"))->isVisible());
     QVERIFY(fx.el(QStringLiteral("doubleMid"))->isVisible());
@@ -810,7 +810,7 @@ void C120DrawTest::twoWholeDraws()
     QCOMPARE(fx.f.server.balance(ClientFixture::kUser), 976.0);
     QVERIFY(fx.run(11000, 100)); // the period end, with or without the wait flag
     QVERIFY(fx.run(kSpinMs + 200, 100));
-    QVERIFY(!fx.game.card120_rotation);
+    QVERIFY(!fx.game.round.spinning());
     QCOMPARE(fx.game.card120_win_position, c120::cardNames120()[lost]);
     QCOMPARE(fx.game.elements().winText->text(),
              c120::baharCard(lost % 12) + c120::andarCode(lost / 12));
@@ -828,7 +828,7 @@ void C120DrawTest::twoWholeDraws()
     QVERIFY(fx.run(fx.game.drawClock().time_remaining * 1000 - 10500, 250));
     QCOMPARE(fx.f.requests(kBet).size(), 2);
     QVERIFY(fx.run(11000 + kSpinMs + 200, 100));
-    QVERIFY(!fx.game.card120_rotation);
+    QVERIFY(!fx.game.round.spinning());
     const double win = 4 * devserver::Card120Calls::kNamePays * bonus;
     QCOMPARE(fx.game.card120_board.winAmount, win);
     QVERIFY(fx.game.card120_board.takeActive);

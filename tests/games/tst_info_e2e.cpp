@@ -100,7 +100,7 @@ void InfoEndToEndTest::betDrawAndTake()
     // The draw: the window stays usable through the spin and shows the ticket won.
     QVERIFY(f.runTo(1));
     QVERIFY(f.run(1));
-    QVERIFY(f.game().tripple_rotation);
+    QVERIFY(f.game().round.spinning());
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
     QCOMPARE(b.winAmount, win);
@@ -218,7 +218,7 @@ void InfoEndToEndTest::riruriDeveva()
     ClientFixture f;
     RdPlay rd{f};
     InfoWindow &w = rd.game().infoWindow();
-    auto throughTheDraw = [&] { return rd.runTo(1) && rd.run(1000) && rd.game().double_rotation && rd.run(9500); };
+    auto throughTheDraw = [&] { return rd.runTo(1) && rd.run(1000) && rd.game().round.spinning() && rd.run(9500); };
     QVERIFY(rd.enter(50));
     const qint64 draw = rd.draws().currentDraw();
     const int n = rd.comingResult();

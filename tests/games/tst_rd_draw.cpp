@@ -160,18 +160,18 @@ void RdDrawTest::aPeriodOnTheScreen()
     QVERIFY(g.runTo(5));
     QCOMPARE(g.requests(QStringLiteral("win")), 1);
     QCOMPARE(g.fixture.text(QStringLiteral("min_txt")), QStringLiteral("05"));
-    QVERIFY(!g.game().double_win_recieved);
+    QVERIFY(!g.game().round.resultIn());
     QVERIFY(g.runTo(1));
     QCOMPARE(g.requests(QStringLiteral("win")), 5); // one a second while "wait" comes
     QCOMPARE(g.game().drawRequest.attempts, 5);
     QVERIFY(g.run(1000));
     // The period ended before the result: the wait flag, then the result spins on arrival.
-    QVERIFY(g.game().double_rotation);
+    QVERIFY(g.game().round.spinning());
     QVERIFY(!g.game().double_game_rotation_wait);
     QCOMPARE(g.played(g.sounds().tripple_snd), 10); // 9 down to 0
     QCOMPARE(g.game().drawClock().time_remaining, 60);
     QVERIFY(g.run(10000));
-    QVERIFY(!g.game().double_rotation);
+    QVERIFY(!g.game().round.spinning());
     QCOMPARE(g.game().drawClock().time_remaining, 50);
     QCOMPARE(g.game().double_game_count, int(g.draws().currentDraw()));
 }
@@ -350,7 +350,7 @@ void RdDrawTest::drawReply()
     QVERIFY(g.runTo(5));
     QCOMPARE(g.requests(QStringLiteral("win")), 1);
     QCOMPARE(g.showing(), stays);
-    QCOMPARE(g.game().double_win_recieved, resultIn);
+    QCOMPARE(g.game().round.resultIn(), resultIn);
     if (!stays)
         return;
     if (!resultIn) {
@@ -370,12 +370,12 @@ void RdDrawTest::drawReply()
     QCOMPARE(d.double_history_doubles, QList<int>({7, 24}));
     QCOMPARE(d.double_center_position, json.value("double_bonus").toInt());
     // The result is held for the period end: no spin before it, and no more requests.
-    QVERIFY(!d.double_rotation);
+    QVERIFY(!d.round.spinning());
     QVERIFY(g.runTo(1));
-    QVERIFY(!d.double_rotation);
+    QVERIFY(!d.round.spinning());
     QCOMPARE(g.requests(QStringLiteral("win")), 1);
     QVERIFY(g.run(1000));
-    QVERIFY(d.double_rotation);
+    QVERIFY(d.round.spinning());
 }
 
 void RdDrawTest::drawFailures_data()
@@ -421,11 +421,11 @@ void RdDrawTest::aResultInBeforeThePeriodEndSpinsAtTheEnd()
     g.calls().setResultDelayMs(-6000);
     QVERIFY(g.enter(9));
     QVERIFY(g.runTo(5));
-    QVERIFY(g.game().double_win_recieved);
+    QVERIFY(g.game().round.resultIn());
     QVERIFY(g.runTo(1));
-    QVERIFY(!g.game().double_rotation);
+    QVERIFY(!g.game().round.spinning());
     QVERIFY(g.run(1000));
-    QVERIFY(g.game().double_rotation);
+    QVERIFY(g.game().round.spinning());
     QVERIFY(!g.game().double_game_rotation_wait);
 }
 
@@ -569,7 +569,7 @@ void RdDrawTest::closeStopsEverything()
     QVERIFY(h.enter(6));
     QVERIFY(h.runTo(1));
     QVERIFY(h.run(4000));
-    QVERIFY(h.game().double_rotation);
+    QVERIFY(h.game().round.spinning());
     const int count = h.game().double_game_count;
     QVERIFY(h.fixture.press(QStringLiteral("close_double")));
     QVERIFY(h.inLobby());
@@ -579,7 +579,7 @@ void RdDrawTest::closeStopsEverything()
     QVERIFY(h.fixture.press(QStringLiteral("double_chance_btn")) && h.fixture.settle());
     QVERIFY(h.showing());
     const RdScene &e = h.game().elements();
-    QVERIFY(!h.game().double_rotation);
+    QVERIFY(!h.game().round.spinning());
     QVERIFY(!e.doubleSpinAnim->isVisible());
     QVERIFY(!e.doubleMid->isVisible());
     QCOMPARE(e.doubleCenter->look(), 1);
@@ -606,7 +606,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
     QVERIFY(g.run(1000));
     QCOMPARE(g.requests(QStringLiteral("win")), 0);
     QVERIFY(g.game().double_game_rotation_wait);
-    QVERIFY(!g.game().double_rotation);
+    QVERIFY(!g.game().round.spinning());
     // While the flag is set the countdown keeps its last value.
     QVERIFY(g.run(3000));
     QCOMPARE(g.fixture.text(QStringLiteral("min_txt")), QStringLiteral("00"));
@@ -614,14 +614,14 @@ void RdDrawTest::aPeriodWithoutItsResult()
     for (int period = 0; period < 3; ++period) {
         QVERIFY(g.runTo(5));
         QVERIFY2(!g.game().double_game_rotation_wait, qPrintable(QString::number(period)));
-        QVERIFY(g.game().double_win_recieved);
-        QVERIFY(!g.game().double_rotation); // held for the period end
+        QVERIFY(g.game().round.resultIn());
+        QVERIFY(!g.game().round.spinning()); // held for the period end
         QVERIFY(g.runTo(1));
-        QVERIFY(!g.game().double_rotation);
+        QVERIFY(!g.game().round.spinning());
         QVERIFY(g.run(1000));
-        QVERIFY(g.game().double_rotation);
+        QVERIFY(g.game().round.spinning());
         QVERIFY(g.run(9500));
-        QVERIFY(!g.game().double_rotation);
+        QVERIFY(!g.game().round.spinning());
         // A losing draw: the board opens again with the period well ahead.
         QVERIFY(g.board().isOpen());
         QVERIFY(g.game().drawClock().time_remaining > 11);

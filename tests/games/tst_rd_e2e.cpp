@@ -33,7 +33,7 @@ struct Rd : RdPlay {
     // Runs through the period end and the spin that follows it.
     [[nodiscard]] bool throughTheDraw()
     {
-        return runTo(1) && run(1000) && game().double_rotation && run(9500) && !game().double_rotation;
+        return runTo(1) && run(1000) && game().round.spinning() && run(9500) && !game().round.spinning();
     }
 };
 
@@ -106,7 +106,7 @@ void RdEndToEndTest::aLostDrawThenAWonDrawTaken()
     QVERIFY(rd.runTo(3));
     QCOMPARE(int(rd.fixture.requests(QStringLiteral("win")).size()), draws);
     QVERIFY(rd.run(3000));
-    QVERIFY(!rd.game().double_rotation);
+    QVERIFY(!rd.game().round.spinning());
     QVERIFY(rd.game().board.takeActive);
 
     // The take credits the win.

@@ -40,7 +40,7 @@ struct Spin : RdPlay {
         d.double_pos_2 = n % 10;
         d.board.winAmount = win;
         d.double_center_position = bonus;
-        d.double_win_recieved = true;
+        d.round.resultArrived();
     }
     const RdScene &e() const { return game().elements(); }
 };
@@ -102,7 +102,7 @@ void RdSpinTest::everyResultLandsWithoutAJump()
     s.result(result);
     s.fixture.sound.clear();
     d.rotate_double_fun_wheel_fn();
-    QVERIFY(d.double_rotation);
+    QVERIFY(d.round.spinning());
     QCOMPARE(s.fixture.client->rotationtime_setter, 130);
     QCOMPARE(s.e().double_wheel1->angle(), 10.0);
     QCOMPARE(s.e().double_wheel2->angle(), 10.0);
@@ -119,10 +119,10 @@ void RdSpinTest::everyResultLandsWithoutAJump()
     const qint64 started = s.fixture.clock.now();
     qint64 ended = 0;
     const platform::CallId recorder = s.fixture.clock.addStep([&] {
-        if (!d.double_rotation && ended == 0)
+        if (!d.round.spinning() && ended == 0)
             ended = s.fixture.clock.now();
         if (seen.size() < size_t(kSteps) + 5)
-            seen.push_back({s.e().double_wheel1->angle(), s.e().double_wheel2->angle(), d.double_rotation,
+            seen.push_back({s.e().double_wheel1->angle(), s.e().double_wheel2->angle(), d.round.spinning(),
                             s.played(s.sounds().cling_snd), s.e().doubleMid->isVisible()});
     });
     s.fixture.clock.advance(11000);
@@ -231,7 +231,7 @@ void RdSpinTest::resultStep()
     s.fixture.sound.clear();
     d.rotate_double_fun_wheel_fn();
     s.fixture.clock.advance(10000);
-    QVERIFY(!d.double_rotation);
+    QVERIFY(!d.round.spinning());
 
     QCOMPARE(d.double_game_count, count + 1);
     QCOMPARE(s.fixture.text(QStringLiteral("double_unique_id_txt")), QString::number(count + 1));
@@ -240,7 +240,7 @@ void RdSpinTest::resultStep()
     QCOMPARE(s.fixture.text(QStringLiteral("double_nextDraw_time1")), QStringLiteral("02:05 PM"));
     QCOMPARE(s.fixture.text(QStringLiteral("double_hst_0")), QStringLiteral("42"));
     QCOMPARE(b.winText().text(), ui::plainNumber(win));
-    QVERIFY(!d.double_win_recieved);
+    QVERIFY(!d.round.resultIn());
     QTEST(b.isOpen(), "open");
     QCOMPARE(d.board.takeActive, takeArmed);
     QCOMPARE(b.takeButton().look(), takeArmed ? 1 : 2);
@@ -273,7 +273,7 @@ void RdSpinTest::aSpinNeverStartsWhileOneRuns()
     // No result known: no spin.
     d.double_pos_1 = -1;
     d.rotate_double_fun_wheel_fn();
-    QVERIFY(!d.double_rotation);
+    QVERIFY(!d.round.spinning());
     s.result(7);
     d.rotate_double_fun_wheel_fn();
     s.fixture.clock.advance(3000);
@@ -282,7 +282,7 @@ void RdSpinTest::aSpinNeverStartsWhileOneRuns()
     d.rotate_double_fun_wheel_fn();
     QCOMPARE(d.spin().spin()->steps(), steps);
     s.fixture.clock.advance(8000);
-    QVERIFY(!d.double_rotation);
+    QVERIFY(!d.round.spinning());
     // The spin lands on the result it started with.
     QCOMPARE(s.e().winTxt->text(), QStringLiteral("07"));
     QCOMPARE(s.e().double_wheel2->angle(), scene::Element::normalizeAngle(stepped::double_last_posArr2[7]));

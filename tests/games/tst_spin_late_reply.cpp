@@ -136,11 +136,11 @@ void SpinLateReplyTest::zirereZozoze()
     f.server.script(kWin, Action::reply(zzReply(712, 40, 5000)));
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
-    QVERIFY(until(f, [&] { return g.tripple_rotation; }, 1100));
+    QVERIFY(until(f, [&] { return g.round.spinning(); }, 1100));
     QCOMPARE(f.left(), late);
     QVERIFY(until(f, [&] { return f.left() == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
-    QVERIFY(g.tripple_rotation);
+    QVERIFY(g.round.spinning());
     QCOMPARE(g.tripple_pos_1 * 100 + g.tripple_pos_2 * 10 + g.tripple_pos_3, 305);
     QCOMPARE(g.tripple_board.winAmount, 0.0);
 
@@ -148,13 +148,13 @@ void SpinLateReplyTest::zirereZozoze()
     const Sound &bell = f.sounds().triple_final_bell;
     QVERIFY(until(f, [&] { return f.played(bell) == 1; }, 10000));
     QCOMPARE(w.unique_id_txt->text(), QStringLiteral("Game ID: 4322"));
-    QCOMPARE(g.tripple_rotation, crosses);
+    QCOMPARE(g.round.spinning(), crosses);
     if (!crosses) {
         QCOMPARE(w.main_txt->text(), QStringLiteral("305"));
         QCOMPARE(g.tripple_board.winText().text(), QStringLiteral("WIN: 0"));
         QCOMPARE(g.tripple_board.single(5).look(), 3);
-        QVERIFY(g.tripple_win_recieved); // the newer one, for the period end
-        QVERIFY(until(f, [&] { return g.tripple_rotation; }, 6000));
+        QVERIFY(g.round.resultIn()); // the newer one, for the period end
+        QVERIFY(until(f, [&] { return g.round.spinning(); }, 6000));
         QCOMPARE(f.left(), ZzFixture::kPeriod);
     }
 
@@ -166,10 +166,10 @@ void SpinLateReplyTest::zirereZozoze()
     QVERIFY(g.tripple_board.takeActive);
     QCOMPARE(g.tripple_board.single(2).look(), 3);
     QCOMPARE(g.tripple_board.doubleCell(12).look(), 3);
-    QVERIFY(!g.tripple_win_recieved);
+    QVERIFY(!g.round.resultIn());
     QVERIFY(!f.game().tripple_game_rotation_wait);
     QVERIFY(f.run(3));
-    QVERIFY(!g.tripple_rotation);
+    QVERIFY(!g.round.spinning());
     QCOMPARE(f.played(bell), 2);
 }
 
@@ -192,36 +192,36 @@ void SpinLateReplyTest::riruriDeveva()
     f.server.script(kWin, Action::reply(rdReply(71, 40, 5000)));
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
-    QVERIFY(until(f, [&] { return g.double_rotation; }, 1100));
+    QVERIFY(until(f, [&] { return g.round.spinning(); }, 1100));
     QCOMPARE(g.drawClock().time_remaining, late);
     QVERIFY(until(f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
-    QVERIFY(g.double_rotation);
+    QVERIFY(g.round.spinning());
     QCOMPARE(g.double_pos_1 * 10 + g.double_pos_2, 38);
     QCOMPARE(g.board.winAmount, 0.0);
 
     // The first spin's result step shows its own draw.
     QVERIFY(until(f, [&] { return s.double_unique_id_txt->text() == QStringLiteral("4322"); }, 10000));
     QCOMPARE(s.winTxt->text(), crosses ? QString() : QStringLiteral("38"));
-    QCOMPARE(g.double_rotation, crosses);
+    QCOMPARE(g.round.spinning(), crosses);
     if (!crosses) {
         QCOMPARE(rd.board().winText().text(), ui::plainNumber(0));
         QVERIFY(!g.board.takeActive);
-        QVERIFY(g.double_win_recieved); // the newer one, for the period end
-        QVERIFY(until(f, [&] { return g.double_rotation; }, 6000));
+        QVERIFY(g.round.resultIn()); // the newer one, for the period end
+        QVERIFY(until(f, [&] { return g.round.spinning(); }, 6000));
         QCOMPARE(g.drawClock().time_remaining, RdPlay::kPeriod);
     }
 
     // The newer result, spun once to its own values.
-    QVERIFY(until(f, [&] { return !g.double_rotation; }, 12000));
+    QVERIFY(until(f, [&] { return !g.round.spinning(); }, 12000));
     QCOMPARE(s.winTxt->text(), QStringLiteral("71"));
     QCOMPARE(s.double_unique_id_txt->text(), QStringLiteral("5001"));
     QCOMPARE(rd.board().winText().text(), ui::plainNumber(40));
     QVERIFY(g.board.takeActive);
-    QVERIFY(!g.double_win_recieved);
+    QVERIFY(!g.round.resultIn());
     QVERIFY(!g.double_game_rotation_wait);
     QVERIFY(rd.run(3000));
-    QVERIFY(!g.double_rotation);
+    QVERIFY(!g.round.spinning());
     QCOMPARE(s.double_unique_id_txt->text(), QStringLiteral("5001"));
 }
 
@@ -245,35 +245,35 @@ void SpinLateReplyTest::card120()
     f.server.script(kWin, Action::reply(c120Reply(QStringLiteral("B5KH"), 40, 5000)));
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
-    QVERIFY(until(f, [&] { return g.card120_rotation; }, 1100));
+    QVERIFY(until(f, [&] { return g.round.spinning(); }, 1100));
     QCOMPARE(g.drawClock().time_remaining, late);
     QVERIFY(until(f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
-    QVERIFY(g.card120_rotation);
+    QVERIFY(g.round.spinning());
 
     // The first spin's result step shows its own draw.
     QVERIFY(until(f, [&] { return s.card120_unique_id_txt->text() == QStringLiteral("4322"); }, 12000));
-    QCOMPARE(g.card120_rotation, crosses);
+    QCOMPARE(g.round.spinning(), crosses);
     if (!crosses) {
         QCOMPARE(s.winText->text(), QStringLiteral("QCA3"));
         QCOMPARE(g.card120_board.winText().text(), ui::plainNumber(0));
         QCOMPARE(s.history[0].series->text(), QStringLiteral("QC"));
         QVERIFY(!g.card120_board.takeActive);
-        QVERIFY(g.card120_win_recieved); // the newer one, for the period end
-        QVERIFY(until(f, [&] { return g.card120_rotation; }, 6000));
+        QVERIFY(g.round.resultIn()); // the newer one, for the period end
+        QVERIFY(until(f, [&] { return g.round.spinning(); }, 6000));
         QCOMPARE(g.drawClock().time_remaining, Card120::kPeriod);
     }
 
     // The newer result, spun once to its own values.
-    QVERIFY(until(f, [&] { return !g.card120_rotation; }, 12000));
+    QVERIFY(until(f, [&] { return !g.round.spinning(); }, 12000));
     QCOMPARE(s.winText->text(), QStringLiteral("KHB5"));
     QCOMPARE(s.card120_unique_id_txt->text(), QStringLiteral("5001"));
     QCOMPARE(g.card120_board.winText().text(), ui::plainNumber(40));
     QVERIFY(g.card120_board.takeActive);
-    QVERIFY(!g.card120_win_recieved);
+    QVERIFY(!g.round.resultIn());
     QVERIFY(!g.card120_game_rotation_wait);
     QVERIFY(fx.run(3000));
-    QVERIFY(!g.card120_rotation);
+    QVERIFY(!g.round.spinning());
     QCOMPARE(s.card120_unique_id_txt->text(), QStringLiteral("5001"));
 }
 

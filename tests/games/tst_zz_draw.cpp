@@ -244,7 +244,7 @@ void ZzDrawTest::drawPolling()
     QCOMPARE(f.requests(QStringLiteral("win")).size(), requests);
     QVERIFY(!f.game().tripple_draw.inFlight);
     if (open)
-        QVERIFY(f.game().tripple_win_recieved);
+        QVERIFY(f.game().round.resultIn());
 }
 
 // An unbroken run of "wait" never closes the game: asked again every second, through the period
@@ -294,7 +294,7 @@ void ZzDrawTest::drawReplyValuesOutOfRange()
     QVERIFY(f.run(1));
     QVERIFY(f.client->showing(ScreenId::Lobby));
     QCOMPARE(f.game().tripple_pos_1, before); // nothing of the reply was taken
-    QVERIFY(!f.game().tripple_win_recieved);
+    QVERIFY(!f.game().round.resultIn());
 }
 
 void ZzDrawTest::takeReply_data()

@@ -50,20 +50,20 @@ void ZzEndToEndTest::aWholePeriod()
 
     QVERIFY(f.runTo(5));
     QCOMPARE(f.requests(QStringLiteral("win")).size(), 1);
-    QVERIFY(!g.tripple_win_recieved); // "wait"
+    QVERIFY(!g.round.resultIn()); // "wait"
     QVERIFY(f.runTo(1));
-    QVERIFY(g.tripple_win_recieved);
+    QVERIFY(g.round.resultIn());
     QCOMPARE(f.requests(QStringLiteral("win")).size(), 4); // at 5, 4 and 3 "wait", at 2 the result
-    QVERIFY(!g.tripple_rotation);
+    QVERIFY(!g.round.spinning());
 
     // The period end: the spin, and the next period at once.
     QVERIFY(f.run(1));
-    QVERIFY(g.tripple_rotation);
+    QVERIFY(g.round.spinning());
     QVERIFY(!f.game().tripple_game_rotation_wait);
     QCOMPARE(f.left(), 120);
     QCOMPARE(g.drawClock().timer().repeatCount(), 120);
     QVERIFY(f.runSpin());
-    QVERIFY(!g.tripple_rotation);
+    QVERIFY(!g.round.spinning());
 
     // The win is pending.
     const double win = ui::cents((1 * 900 + 2 * 9) * bonus);
@@ -113,9 +113,9 @@ void ZzEndToEndTest::twoDraws()
     // then): the wait flag starts the spin on its arrival.
     f.stake(b.triple(n1 / 100, n1 % 100), 10);
     QVERIFY(f.runTo(1));
-    QVERIFY(!g.tripple_win_recieved);
+    QVERIFY(!g.round.resultIn());
     QVERIFY(f.run(1));
-    QVERIFY(g.tripple_rotation);
+    QVERIFY(g.round.spinning());
     QVERIFY(!f.game().tripple_game_rotation_wait);
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
@@ -141,7 +141,7 @@ void ZzEndToEndTest::twoDraws()
     // Its result loses: the board is cleared and reopens for draw 3.
     QVERIFY(f.runTo(1));
     QVERIFY(f.run(1));
-    QVERIFY(g.tripple_rotation);
+    QVERIFY(g.round.spinning());
     QVERIFY(f.runSpin());
     QCOMPARE(g.tripple_wheels.main_txt->text(), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));
     QVERIFY(!b.takeActive);

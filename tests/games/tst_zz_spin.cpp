@@ -28,7 +28,7 @@ void spinTo(ZzFixture &f, int n, double win = 0, int bonus = 1)
     g.tripple_pos_3 = n % 10;
     g.tripple_board.winAmount = win;
     g.triple_center_position = bonus;
-    g.tripple_win_recieved = true;
+    g.round.resultArrived();
     g.rotate_tripple_fun_wheel_fn();
 }
 
@@ -70,7 +70,7 @@ void ZzSpinTest::trajectory()
     const std::array<double, 3> rest{stepped::last_posArr1[digits[0]], stepped::last_posArr2[digits[1]],
                                      stepped::last_posArr3[digits[2]]};
     spinTo(f, result);
-    QVERIFY(g.tripple_rotation);
+    QVERIFY(g.round.spinning());
     QCOMPARE(f.info(), QStringLiteral("For Amusement Only No Cash Value"));
     QVERIFY(g.tripple_wheels.inner_rotating_wheel->isVisible());
 
@@ -89,7 +89,7 @@ void ZzSpinTest::trajectory()
     });
     f.clock.advance(qint64(237 * kStepMs) + 1);
     f.clock.removeStep(recorder);
-    QVERIFY(!g.tripple_rotation);
+    QVERIFY(!g.round.spinning());
     QCOMPARE(int(frames.size()), 237);
     QCOMPARE(f.sound.count(cling), 3);
     // The stop sounds at slow steps 51 and 101 and at the end.
@@ -162,7 +162,7 @@ void ZzSpinTest::resultStep()
     b.alreadyPlacedBet = true;
     spinTo(f, 305, win);
     QVERIFY(f.runSpin());
-    QVERIFY(!f.game().tripple_rotation);
+    QVERIFY(!f.game().round.spinning());
     QCOMPARE(f.left(), left);
 
     QCOMPARE(b.isOpen(), open);
@@ -175,7 +175,7 @@ void ZzSpinTest::resultStep()
     QCOMPARE(f.played(f.sounds().place_your_bets), voice ? 1 : 0);
     QCOMPARE(f.played(f.sounds().triple_final_bell), 1);
     QCOMPARE(b.winText().text(), QStringLiteral("WIN: ") + ui::plainNumber(win));
-    QVERIFY(!f.game().tripple_win_recieved);
+    QVERIFY(!f.game().round.resultIn());
     // A settled draw's stakes still count as sent while they stay on the locked board.
     QCOMPARE(b.alreadyPlacedBet, stakesKept && !takeArmed);
 }
@@ -295,9 +295,9 @@ void ZzSpinTest::closingDuringTheSpin()
     f.clock.advance(10000);
     QCOMPARE(g.game_count, 10); // no result step
     QVERIFY(!g.tripple_wheels.markers[0]->isVisible());
-    QVERIFY(!g.tripple_rotation);
+    QVERIFY(!g.round.spinning());
     QVERIFY(!g.spinDriver().running());
-    QVERIFY(!g.tripple_win_recieved);
+    QVERIFY(!g.round.resultIn());
     QCOMPARE(int(f.sound.events().size()), sounds);
 
     QVERIFY(f.enter(60));
@@ -324,7 +324,7 @@ void ZzSpinTest::aSpinNeverStartsWhileOneRuns()
     spinTo(f, 111); // a second start while the first runs
     QCOMPARE(g.spinDriver().spin()->steps(), steps);
     f.clock.advance(qint64(237 * kStepMs) - 2000 + 50);
-    QVERIFY(!g.tripple_rotation);
+    QVERIFY(!g.round.spinning());
     QCOMPARE(g.spinDriver().spin()->steps(), 237);
     QCOMPARE(f.played(f.sounds().cling_snd), 3);
     QCOMPARE(f.played(f.sounds().triple_final_bell), 1);

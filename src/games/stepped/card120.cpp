@@ -45,8 +45,7 @@ void Card120::resetStartValues()
 {
     drawClock_.idle();
     card120_game_rotation_wait = false;
-    card120_win_recieved = false;
-    card120_rotation = false;
+    round.reset();
     card120_board.alreadyPlacedBet = false;
     card120_buy_send = false;
     card120_board.takeActive = false;
@@ -82,8 +81,7 @@ void Card120::setup()
 
     card120_board.alreadyPlacedBet = false;
     card120_board.takeActive = false;
-    card120_rotation = false;
-    card120_win_recieved = false;
+    round.reset();
     card120_game_rotation_wait = false;
     card120_buy_send = false;
     drawRequest_->reset();
@@ -172,8 +170,7 @@ void Card120::leave()
     // Nothing of the visit acts after it: holds, spin, delays, the poll and the animations.
     card120_board.remove_card120_betting();
     spin_.stop();
-    card120_rotation = false;
-    card120_win_recieved = false;
+    round.reset();
     card120_game_rotation_wait = false;
     drawRequest_->stopWait();
     stopDelays();

@@ -55,8 +55,6 @@ public:
     void closeFrom_card120();
 
     bool card120_game_rotation_wait = false;
-    bool card120_win_recieved = false;
-    bool card120_rotation = false;
     bool card120_buy_send = false;
 
     // The last drawn name ("A1JC"), its andar code and bahar card, and their indices.
@@ -132,8 +130,6 @@ private:
         int left = 0; // the period's seconds left at the start
     };
     Spun spun_;
-    // A result landed while the spin ran: it stays in for a spin of its own.
-    bool resultDuringSpin_ = false;
     platform::TimerPtr card120_midTimer;
     platform::TimerPtr card120_bottomTimer;
     platform::TimerPtr card120_wheelArrow_timer;

@@ -73,14 +73,12 @@ void Card120::configureClock()
             scene_.card120_time_txt->setColor(*colour);
     };
     h.lastSecond = [this](int) {
-        if (!card120_rotation)
+        if (!round.spinning())
             client_.sounds().tripple_snd.play();
     };
     h.lock = [this] { lockActions(); };
     h.drawMilestone = [this] { drawRequest_->renew(); };
-    h.resultIn = [this] { return card120_win_recieved; };
-    h.spinning = [this] { return card120_rotation; };
-    h.forgetResult = [this] { card120_win_recieved = false; };
+    wireRound(h);
     h.pendingTake = [this] { return card120_board.takeActive; };
     h.startSpin = [this] { rotate_card120_wheel_fn(); };
     h.close = [this] { closeFrom_card120(); };
@@ -182,8 +180,7 @@ bool Card120::drawReplied(net::ApiReply &reply)
     if (!reply.ok() || !name)
         return false;
 
-    card120_win_recieved = true;
-    resultDuringSpin_ = card120_rotation;
+    round.resultArrived();
     client_.session.game_balance = credit;
     card120_win_position = reply.text(QStringLiteral("winNumber"));
     card120_pos_1 = card120_win_position.left(2);

@@ -11,7 +11,7 @@
 void Card120::rotate_card120_wheel_fn()
 {
     // One spin at a time; the result of a running spin is not replaced.
-    if (card120_rotation)
+    if (round.spinning())
         return;
     const stepped::Card120Name name{card120_winindex1, card120_winindex2};
     auto spin = stepped::card120Spin(name, client_.rotationtime_setter);
@@ -20,7 +20,6 @@ void Card120::rotate_card120_wheel_fn()
     spinName_ = name;
     spun_ = {card120_board.winAmount, card120_center_position, card120_game_count, next_draw_time,
              card120_history_andar, card120_history_bahar, card120_history_time, drawClock_.time_remaining};
-    resultDuringSpin_ = false;
     infoPage_->hide();
     for (int w = 0; w < 2; ++w)
         (w == 0 ? scene_.wheel1_120 : scene_.wheel2_120)->setAngle(spin->angleDegrees(w));
@@ -36,7 +35,7 @@ void Card120::rotate_card120_wheel_fn()
     scene_.wheelFrame->setLook(2);
     card120_board.winText().setText(QString());
     client_.sounds().doubel_drum6.play();
-    card120_rotation = true;
+    round.startSpin();
     card120_board.infoText().setText(QString());
 }
 
@@ -68,7 +67,7 @@ void Card120::card120_rotate_wheel_fn()
     const QString andar = c120::andarCode(spinName_.andar);
     const QString bahar = c120::baharCard(spinName_.bahar);
     const int count = spun_.count + 1;
-    if (!resultDuringSpin_)
+    if (!round.nextIn())
         card120_game_count = count;
     scene_.card120_unique_id_txt->setText(QString::number(count));
     scene_.card120_bonus_anim->setLook(1);
@@ -78,7 +77,7 @@ void Card120::card120_rotate_wheel_fn()
     scene_.winText->setText(bahar + andar);
     scene_.bonus->setLook(spun_.centre);
     scene_.card120_Center->setVisible(true);
-    card120_rotation = false;
+    round.spinStopped();
     client_.sounds().stopAll();
     client_.sounds().cling_snd.play();
     scene_.wheel1_120->setAngle(stepped::card120_wheel1_lastpos[spinName_.bahar]);
@@ -88,8 +87,8 @@ void Card120::card120_rotate_wheel_fn()
     fireOnScreen(card120_wheelArrow_timer, [this] { scene_.wheel_arrow1->setVisible(true); });
     scene_.card120_DrawTime_txt->setText(card120_am_pm_fun(spun_.nextDraw));
     card120_board.winText().setText(ui::plainNumber(spun_.win));
-    if (!resultDuringSpin_)
-        card120_win_recieved = false;
+    if (!round.nextIn())
+        round.forget();
 
     if (spun_.win > 0) {
         scene_.win_txt->setText(ui::plainNumber(spun_.win));
@@ -113,9 +112,9 @@ void Card120::card120_rotate_wheel_fn()
 
 void Card120::spinNewerResult()
 {
-    if (!resultDuringSpin_)
+    if (!round.nextIn())
         return;
-    resultDuringSpin_ = false;
+    round.nextTaken();
     // A period ended during the spin (more seconds left than at its start): that period's result
     // spins at once, as a late one does; else its own period end spins it.
     if (drawClock_.time_remaining > spun_.left) {

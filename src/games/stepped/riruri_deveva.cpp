@@ -62,8 +62,7 @@ void RiruriDeveva::resetStartValues()
     stopMarkers();
     drawRequest.reset();
     double_game_rotation_wait = false;
-    double_win_recieved = false;
-    double_rotation = false;
+    round.reset();
     double_bet_in_flight = false;
     double_pos_1 = double_pos_2 = -1;
     double_center_position = 0;
@@ -103,8 +102,7 @@ void RiruriDeveva::setup()
     scene_.doubleSpinAnim->setVisible(false);
     scene_.wheelFrame->setLook(1);
     scene_.timslid->setLook(RdScene::kSliderLooks);
-    double_win_recieved = false;
-    double_rotation = false;
+    round.reset();
     double_bet_in_flight = false;
 
     board.setup();
@@ -132,8 +130,7 @@ void RiruriDeveva::leave()
     notification_->stop();
     drawRequest.stopWait();
     // Nothing of this visit's draw carries into the next one.
-    double_rotation = false;
-    double_win_recieved = false;
+    round.reset();
     double_game_rotation_wait = false;
     scene_.close_double_small->off(Event::Press);
     TimedGame::leave();

@@ -68,8 +68,6 @@ public:
 
     // A draw period ended before its result came; the lobby's set-up clears it.
     bool double_game_rotation_wait = false;
-    bool double_win_recieved = false;
-    bool double_rotation = false;
     // A bet request of the game is unanswered.
     bool double_bet_in_flight = false;
 

@@ -66,14 +66,12 @@ void RiruriDeveva::configureDraw()
         showCountdown();
     };
     hooks.lastSecond = [this](int) {
-        if (!double_rotation && !double_game_rotation_wait)
+        if (!round.spinning() && !double_game_rotation_wait)
             client_.sounds().tripple_snd.play();
     };
     hooks.lock = [this] { lockAtEleven(); };
     hooks.drawMilestone = [this] { drawRequest.renew(); };
-    hooks.resultIn = [this] { return double_win_recieved; };
-    hooks.spinning = [this] { return double_rotation; };
-    hooks.forgetResult = [this] { double_win_recieved = false; };
+    wireRound(hooks);
     hooks.pendingTake = [this] { return board.takeActive; };
     hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
     hooks.close = [this] { close_doubleGamefN(); };
@@ -82,7 +80,7 @@ void RiruriDeveva::configureDraw()
     draw::DrawRequest::Hooks request;
     request.allowed = [this] { return !board.takeActive; };
     request.result = [this](net::ApiReply &reply) { return readResult(reply); };
-    request.spinning = [this] { return double_rotation; };
+    request.spinning = [this] { return round.spinning(); };
     request.close = [this] { close_doubleGamefN(); };
     drawRequest.configure(params, std::move(request));
 }
@@ -176,7 +174,7 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
     if (!reply.ok())
         return false;
 
-    double_win_recieved = true;
+    round.resultArrived();
     client_.session.game_balance = ui::cents(credit);
     double_pos_1 = number / 10;
     double_pos_2 = number % 10;

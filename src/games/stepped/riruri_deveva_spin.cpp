@@ -61,7 +61,7 @@ void RiruriDeveva::wheelArrow_timerComplt()
 void RiruriDeveva::rotate_double_fun_wheel_fn()
 {
     // A spin never starts while one is running, nor before a result is known.
-    if (double_rotation || spin_.running())
+    if (round.spinning() || spin_.running())
         return;
     auto spin = stepped::twoWheelSpin(double_pos_1, double_pos_2, client_.rotationtime_setter);
     if (!spin)
@@ -80,7 +80,7 @@ void RiruriDeveva::rotate_double_fun_wheel_fn()
     board.winText().setText(QString());
     board.hideWinPopup();
     client_.sounds().doubel_drum6.play();
-    double_rotation = true;
+    round.startSpin();
     spin_.start(*spin, [this](const stepped::SpinStep &s) { double_rotate_wheel_fn(s); });
 }
 
@@ -112,7 +112,7 @@ void RiruriDeveva::spinEnd(const stepped::SpinStep &s)
     scene_.doubleSpinAnim->setVisible(false);
     scene_.doubleSpinAnim->setLook(1);
     scene_.wheelFrame->setLook(1);
-    double_rotation = false;
+    round.spinStopped();
     client_.sounds().stopAll();
     client_.sounds().cling_snd.play();
     scene_.double_wheel1->setAngle(stepped::degrees(s.angles[0]));
@@ -123,7 +123,7 @@ void RiruriDeveva::spinEnd(const stepped::SpinStep &s)
     double_history_fn();
     scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1));
     board.winText().setText(ui::plainNumber(board.winAmount));
-    double_win_recieved = false;
+    round.forget();
     DisplyWin_no1();
     if (board.winAmount > 0) {
         board.showWinPopup(board.winAmount);

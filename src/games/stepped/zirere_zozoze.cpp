@@ -66,9 +66,9 @@ void ZirereZozoze::resetStartValues()
     stopDrawActivity();
     drawClock_.idle();
     tripple_draw.reset();
-    tripple_win_recieved = false;
+    round.forget();
     tripple_buy_send = false;
-    tripple_rotation = false;
+    round.spinStopped();
     triple_center_position = 1;
     tripple_gamePlay = 0;
     tripple_pos_1 = tripple_pos_2 = tripple_pos_3 = -1;
@@ -95,7 +95,7 @@ void ZirereZozoze::resetStartValues()
 void ZirereZozoze::setup()
 {
     // The draw period's marks; the board's own are cleared by its set-up.
-    tripple_win_recieved = false;
+    round.forget();
     tripple_buy_send = false;
     tripple_draw.reset();
 
@@ -117,7 +117,7 @@ void ZirereZozoze::setup()
     w.inner_rotating_wheel->setVisible(false);
     w.frame->setLook(1);
     drum6_ = std::make_unique<Sound>(client_.services().sound, QStringLiteral("tripple_wheel"));
-    tripple_rotation = false;
+    round.spinStopped();
     stopSpecialAnimation();
     stopBlink();
 

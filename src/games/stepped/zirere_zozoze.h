@@ -66,9 +66,7 @@ public:
 
     // A draw period ended before its result came; the lobby's set-up clears it.
     bool tripple_game_rotation_wait = false;
-    bool tripple_win_recieved = false; // the result of the coming draw is in
     bool tripple_buy_send = false;     // a bet request is out
-    bool tripple_rotation = false;     // a spin is running
     double triple_center_position = 1; // the last draw's bonus multiplier (1 = none)
     double tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
 

@@ -59,9 +59,7 @@ void ZirereZozoze::configureDraw()
     h.lock = [this] { triple_bet_lock(); };
     h.drawMilestone = [this] { tripple_draw.renew(); };
     h.milestones = {{kSpecialEnds, [this] { stopSpecialAnimation(); }}};
-    h.resultIn = [this] { return tripple_win_recieved; };
-    h.spinning = [this] { return tripple_rotation; };
-    h.forgetResult = [this] { tripple_win_recieved = false; };
+    wireRound(h);
     h.pendingTake = [this] { return tripple_board.takeActive; };
     h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
     h.close = [this] { close_trippleGamefN(); };
@@ -70,7 +68,7 @@ void ZirereZozoze::configureDraw()
     draw::DrawRequest::Hooks r;
     r.allowed = [this] { return !tripple_board.takeActive; };
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
-    r.spinning = [this] { return tripple_rotation; };
+    r.spinning = [this] { return round.spinning(); };
     r.close = [this] { close_trippleGamefN(); };
     tripple_draw.configure(params, std::move(r));
 }
@@ -94,7 +92,7 @@ void ZirereZozoze::tripple_timefix_fn()
 
 void ZirereZozoze::tripple_last_second()
 {
-    if (tripple_rotation || tripple_board.totalBet != 0)
+    if (round.spinning() || tripple_board.totalBet != 0)
         return;
     client_.sounds().tripple_snd.play();
     tripple_board.infoText().setText(QStringLiteral("No more bets."));
@@ -197,7 +195,7 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
     if (!reply.ok())
         return false;
 
-    tripple_win_recieved = true;
+    round.resultArrived();
     client_.session.game_balance = credit;
     tripple_pos_1 = n / 100;
     tripple_pos_2 = n % 100 / 10;
@@ -293,9 +291,9 @@ void ZirereZozoze::close_trippleGamefN()
     tripple_info_->shut();
     drawClock_.stop();
     stopDrawActivity();
-    tripple_win_recieved = false;
+    round.forget();
     tripple_game_rotation_wait = false;
-    tripple_rotation = false;
+    round.spinStopped();
     tripple_board.remove_betting_tripple_fn();
     client_.sounds().stopAll();
     closeToLobby();

@@ -29,7 +29,7 @@ void ZirereZozoze::tripple_wheels_at_rest()
 
 void ZirereZozoze::rotate_tripple_fun_wheel_fn()
 {
-    if (tripple_pos_1 == -1 || tripple_rotation)
+    if (tripple_pos_1 == -1 || round.spinning())
         return;
     auto spin = stepped::threeWheelSpin(tripple_pos_1, tripple_pos_2, tripple_pos_3, client_.rotationtime_setter);
     if (!spin)
@@ -46,7 +46,7 @@ void ZirereZozoze::rotate_tripple_fun_wheel_fn()
     tripple_board.winText().setText(QString());
     // The wheel sound lasts through the spin; the result step's stop-all ends it.
     drum6_->play(3);
-    tripple_rotation = true;
+    round.startSpin();
     tripple_board.infoText().setText(QStringLiteral("For Amusement Only No Cash Value"));
     spin_.start(*spin, [this](const stepped::SpinStep &s) { tripple_rotate_wheel_fn(s); });
 }
@@ -93,7 +93,7 @@ void ZirereZozoze::resultStep()
     w.inner_rotating_wheel->setVisible(false);
     w.inner_rotating_wheel->setLook(1);
     w.frame->setLook(1);
-    tripple_rotation = false;
+    round.spinStopped();
     client_.sounds().stopAll();
     client_.sounds().cling_snd.play();
     tripple_wheels_at_rest();
@@ -107,7 +107,7 @@ void ZirereZozoze::resultStep()
     tripple_history_fn();
     w.nextDraw_time1->setText(next_draw_time1);
     b.winText().setText(QStringLiteral("WIN: ") + ui::plainNumber(b.winAmount));
-    tripple_win_recieved = false;
+    round.forget();
     client_.sounds().triple_final_bell.play();
 
     const int left = drawClock_.time_remaining;
