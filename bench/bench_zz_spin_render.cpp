@@ -3,7 +3,7 @@
 // on the board and the clock running, against the 33 ms budget of a step at 30 steps a second.
 #include "bench_support.h"
 #include "client/game_client.h"
-#include "games/stepped/zirere_zozoze.h"
+#include "games/stepped/zz_game.h"
 #include "scene/element.h"
 #include "scene/view.h"
 

@@ -5,7 +5,7 @@
 // size of 1366 x 768. A new state is one more entry in the table in main().
 #include "card120.h"
 #include "games.h"
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 #include "games/tst_rd_support.h"
 #include "games/zz_game_fixture.h"
 #include "scene/element.h"

@@ -1,12 +1,12 @@
 #include "games/registry.h"
 
 #include "games/crash/crash_game.h"
-#include "games/stepped/card120.h"
-#include "games/stepped/riruri_deveva.h"
-#include "games/stepped/zirere_zozoze.h"
-#include "games/twelve/twelve_card.h"
-#include "games/twelve/ziruv.h"
-#include "games/twelve/zodiac.h"
+#include "games/stepped/c120_game.h"
+#include "games/stepped/rd_game.h"
+#include "games/stepped/zz_game.h"
+#include "games/twelve/dz_game.h"
+#include "games/twelve/zv_game.h"
+#include "games/twelve/zd_game.h"
 #include "games/videzurovi/vide_zurovi.h"
 
 std::vector<std::unique_ptr<Game>> makeGames(GameContext &client)

@@ -2,7 +2,7 @@
 
 // Card 120 in the whole client against the development server: logged in and on screen 6.
 #include "context/soundbank.h"
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
 

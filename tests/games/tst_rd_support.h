@@ -5,7 +5,7 @@
 
 #include "client/game_client.h"
 #include "context/soundbank.h"
-#include "games/stepped/riruri_deveva.h"
+#include "games/stepped/rd_game.h"
 #include "games.h"
 #include "riruri_deveva.h"
 #include "scene/element.h"

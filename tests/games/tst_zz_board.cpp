@@ -2,7 +2,7 @@
 // the bars, the tooltip, the entry decision and the restore, open and lock, the press anywhere and
 // the stake actions, all on the manual clock.
 #include "context/soundbank.h"
-#include "games/stepped/zirere_zozoze.h"
+#include "games/stepped/zz_game.h"
 #include "games/stepped/zz_board.h"
 #include "scene/element.h"
 #include "scene/view.h"

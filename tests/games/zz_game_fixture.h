@@ -5,7 +5,7 @@
 // second with the calls settled, and to stake on the board. The screens tool uses them too.
 
 #include "context/soundbank.h"
-#include "games/stepped/zirere_zozoze.h"
+#include "games/stepped/zz_game.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
 #include "games.h"

@@ -1,212 +1,160 @@
-// The elements of screen 4 around the wheels, and their pictures.
-#include "games/stepped/zz_spin.h"
+// Zirere Zozoze's spin of the three wheels, the result step, the winners' highlight and the
+// history strip.
+#include "games/stepped/zz_game.h"
 
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "net/reply_values.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "scene/element.h"
-#include "ui/theme.h"
-#include "ui/wheel_painters.h"
-
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-#include <QtMath>
-
-#include <cmath>
 
 namespace {
 
-using theme::add;
-using theme::polar;
-using theme::withAlpha;
+const std::array<const stepped::AngleTable10 *, 3> kRest{&stepped::last_posArr1, &stepped::last_posArr2,
+                                                        &stepped::last_posArr3};
 
-// The wheels stand in the left of the table with the markers above them; the result, the draw
-// read-outs and the history strip below. The blink rings the frame's clock dial.
-constexpr QPointF kWheelCentre{210, 342};
-constexpr qreal kWheelRadius = 152;
-constexpr QSizeF kMarkerSize{50, 54};
-constexpr qreal kMarkerTop = 134;
-constexpr QRectF kResultPlate{40, 500, 340, 54};
-constexpr QRectF kDial{1058, 126, 250, 250};
-constexpr QPointF kHistoryAt{30, 560};
-constexpr qreal kHistoryRow = 21;
-
-const QColor kMarkerBlue{0x1f, 0x5f, 0xd1};
-
-QRectF around(QPointF centre, qreal radius)
-{
-    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
-}
-
-// The inner wheel of a spin: a gold disc with spokes, turned a little further at every look.
-scene::Element::Painter innerWheelPainter()
-{
-    return [](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPointF c = r.center();
-        const qreal radius = std::min(r.width(), r.height()) / 2 - 2;
-        QRadialGradient g(c, radius);
-        g.setColorAt(0, theme::kGold.lighter(130));
-        g.setColorAt(0.7, theme::kGoldDark);
-        g.setColorAt(1, theme::kGoldDark.darker(160));
-        p.setBrush(g);
-        p.setPen(QPen(theme::kIvory, 2));
-        p.drawEllipse(c, radius, radius);
-        const double turn = (look - 1) * 360.0 / ZzWheels::kInnerLooks;
-        for (int i = 0; i < 8; ++i) {
-            const double a = turn + i * 45.0;
-            p.setPen(QPen(i % 2 ? theme::kCrimson : theme::kNight, radius * 0.12, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(polar(c, radius * 0.22, a), polar(c, radius * 0.86, a));
-        }
-        p.setPen(QPen(theme::kGoldDark, 2));
-        p.setBrush(theme::kIvory);
-        p.drawEllipse(c, radius * 0.2, radius * 0.2);
-    };
-}
-
-// The countdown's blink: a red glow round the dial that fades over the first half second.
-scene::Element::Painter blinkPainter()
-{
-    return [](QPainter &p, const QRectF &r, int look) {
-        const int lit = ZzWheels::kBlinkLooks / 2;
-        if (look < 2 || look > lit)
-            return;
-        p.setRenderHint(QPainter::Antialiasing);
-        const int alpha = 230 * (lit + 1 - look) / (lit - 1);
-        const QRectF ring = r.adjusted(4, 4, -4, -4);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(withAlpha(QColor::fromRgb(0xFA2A05), alpha), 8));
-        p.drawEllipse(ring);
-        p.setPen(QPen(withAlpha(QColor::fromRgb(0xFFCC00), alpha / 2), 3));
-        p.drawEllipse(ring.adjusted(10, 10, -10, -10));
-    };
-}
-
-// Rays of light behind the wheels, turning with the look.
-scene::Element::Painter raysPainter()
-{
-    return [](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPointF c = r.center();
-        const qreal outer = std::min(r.width(), r.height()) / 2;
-        const double turn = (look - 1) * 360.0 / ZzWheels::kSpecialLooks / 3;
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 16; ++i) {
-            const double a = turn + i * 22.5;
-            QPainterPath ray;
-            ray.moveTo(polar(c, outer * 0.82, a - 4));
-            ray.lineTo(polar(c, outer, a));
-            ray.lineTo(polar(c, outer * 0.82, a + 4));
-            ray.closeSubpath();
-            p.setBrush(withAlpha(i % 2 ? theme::kGold : theme::kIvory, 200));
-            p.drawPath(ray);
-        }
-    };
-}
-
-// The banner of three equal digits, swelling and fading in a cycle.
-scene::Element::Painter tripleBannerPainter()
-{
-    return [](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const double phase = std::sin((look - 1) * 2 * M_PI / ZzWheels::kSpecialLooks);
-        const qreal grow = 1 + 0.06 * phase;
-        const QPointF c = r.center();
-        const QRectF band(c.x() - r.width() / 2 * grow + 4, c.y() - r.height() / 2 * grow + 4,
-                          (r.width() - 8) * grow, (r.height() - 8) * grow);
-        QLinearGradient g(band.topLeft(), band.bottomLeft());
-        g.setColorAt(0, theme::kCrimson.lighter(130));
-        g.setColorAt(1, theme::kCrimson.darker(150));
-        p.setBrush(g);
-        p.setPen(QPen(theme::kGold, 3));
-        p.drawRoundedRect(band, band.height() / 2, band.height() / 2);
-        QFont f = theme::font(int(band.height() * 0.5), true);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-        p.setFont(f);
-        p.setPen(withAlpha(theme::kGold.lighter(120), 200 + int(55 * phase)));
-        p.drawText(band, Qt::AlignCenter, QStringLiteral("TRIPLE!"));
-    };
-}
-
-// The plate of the drawn number with its caption.
-scene::Element::Painter resultPlatePainter()
-{
-    return [panel = theme::panelPainter(theme::kNight)](QPainter &p, const QRectF &r, int look) {
-        panel(p, r, look);
-        p.setPen(theme::kMuted);
-        QFont f = theme::font(12, true);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-        p.setFont(f);
-        p.drawText(r.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("RESULT"));
-    };
-}
+// Steps per change of the frame's lights during a spin.
+constexpr int kLightSteps = 8;
 
 } // namespace
 
-void ZzWheels::build(scene::Element &root, platform::Clock &clock)
+void ZirereZozoze::tripple_wheels_at_rest()
 {
-    const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, theme::kThreeRingEdges);
-
-    special_win_animation = add(root, QStringLiteral("special_win_animation"), around(kWheelCentre, kWheelRadius * 1.12), {});
-    sp1 = add(*special_win_animation, QStringLiteral("sp1"), QRectF(QPointF(0, 0), special_win_animation->size()),
-              raysPainter(), kSpecialLooks);
-
-    frame = add(root, QStringLiteral("tripple_wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
-    const std::array<const stepped::AngleTable10 *, 3> rests{&stepped::last_posArr1, &stepped::last_posArr2,
-                                                            &stepped::last_posArr3};
-    const std::array<std::pair<QColor, QColor>, 3> fills{
-        {{theme::kCrimson, theme::kDeep}, {theme::kEmerald.darker(115), theme::kNight}, {theme::kGoldDark, theme::kDeep}}};
+    const std::array<int, 3> digits{tripple_pos_1, tripple_pos_2, tripple_pos_3};
     for (int w = 0; w < 3; ++w) {
-        theme::WheelFace face = theme::digitWheelFace(*rests[w], fills[w].first, fills[w].second);
-        wheels[w] = add(root, QStringLiteral("tripple_wheel%1").arg(w + 1), stack.rings[w],
-                        theme::wheelRingPainter(std::move(face), stack.innerFractions[w]));
+        if (digits[w] >= 0 && digits[w] <= 9)
+            tripple_wheels.wheels[w]->setAngle((*kRest[w])[digits[w]]);
     }
-    // The plain hub under the centre piece, for the times the piece is hidden.
-    add(root, QStringLiteral("tripple_hub"), stack.hub, theme::centrePiecePainter(QStringLiteral("X")));
-    tripleCenter = add(root, QStringLiteral("tripleCenter"), stack.hub, theme::centrePiecePainter(QStringLiteral("X")),
-                       kCentreLooks);
-    inner_rotating_wheel = add(root, QStringLiteral("inner_rotating_wheel"), stack.hub, innerWheelPainter(), kInnerLooks);
-    const QRectF pointer = stack.pointer;
-    winGlow = add(root, QStringLiteral("winGlow"), pointer.adjusted(-pointer.width(), -pointer.height() * 0.4,
-                                                                     pointer.width(), pointer.height() * 0.6),
-                  theme::pointerGlowPainter());
-    add(root, QStringLiteral("tripple_wheel_pointer"), pointer, theme::wheelPointerPainter());
+}
 
-    sp2 = add(*special_win_animation, QStringLiteral("sp2"),
-              QRectF(special_win_animation->size().width() * 0.14, special_win_animation->size().height() * 0.74,
-                     special_win_animation->size().width() * 0.72, 52),
-              tripleBannerPainter(), kSpecialLooks);
-    special_win_animation->setZValue(5);
+void ZirereZozoze::rotate_tripple_fun_wheel_fn()
+{
+    if (tripple_pos_1 == -1 || round.spinning())
+        return;
+    auto spin = stepped::threeWheelSpin(tripple_pos_1, tripple_pos_2, tripple_pos_3, client_.rotationtime_setter);
+    if (!spin)
+        return;
+    ZzWheels &w = tripple_wheels;
+    for (int k = 0; k < 3; ++k)
+        w.wheels[k]->setAngle(spin->angleDegrees(k));
+    w.innerClip->play();
+    for (scene::Element *m : w.markers)
+        m->setVisible(false);
+    w.winGlow->setVisible(false);
+    w.tripleCenter->setVisible(false);
+    w.main_txt->setText(QString());
+    tripple_board.winText().setText(QString());
+    // The wheel sound lasts through the spin; the result step's stop-all ends it.
+    drum6_->play(3);
+    round.startSpin();
+    tripple_board.infoText().setText(QStringLiteral("For Amusement Only No Cash Value"));
+    spin_.start(*spin, [this](const stepped::SpinStep &s) { tripple_rotate_wheel_fn(s); });
+}
 
-    static const char *const kMarkers[3][2] = {
-        {"blue_top", "blue_triple"}, {"blue_mid", "blue_double"}, {"blue_bottom", "blue_single"}};
-    for (int w = 0; w < 3; ++w) {
-        const QRectF at(kWheelCentre.x() + (w - 1) * (kMarkerSize.width() + 6) - kMarkerSize.width() / 2, kMarkerTop,
-                        kMarkerSize.width(), kMarkerSize.height());
-        markers[w] = add(root, QString::fromLatin1(kMarkers[w][0]), at, theme::markerPainter(kMarkerBlue));
-        markerTexts[w] = theme::label(markers[w], QString::fromLatin1(kMarkers[w][1]),
-                                      QRectF(0, 2, kMarkerSize.width(), kMarkerSize.height() * 0.7), QString(), 28,
-                                      theme::kIvory, true, Qt::AlignCenter);
+void ZirereZozoze::startMarker(int wheel, int delayMs)
+{
+    platform::TimerPtr &t = blueTimers_[wheel];
+    platform::retire(t);
+    t = client_.clock().makeTimer(delayMs, 1);
+    scene::Element *marker = tripple_wheels.markers[wheel];
+    t->setOnComplete([marker] { marker->setVisible(true); });
+    t->start();
+}
+
+void ZirereZozoze::tripple_rotate_wheel_fn(const stepped::SpinStep &s)
+{
+    ZzWheels &w = tripple_wheels;
+    for (int k = 0; k < 3; ++k)
+        w.wheels[k]->setAngle(stepped::degrees(s.angles[k]));
+    w.frame->setLook(1 + (s.step / kLightSteps) % 2);
+    if (s.ended) {
+        resultStep();
+        tripple_draw.spinEnded();
+        return;
     }
+    const std::array<int, 3> digits{tripple_pos_1, tripple_pos_2, tripple_pos_3};
+    if (s.landed) {
+        // Wheel 1 held at slow step 51, wheels 1 and 2 at slow step 101.
+        const int wheel = s.held - 1;
+        client_.sounds().cling_snd.play();
+        startMarker(wheel, kBlueMs);
+        w.markerTexts[wheel]->setText(QString::number(digits[wheel]));
+    }
+}
 
-    auto *plate = add(root, QStringLiteral("tripple_result_plate"), kResultPlate, resultPlatePainter());
-    main_txt = theme::label(plate, QStringLiteral("main_txt"), QRectF(80, 0, 110, kResultPlate.height()), QString(), 38,
-                            theme::kGold, true, Qt::AlignCenter);
-    unique_id_txt = theme::label(plate, QStringLiteral("unique_id_txt"), QRectF(186, 6, 144, 22), QString(), 13,
-                                 theme::kIvory, true, Qt::AlignRight | Qt::AlignVCenter);
-    nextDraw_time1 = theme::label(plate, QStringLiteral("nextDraw_time1"), QRectF(186, 27, 144, 22), QString(), 13,
-                                  theme::kGold, true, Qt::AlignRight | Qt::AlignVCenter);
+void ZirereZozoze::resultStep()
+{
+    ZzWheels &w = tripple_wheels;
+    ZzBoard &b = tripple_board;
+    ++game_count;
+    w.unique_id_txt->setText(QStringLiteral("Game ID: ") + QString::number(game_count));
+    spin_.stop();
+    w.innerClip->stop();
+    w.inner_rotating_wheel->setVisible(false);
+    w.inner_rotating_wheel->setLook(1);
+    w.frame->setLook(1);
+    round.spinStopped();
+    client_.sounds().stopAll();
+    client_.sounds().cling_snd.play();
+    tripple_wheels_at_rest();
+    w.winGlow->setVisible(true);
+    startMarker(2, kBlueBottomMs);
+    w.markerTexts[2]->setText(QString::number(tripple_pos_3));
+    const int centre = int(triple_center_position);
+    w.tripleCenter->setLook(centre >= 1 && centre <= ZzWheels::kCentreLooks ? centre : 1);
+    w.tripleCenter->setVisible(true);
+    w.main_txt->setText(QStringLiteral("%1%2%3").arg(tripple_pos_1).arg(tripple_pos_2).arg(tripple_pos_3));
+    tripple_history_fn();
+    w.nextDraw_time1->setText(next_draw_time1);
+    b.winText().setText(QStringLiteral("WIN: ") + ui::plainNumber(b.winAmount));
+    round.forget();
+    client_.sounds().triple_final_bell.play();
 
-    history.build(root, QStringLiteral("tripple_history"), kHistoryAt, kHistoryRows, kHistoryRow,
-                  {{QStringLiteral("tripple_tim_"), QStringLiteral("TIME"), 100, theme::kMuted},
-                   {QStringLiteral("single_hst_"), QStringLiteral("S"), 48, theme::kIvory},
-                   {QStringLiteral("double_hst_"), QStringLiteral("D"), 56, theme::kIvory},
-                   {QStringLiteral("tripple_hst_"), QStringLiteral("T"), 70, theme::kGold},
-                   {QStringLiteral("bonus_hst_"), QStringLiteral("BONUS"), 70, QColor(0xff, 0x8a, 0x5c)}});
+    const int left = drawClock_.time_remaining;
+    if (b.winAmount > 0) {
+        b.alreadyPlacedBet = false;
+        b.showPendingTake(b.winAmount);
+    } else if (left > drawParams().openAbove) {
+        b.alreadyPlacedBet = false;
+        b.emptyCells();
+        b.infoText().setText(QStringLiteral("Place your bets."));
+        client_.sounds().place_your_bets.play();
+        b.add_betting_tripple_fn();
+    }
+    // Otherwise (11 seconds or fewer) the board stays locked with its stakes, which still count
+    // as sent: the next lock must not send them again for a draw they were not placed on.
+    DisplyWin_no();
+    if (tripple_pos_1 == tripple_pos_2 && tripple_pos_2 == tripple_pos_3) {
+        w.special_win_animation->setVisible(true);
+        w.sp1Clip->play();
+        w.sp2Clip->play();
+    }
+}
 
-    time_blink = add(root, QStringLiteral("time_blink"), kDial, blinkPainter(), kBlinkLooks);
+void ZirereZozoze::DisplyWin_no()
+{
+    ZzBoard &b = tripple_board;
+    const int lastTwo = tripple_pos_2 * 10 + tripple_pos_3;
+    b.single(tripple_pos_3).drawWinning();
+    b.doubleCell(lastTwo).drawWinning();
+    b.triple(tripple_pos_1, lastTwo).drawWinning();
+    b.tripple_select_fn(tripple_pos_1);
+}
 
-    innerClip = std::make_unique<StepClip>(clock, *inner_rotating_wheel, StepClip::Mode::Loop);
-    sp1Clip = std::make_unique<StepClip>(clock, *sp1, StepClip::Mode::Loop);
-    sp2Clip = std::make_unique<StepClip>(clock, *sp2, StepClip::Mode::Loop);
-    blinkClip = std::make_unique<StepClip>(clock, *time_blink, StepClip::Mode::Once);
+void ZirereZozoze::tripple_history_fn()
+{
+    using ui::HistoryStrip;
+    tripple_wheels.history.fill([this](int i) -> std::optional<QStringList> {
+        if (i >= tripple_history_singles.size() || tripple_history_singles[i] == net::kNoEntry)
+            return std::nullopt;
+        auto number = [](const QList<int> &list, int i, int digits) {
+            return i < list.size() && list[i] != net::kNoEntry ? HistoryStrip::padded(list[i], digits) : QString();
+        };
+        const QString bonus = i < tripple_history_bonus.size() && tripple_history_bonus[i] != net::kNoEntry
+            ? HistoryStrip::bonusText(tripple_history_bonus[i], QStringLiteral("N"), QStringLiteral("X"))
+            : QString();
+        return QStringList{i < tripple_history_time.size() ? tripple_history_time[i] : QString(),
+                           number(tripple_history_singles, i, 1), number(tripple_history_doubles, i, 2),
+                           number(tripple_history_tripples, i, 3), bonus};
+    });
 }

@@ -3,7 +3,7 @@
 #include "draw/draw_request.h"
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/stepped/zz_board.h"
-#include "games/stepped/zz_spin.h"
+#include "games/stepped/zz_scene.h"
 #include "games/timed_game.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "games/twelve/ziruv.h"
+#include "games/twelve/zv_game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The draw period of Card 120: the clock's values and milestones, the bet, the draw request and
 // the take.
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

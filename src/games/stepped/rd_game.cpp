@@ -1,4 +1,4 @@
-#include "games/stepped/riruri_deveva.h"
+#include "games/stepped/rd_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

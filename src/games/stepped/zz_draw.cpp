@@ -1,6 +1,6 @@
 // Zirere Zozoze's draw period: the clock's milestones and period end, the bet, the draw request,
 // the take, the resync and the close.
-#include "games/stepped/zirere_zozoze.h"
+#include "games/stepped/zz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

@@ -1,6 +1,6 @@
 // The draw period of Riruri Deveva: the clock's values and milestones, the bet, the draw request
 // with its polling, the take and the close.
-#include "games/stepped/riruri_deveva.h"
+#include "games/stepped/rd_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

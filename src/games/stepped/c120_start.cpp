@@ -1,5 +1,5 @@
 // The start reply of Card 120.
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 
 #include "context/game_context.h"
 #include "net/reply_values.h"

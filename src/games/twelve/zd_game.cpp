@@ -1,4 +1,4 @@
-#include "games/twelve/zodiac.h"
+#include "games/twelve/zd_game.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "games/stepped/zirere_zozoze.h"
+#include "games/stepped/zz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

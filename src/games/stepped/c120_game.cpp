@@ -1,4 +1,4 @@
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

@@ -1,5 +1,5 @@
 // The start reply of Riruri Deveva.
-#include "games/stepped/riruri_deveva.h"
+#include "games/stepped/rd_game.h"
 
 #include "context/game_context.h"
 #include "net/reply_values.h"

@@ -1,5 +1,5 @@
 // The start reply of Zirere Zozoze.
-#include "games/stepped/zirere_zozoze.h"
+#include "games/stepped/zz_game.h"
 
 #include "context/game_context.h"
 #include "net/reply_values.h"

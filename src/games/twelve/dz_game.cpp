@@ -1,4 +1,4 @@
-#include "games/twelve/twelve_card.h"
+#include "games/twelve/dz_game.h"
 
 #include "context/game_context.h"
 

@@ -1,5 +1,5 @@
 // The spin of Card 120's two wheels onto the drawn name, and the result at its end.
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"

@@ -1,5 +1,5 @@
 // The two-wheel spin of Riruri Deveva, its markers, the result display and the history strip.
-#include "games/stepped/riruri_deveva.h"
+#include "games/stepped/rd_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
