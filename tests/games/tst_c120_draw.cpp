@@ -314,7 +314,7 @@ void C120DrawTest::drawFailures()
     fx.f.server.script(kWin, Action::drop(), failures);
     fx.f.server.script(kWin, Action::reply(drawResult()));
     fx.f.server.clearReceived();
-    fx.game.access_card120_win_value_count() = 5;
+    fx.game.drawRequest().attempts = 5;
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
     QCOMPARE(fx.f.client->showing(ScreenId::Card120), stays);
@@ -494,7 +494,7 @@ void C120DrawTest::countdownAndLock()
     // The draw is asked at 5 and polled on "wait"; the period ends without its result, and the
     // countdown goes on counting while the period waits.
     QVERIFY(fx.run(9000, 250));
-    QVERIFY(fx.game.card120_game_rotation_wait);
+    QVERIFY(fx.game.rotationWait);
     QCOMPARE(clock->text(), QStringLiteral("00 : 00"));
     QCOMPARE(fx.played(fx.sounds().tripple_snd), 10);
     QVERIFY(fx.f.requests(kWin).size() >= 5);
@@ -506,7 +506,7 @@ void C120DrawTest::countdownAndLock()
     fx.f.server.script(kWin, Action::reply(drawResult()), 0);
     QVERIFY(fx.run(1100, 100));
     QVERIFY(fx.game.round.spinning());
-    QVERIFY(!fx.game.card120_game_rotation_wait);
+    QVERIFY(!fx.game.rotationWait);
     fx.f.server.clearScripts();
 }
 
@@ -572,7 +572,7 @@ void C120DrawTest::spinLabelsComeFromTheSpinsName()
     QVERIFY(fast > 4 && fast < 130);
     // A draw reply in the middle of the spin brings another name; a second spin does not start.
     fx.f.server.script(kWin, Action::reply(drawResult(QStringLiteral("B5KH"))));
-    fx.game.card120_game_rotation_wait = true;
+    fx.game.rotationWait = true;
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
     QCOMPARE(fx.game.card120_winindex1, 9);
@@ -704,13 +704,13 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     }
     // The period ends without its result: the wait flag, take or not.
     fx.game.card120_timercomplete_fn();
-    QVERIFY(fx.game.card120_game_rotation_wait);
+    QVERIFY(fx.game.rotationWait);
     QVERIFY(!fx.game.round.spinning());
     fx.game.drawClock().stop();
     fx.f.server.script(kWin, Action::reply(drawResult(QStringLiteral("A3QC"))));
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
-    QVERIFY(!fx.game.card120_game_rotation_wait);
+    QVERIFY(!fx.game.rotationWait);
     QCOMPARE(fx.game.round.spinning(), !takePending);
     QVERIFY(fx.game.round.resultIn());
     if (!takePending)

@@ -163,11 +163,11 @@ void RdDrawTest::aPeriodOnTheScreen()
     QVERIFY(!g.game().round.resultIn());
     QVERIFY(g.runTo(1));
     QCOMPARE(g.requests(QStringLiteral("win")), 5); // one a second while "wait" comes
-    QCOMPARE(g.game().drawRequest.attempts, 5);
+    QCOMPARE(g.game().drawRequest().attempts, 5);
     QVERIFY(g.run(1000));
     // The period ended before the result: the wait flag, then the result spins on arrival.
     QVERIFY(g.game().round.spinning());
-    QVERIFY(!g.game().double_game_rotation_wait);
+    QVERIFY(!g.game().rotationWait);
     QCOMPARE(g.played(g.sounds().tripple_snd), 10); // 9 down to 0
     QCOMPARE(g.game().drawClock().time_remaining, 60);
     QVERIFY(g.run(10000));
@@ -412,7 +412,7 @@ void RdDrawTest::drawFailures()
         return;
     }
     QVERIFY(g.requests(QStringLiteral("win")) >= requests);
-    QVERIFY(g.game().drawRequest.attempts >= 1);
+    QVERIFY(g.game().drawRequest().attempts >= 1);
 }
 
 void RdDrawTest::aResultInBeforeThePeriodEndSpinsAtTheEnd()
@@ -426,7 +426,7 @@ void RdDrawTest::aResultInBeforeThePeriodEndSpinsAtTheEnd()
     QVERIFY(!g.game().round.spinning());
     QVERIFY(g.run(1000));
     QVERIFY(g.game().round.spinning());
-    QVERIFY(!g.game().double_game_rotation_wait);
+    QVERIFY(!g.game().rotationWait);
 }
 
 void RdDrawTest::takeReply_data()
@@ -554,10 +554,10 @@ void RdDrawTest::closeStopsEverything()
     Rd g;
     QVERIFY(g.enter(8));
     QVERIFY(g.runTo(5)); // "wait": the poll delay runs
-    QVERIFY(g.game().drawRequest.waiting());
+    QVERIFY(g.game().drawRequest().waiting());
     QVERIFY(g.fixture.press(QStringLiteral("close_double_small")));
     QVERIFY(g.inLobby());
-    QVERIFY(!g.game().drawRequest.waiting());
+    QVERIFY(!g.game().drawRequest().waiting());
     QVERIFY(!g.game().drawClock().running());
     const int before = g.gameCalls();
     QVERIFY(g.run(65000, 500));
@@ -573,7 +573,7 @@ void RdDrawTest::closeStopsEverything()
     const int count = h.game().double_game_count;
     QVERIFY(h.fixture.press(QStringLiteral("close_double")));
     QVERIFY(h.inLobby());
-    QVERIFY(!h.game().spin().running());
+    QVERIFY(!h.game().spinDriver().running());
     QVERIFY(h.run(10000, 500));
     QCOMPARE(h.game().double_game_count, count);
     QVERIFY(h.fixture.press(QStringLiteral("double_chance_btn")) && h.fixture.settle());
@@ -605,7 +605,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
     QVERIFY(g.runTo(1));
     QVERIFY(g.run(1000));
     QCOMPARE(g.requests(QStringLiteral("win")), 0);
-    QVERIFY(g.game().double_game_rotation_wait);
+    QVERIFY(g.game().rotationWait);
     QVERIFY(!g.game().round.spinning());
     // While the flag is set the countdown keeps its last value.
     QVERIFY(g.run(3000));
@@ -613,7 +613,7 @@ void RdDrawTest::aPeriodWithoutItsResult()
 
     for (int period = 0; period < 3; ++period) {
         QVERIFY(g.runTo(5));
-        QVERIFY2(!g.game().double_game_rotation_wait, qPrintable(QString::number(period)));
+        QVERIFY2(!g.game().rotationWait, qPrintable(QString::number(period)));
         QVERIFY(g.game().round.resultIn());
         QVERIFY(!g.game().round.spinning()); // held for the period end
         QVERIFY(g.runTo(1));

@@ -277,10 +277,10 @@ void RdSpinTest::aSpinNeverStartsWhileOneRuns()
     s.result(7);
     d.rotate_double_fun_wheel_fn();
     s.fixture.clock.advance(3000);
-    const int steps = d.spin().spin()->steps();
+    const int steps = d.spinDriver().spin()->steps();
     s.result(55);
     d.rotate_double_fun_wheel_fn();
-    QCOMPARE(d.spin().spin()->steps(), steps);
+    QCOMPARE(d.spinDriver().spin()->steps(), steps);
     s.fixture.clock.advance(8000);
     QVERIFY(!d.round.spinning());
     // The spin lands on the result it started with.

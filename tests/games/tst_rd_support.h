@@ -124,8 +124,8 @@ inline bool spinning(ClientFixture &f)
     for (int i = 0; i < 400; ++i) {
         if (!rd.run(100))
             return false;
-        const stepped::SteppedSpin *spin = rd.game().spin().spin();
-        if (rd.game().spin().running() && spin && spin->steps() >= 230)
+        const stepped::SteppedSpin *spin = rd.game().spinDriver().spin();
+        if (rd.game().spinDriver().running() && spin && spin->steps() >= 230)
             return true;
     }
     return false;

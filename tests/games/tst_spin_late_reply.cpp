@@ -128,7 +128,7 @@ void SpinLateReplyTest::zirereZozoze()
     f.server.script(kWin, wait(), 0);
     QVERIFY(f.enter(3));
     QVERIFY(f.run(3));
-    QVERIFY(f.game().tripple_game_rotation_wait);
+    QVERIFY(f.game().rotationWait);
     QVERIFY(until(f, [&] { return f.left() == late + 1; }, 120000));
 
     f.server.clearScripts();
@@ -167,7 +167,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(g.tripple_board.single(2).look(), 3);
     QCOMPARE(g.tripple_board.doubleCell(12).look(), 3);
     QVERIFY(!g.round.resultIn());
-    QVERIFY(!f.game().tripple_game_rotation_wait);
+    QVERIFY(!f.game().rotationWait);
     QVERIFY(f.run(3));
     QVERIFY(!g.round.spinning());
     QCOMPARE(f.played(bell), 2);
@@ -184,7 +184,7 @@ void SpinLateReplyTest::riruriDeveva()
     f.server.script(kWin, wait(), 0);
     QVERIFY(rd.enter(3));
     QVERIFY(rd.run(3000));
-    QVERIFY(g.double_game_rotation_wait);
+    QVERIFY(g.rotationWait);
     QVERIFY(until(f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
 
     f.server.clearScripts();
@@ -219,7 +219,7 @@ void SpinLateReplyTest::riruriDeveva()
     QCOMPARE(rd.board().winText().text(), ui::plainNumber(40));
     QVERIFY(g.board.takeActive);
     QVERIFY(!g.round.resultIn());
-    QVERIFY(!g.double_game_rotation_wait);
+    QVERIFY(!g.rotationWait);
     QVERIFY(rd.run(3000));
     QVERIFY(!g.round.spinning());
     QCOMPARE(s.double_unique_id_txt->text(), QStringLiteral("5001"));
@@ -237,7 +237,7 @@ void SpinLateReplyTest::card120()
     QVERIFY(enterAt(f, QStringLiteral("cards_120_btn"), Card120::kPeriod, 3));
     QVERIFY(f.client->showing(ScreenId::Card120));
     QVERIFY(fx.run(3000));
-    QVERIFY(g.card120_game_rotation_wait);
+    QVERIFY(g.rotationWait);
     QVERIFY(until(f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
 
     f.server.clearScripts();
@@ -271,7 +271,7 @@ void SpinLateReplyTest::card120()
     QCOMPARE(g.card120_board.winText().text(), ui::plainNumber(40));
     QVERIFY(g.card120_board.takeActive);
     QVERIFY(!g.round.resultIn());
-    QVERIFY(!g.card120_game_rotation_wait);
+    QVERIFY(!g.rotationWait);
     QVERIFY(fx.run(3000));
     QVERIFY(!g.round.spinning());
     QCOMPARE(s.card120_unique_id_txt->text(), QStringLiteral("5001"));

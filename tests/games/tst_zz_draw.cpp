@@ -242,7 +242,7 @@ void ZzDrawTest::drawPolling()
     QVERIFY(f.run(seconds));
     QCOMPARE(f.showing(), open);
     QCOMPARE(f.requests(QStringLiteral("win")).size(), requests);
-    QVERIFY(!f.game().tripple_draw.inFlight);
+    QVERIFY(!f.game().drawRequest().inFlight);
     if (open)
         QVERIFY(f.game().round.resultIn());
 }
@@ -255,15 +255,15 @@ void ZzDrawTest::endlessWaitNeverCloses()
     QVERIFY(f.enter(6));
     f.server.script(QStringLiteral("win"), wait(), 0);
     QVERIFY(f.run(6));
-    QVERIFY(f.game().tripple_game_rotation_wait);
+    QVERIFY(f.game().rotationWait);
     QVERIFY(f.run(115));
     QCOMPARE(f.left(), 5);
-    QVERIFY(!f.game().tripple_game_rotation_wait); // the next period's draw milestone cleared it
+    QVERIFY(!f.game().rotationWait); // the next period's draw milestone cleared it
     QVERIFY(f.run(9));
     QVERIFY(f.showing());
     const int asked = f.requests(QStringLiteral("win")).size();
     QVERIFY2(asked >= 128 && asked <= 131, qPrintable(QString::number(asked)));
-    QCOMPARE(f.game().tripple_draw.attempts, 5);
+    QCOMPARE(f.game().drawRequest().attempts, 5);
 }
 
 void ZzDrawTest::drawReplyValuesOutOfRange_data()

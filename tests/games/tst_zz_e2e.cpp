@@ -59,7 +59,7 @@ void ZzEndToEndTest::aWholePeriod()
     // The period end: the spin, and the next period at once.
     QVERIFY(f.run(1));
     QVERIFY(g.round.spinning());
-    QVERIFY(!f.game().tripple_game_rotation_wait);
+    QVERIFY(!f.game().rotationWait);
     QCOMPARE(f.left(), 120);
     QCOMPARE(g.drawClock().timer().repeatCount(), 120);
     QVERIFY(f.runSpin());
@@ -116,7 +116,7 @@ void ZzEndToEndTest::twoDraws()
     QVERIFY(!g.round.resultIn());
     QVERIFY(f.run(1));
     QVERIFY(g.round.spinning());
-    QVERIFY(!f.game().tripple_game_rotation_wait);
+    QVERIFY(!f.game().rotationWait);
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
     QCOMPARE(b.winAmount, win);

@@ -77,12 +77,8 @@ void Card120::configureClock()
             client_.sounds().tripple_snd.play();
     };
     h.lock = [this] { lockActions(); };
-    h.drawMilestone = [this] { drawRequest_->renew(); };
-    wireRound(h);
-    h.pendingTake = [this] { return card120_board.takeActive; };
     h.startSpin = [this] { rotate_card120_wheel_fn(); };
     h.close = [this] { closeFrom_card120(); };
-    drawClock_.configure(client_, identity(), p, std::move(h), card120_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
@@ -92,8 +88,7 @@ void Card120::configureClock()
         if (!reply.ok() || msg == QLatin1String("fail"))
             closeFrom_card120();
     };
-    r.close = [this] { closeFrom_card120(); };
-    drawRequest_->configure(p, std::move(r));
+    wireDraw(p, std::move(h), std::move(r), false);
 }
 
 void Card120::card120_timer_fn()
@@ -163,7 +158,7 @@ void Card120::acceptBet(net::ApiReply &reply)
 
 void Card120::access_card120_win_value()
 {
-    drawRequest_->send();
+    drawRequest_.send();
 }
 
 bool Card120::drawReplied(net::ApiReply &reply)
@@ -196,8 +191,8 @@ bool Card120::drawReplied(net::ApiReply &reply)
         card120_history_bahar = histories.bahar;
         card120_history_time = histories.time;
     }
-    if (card120_game_rotation_wait) {
-        card120_game_rotation_wait = false;
+    if (rotationWait) {
+        rotationWait = false;
         // An untaken win holds the result as the period end does: no spin, no reopened board.
         if (!card120_board.takeActive)
             rotate_card120_wheel_fn();

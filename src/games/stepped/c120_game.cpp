@@ -10,10 +10,9 @@
 
 using scene::Event;
 
-Card120::Card120(GameContext &client) : TimedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod), spin_(client.clock())
+Card120::Card120(GameContext &client) : SteppedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod)
 {
     drawClock_.setHandlers([this] { card120_timer_fn(); }, [this] { card120_timercomplete_fn(); });
-    drawRequest_ = std::make_unique<draw::DrawRequest>(client, identity());
     configureClock();
     card120_board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
     card120_board.hooks.purchaseTicket = [this] { card120betPlace_fn(); };
@@ -44,7 +43,7 @@ void Card120::build(scene::Element &root)
 void Card120::resetStartValues()
 {
     drawClock_.idle();
-    card120_game_rotation_wait = false;
+    rotationWait = false;
     round.reset();
     card120_board.alreadyPlacedBet = false;
     card120_buy_send = false;
@@ -82,9 +81,9 @@ void Card120::setup()
     card120_board.alreadyPlacedBet = false;
     card120_board.takeActive = false;
     round.reset();
-    card120_game_rotation_wait = false;
+    rotationWait = false;
     card120_buy_send = false;
-    drawRequest_->reset();
+    drawRequest_.reset();
 
     scene_.card120_win_popup->setVisible(false);
     scene_.card120_win_popup->setLook(1);
@@ -139,7 +138,7 @@ void Card120::card120_init_toStart()
         card120_board.add_card120_betting();
         client_.sounds().place_your_bets.play();
     } else if (drawClock_.time_remaining <= kDrawAtEntry) {
-        access_card120_win_value_count() = 5;
+        drawRequest_.attempts = 5;
         access_card120_win_value();
     }
     // Otherwise the board stays locked: with 11 seconds or fewer left the lock has come or is
@@ -171,8 +170,8 @@ void Card120::leave()
     card120_board.remove_card120_betting();
     spin_.stop();
     round.reset();
-    card120_game_rotation_wait = false;
-    drawRequest_->stopWait();
+    rotationWait = false;
+    drawRequest_.stopWait();
     stopDelays();
     client_.clock().stopTweensOf(scene_.card120_win_popup);
     for (scene::Element *b : scene_.bonus_animations)

@@ -5,7 +5,7 @@
 #include "games/stepped/c120_scene.h"
 #include "games/stepped/stepped_spin.h"
 #include "games/stepped/stepped_spin_driver.h"
-#include "games/timed_game.h"
+#include "games/stepped/stepped_game.h"
 
 #include <QList>
 #include <QStringList>
@@ -18,7 +18,7 @@ class InfoWindow;
 // Card 120: one of 120 names, an andar code and a bahar card, drawn every 60 seconds onto two
 // wheels. The board is c120::Board; this class runs the screen, the draw period with its server
 // calls, the spin, the result and the take.
-class Card120 final : public TimedGame {
+class Card120 final : public stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 60;
     static constexpr int kOpenAbove = 11;   // the board opens only with more seconds left than this
@@ -54,7 +54,6 @@ public:
     void close_card120_fn();
     void closeFrom_card120();
 
-    bool card120_game_rotation_wait = false;
     bool card120_buy_send = false;
 
     // The last drawn name ("A1JC"), its andar code and bahar card, and their indices.
@@ -80,18 +79,15 @@ public:
     // The board with its stakes, totals and chosen coin.
     c120::Board card120_board{client_};
 
-    // The draw request with its "wait" poll (card120_win_wait) and its attempts.
-    draw::DrawRequest &drawRequest() { return *drawRequest_; }
-    int &access_card120_win_value_count() { return drawRequest_->attempts; }
 
     const c120::Scene &elements() const { return scene_; }
     InfoWindow &card120_info_page() { return *infoPage_; }
-    const stepped::SpinDriver &spinDriver() const { return spin_; }
 
 protected:
     void startReplied(const QString &text) override { complete_120cards_login(text); }
 
 private:
+    const games::StakeBoard &stakeBoard() const override { return card120_board; }
     void showCountdown() override;
     void configureClock();
     void lockActions();
@@ -116,8 +112,6 @@ private:
 
     c120::Scene scene_;
     std::unique_ptr<InfoWindow> infoPage_;
-    std::unique_ptr<draw::DrawRequest> drawRequest_;
-    stepped::SpinDriver spin_;
     // The name the running spin lands on; its labels come from it, whatever a later reply sets.
     stepped::Card120Name spinName_;
     // What the running spin's result step shows, taken at its start like the name.

@@ -118,7 +118,7 @@ void Card120::spinNewerResult()
     // A period ended during the spin (more seconds left than at its start): that period's result
     // spins at once, as a late one does; else its own period end spins it.
     if (drawClock_.time_remaining > spun_.left) {
-        card120_game_rotation_wait = false;
+        rotationWait = false;
         if (!card120_board.takeActive)
             rotate_card120_wheel_fn();
     }

@@ -66,23 +66,17 @@ void RiruriDeveva::configureDraw()
         showCountdown();
     };
     hooks.lastSecond = [this](int) {
-        if (!round.spinning() && !double_game_rotation_wait)
+        if (!round.spinning() && !rotationWait)
             client_.sounds().tripple_snd.play();
     };
     hooks.lock = [this] { lockAtEleven(); };
-    hooks.drawMilestone = [this] { drawRequest.renew(); };
-    wireRound(hooks);
-    hooks.pendingTake = [this] { return board.takeActive; };
     hooks.startSpin = [this] { rotate_double_fun_wheel_fn(); };
     hooks.close = [this] { close_doubleGamefN(); };
-    drawClock_.configure(client_, identity(), params, std::move(hooks), double_game_rotation_wait);
 
     draw::DrawRequest::Hooks request;
     request.allowed = [this] { return !board.takeActive; };
     request.result = [this](net::ApiReply &reply) { return readResult(reply); };
-    request.spinning = [this] { return round.spinning(); };
-    request.close = [this] { close_doubleGamefN(); };
-    drawRequest.configure(params, std::move(request));
+    wireDraw(params, std::move(hooks), std::move(request), true);
 }
 
 void RiruriDeveva::double_chance_timer_fn()
@@ -159,7 +153,7 @@ void RiruriDeveva::betExpired()
 
 void RiruriDeveva::access_double_win_value()
 {
-    drawRequest.send();
+    drawRequest_.send();
 }
 
 bool RiruriDeveva::readResult(net::ApiReply &reply)
@@ -181,8 +175,8 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
     double_game_count = gamePlay;
     next_draw_time1 = next;
     board.winAmount = ui::cents(win);
-    if (double_game_rotation_wait) {
-        double_game_rotation_wait = false;
+    if (rotationWait) {
+        rotationWait = false;
         // An untaken win holds the result as the period end does.
         if (!board.takeActive)
             rotate_double_fun_wheel_fn();

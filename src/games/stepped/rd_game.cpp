@@ -12,8 +12,7 @@
 using scene::Event;
 
 RiruriDeveva::RiruriDeveva(GameContext &client)
-    : TimedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod), board(client),
-      drawRequest(client, identity()), spin_(client.clock())
+    : SteppedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod), board(client)
 {
     drawClock_.setHandlers([this] { double_chance_timer_fn(); },
                                     [this] { double_chance_timercomplete_fn(); });
@@ -60,8 +59,8 @@ void RiruriDeveva::resetStartValues()
     drawClock_.idle();
     spin_.stop();
     stopMarkers();
-    drawRequest.reset();
-    double_game_rotation_wait = false;
+    drawRequest_.reset();
+    rotationWait = false;
     round.reset();
     double_bet_in_flight = false;
     double_pos_1 = double_pos_2 = -1;
@@ -109,7 +108,7 @@ void RiruriDeveva::setup()
     double_history_fn();
     scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1));
     // A full count of attempts, which a draw request of the entry uses too.
-    drawRequest.reset();
+    drawRequest_.reset();
     board.double_initial_loading_fn(
         {dbleChance_totalLast_bet, dbleChance_take, dbleChance_bet_andar, dbleChance_bet_bahar, dbleChance_bet_double});
 
@@ -128,10 +127,10 @@ void RiruriDeveva::leave()
     spin_.stop();
     spinAnim_->stop();
     notification_->stop();
-    drawRequest.stopWait();
+    drawRequest_.stopWait();
     // Nothing of this visit's draw carries into the next one.
     round.reset();
-    double_game_rotation_wait = false;
+    rotationWait = false;
     scene_.close_double_small->off(Event::Press);
     TimedGame::leave();
 }

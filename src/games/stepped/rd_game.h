@@ -4,7 +4,7 @@
 #include "games/stepped/rd_board.h"
 #include "games/stepped/rd_scene.h"
 #include "games/stepped/stepped_spin_driver.h"
-#include "games/timed_game.h"
+#include "games/stepped/stepped_game.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,7 +16,7 @@ class StepClip;
 
 // Riruri Deveva: a two-digit number from 00 to 99 drawn every 60 seconds onto two digit wheels,
 // tens on the first and units on the second.
-class RiruriDeveva final : public TimedGame {
+class RiruriDeveva final : public stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 60;
     static constexpr int kMarkerMs = 500;
@@ -30,7 +30,7 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
-    void lobbyShown() override { double_game_rotation_wait = false; }
+    void lobbyShown() override { rotationWait = false; }
 
     // The start reply.
     void complete_doublefun_login(const QString &text);
@@ -66,8 +66,6 @@ public:
     };
     void storeHistories(const Histories &h);
 
-    // A draw period ended before its result came; the lobby's set-up clears it.
-    bool double_game_rotation_wait = false;
     // A bet request of the game is unanswered.
     bool double_bet_in_flight = false;
 
@@ -100,17 +98,15 @@ public:
     QList<double> dbleChance_bet_double;
     double dbleChance_take = 0;
 
-    // The draw request with its attempts and "wait" delay.
-    draw::DrawRequest drawRequest;
 
     const RdScene &elements() const { return scene_; }
     InfoWindow &infoWindow() { return *info_; }
-    const stepped::SpinDriver &spin() const { return spin_; }
 
 protected:
     void startReplied(const QString &text) override { complete_doublefun_login(text); }
 
 private:
+    const games::StakeBoard &stakeBoard() const override { return board; }
     void showCountdown() override;
     void configureDraw();
     void lockAtEleven();
@@ -129,7 +125,6 @@ private:
     std::unique_ptr<InfoWindow> info_;
     std::unique_ptr<StepClip> notification_;
     std::unique_ptr<StepClip> spinAnim_;
-    stepped::SpinDriver spin_;
     // The digits of the running or last spin.
     int spunTens_ = 0;
     int spunUnits_ = 0;

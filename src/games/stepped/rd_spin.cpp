@@ -90,7 +90,7 @@ void RiruriDeveva::double_rotate_wheel_fn(const stepped::SpinStep &s)
     scene_.double_wheel2->setAngle(stepped::degrees(s.angles[1]));
     if (s.ended) {
         spinEnd(s);
-        drawRequest.spinEnded();
+        drawRequest_.spinEnded();
         return;
     }
     if (s.landed) {

@@ -57,20 +57,14 @@ void ZirereZozoze::configureDraw()
     h.lastSecond = [this](int) { tripple_last_second(); };
     h.blink = [this] { tripple_wheels.blinkClip->play(); };
     h.lock = [this] { triple_bet_lock(); };
-    h.drawMilestone = [this] { tripple_draw.renew(); };
     h.milestones = {{kSpecialEnds, [this] { stopSpecialAnimation(); }}};
-    wireRound(h);
-    h.pendingTake = [this] { return tripple_board.takeActive; };
     h.startSpin = [this] { rotate_tripple_fun_wheel_fn(); };
     h.close = [this] { close_trippleGamefN(); };
-    drawClock_.configure(client_, identity(), params, std::move(h), tripple_game_rotation_wait);
 
     draw::DrawRequest::Hooks r;
     r.allowed = [this] { return !tripple_board.takeActive; };
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
-    r.spinning = [this] { return round.spinning(); };
-    r.close = [this] { close_trippleGamefN(); };
-    tripple_draw.configure(params, std::move(r));
+    wireDraw(params, std::move(h), std::move(r), true);
 }
 
 // ---- the clock
@@ -180,7 +174,7 @@ void ZirereZozoze::betExpired()
 
 void ZirereZozoze::access_tripple_win_value()
 {
-    tripple_draw.send();
+    drawRequest_.send();
 }
 
 bool ZirereZozoze::drawReplied(net::ApiReply &reply)
@@ -204,8 +198,8 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
     next_draw_time1 = next;
     tripple_board.winAmount = win;
     triple_center_position = bonus;
-    if (tripple_game_rotation_wait) {
-        tripple_game_rotation_wait = false;
+    if (rotationWait) {
+        rotationWait = false;
         // An untaken win holds the result as the period end does.
         if (!tripple_board.takeActive)
             rotate_tripple_fun_wheel_fn();
@@ -268,7 +262,7 @@ bool ZirereZozoze::takeReplied(net::ApiReply &reply)
     if (drawClock_.time_remaining > drawParams().openAbove)
         b.add_betting_tripple_fn();
     else if (drawClock_.time_remaining <= drawParams().drawSecond)
-        tripple_draw.renew();
+        drawRequest_.renew();
     return true;
 }
 
@@ -292,7 +286,7 @@ void ZirereZozoze::close_trippleGamefN()
     drawClock_.stop();
     stopDrawActivity();
     round.forget();
-    tripple_game_rotation_wait = false;
+    rotationWait = false;
     round.spinStopped();
     tripple_board.remove_betting_tripple_fn();
     client_.sounds().stopAll();

@@ -8,7 +8,7 @@
 #include "ui/info_window.h"
 #include "ui/theme.h"
 
-ZirereZozoze::ZirereZozoze(GameContext &client) : TimedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod), spin_(client.clock())
+ZirereZozoze::ZirereZozoze(GameContext &client) : SteppedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod)
 {
     drawClock_.setHandlers([this] { tripple_chance_timer_fn(); },
                                      [this] { tripple_chance_timercomplete_fn(); });
@@ -65,7 +65,7 @@ void ZirereZozoze::resetStartValues()
 {
     stopDrawActivity();
     drawClock_.idle();
-    tripple_draw.reset();
+    drawRequest_.reset();
     round.forget();
     tripple_buy_send = false;
     round.spinStopped();
@@ -97,7 +97,7 @@ void ZirereZozoze::setup()
     // The draw period's marks; the board's own are cleared by its set-up.
     round.forget();
     tripple_buy_send = false;
-    tripple_draw.reset();
+    drawRequest_.reset();
 
     showFrame(QStringLiteral("Welcome, ") + client_.session.user_name, QString(), QString(),
               [this] { close_triple_fn(); });
@@ -136,7 +136,7 @@ void ZirereZozoze::leave()
 
 void ZirereZozoze::showCountdown()
 {
-    if (!tripple_game_rotation_wait && drawClock_.time_remaining < kPeriod)
+    if (!rotationWait && drawClock_.time_remaining < kPeriod)
         tripple_display(drawClock_.time_remaining, drawParams().colourAt(drawClock_.time_remaining));
 }
 
@@ -169,5 +169,5 @@ void ZirereZozoze::stopDrawActivity()
     tripple_wheels.innerClip->stop();
     for (platform::TimerPtr &t : blueTimers_)
         platform::retire(t);
-    tripple_draw.stopWait();
+    drawRequest_.stopWait();
 }

@@ -4,7 +4,7 @@
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/stepped/zz_board.h"
 #include "games/stepped/zz_scene.h"
-#include "games/timed_game.h"
+#include "games/stepped/stepped_game.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,7 +16,7 @@ class InfoWindow;
 class Sound;
 
 // Zirere Zozoze: a number from 000 to 999 drawn every 120 seconds onto three digit wheels.
-class ZirereZozoze final : public TimedGame {
+class ZirereZozoze final : public stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 120;
     // The milestone at which the animation of three equal digits ends.
@@ -35,7 +35,7 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
-    void lobbyShown() override { tripple_game_rotation_wait = false; }
+    void lobbyShown() override { rotationWait = false; }
 
     void complete_tripplefun_login(const QString &text);
 
@@ -61,11 +61,7 @@ public:
     // The wheels at rest on the last result.
     void tripple_wheels_at_rest();
 
-    // The draw request with its in-flight mark, attempts and "wait" delay.
-    draw::DrawRequest tripple_draw{client_, identity()};
 
-    // A draw period ended before its result came; the lobby's set-up clears it.
-    bool tripple_game_rotation_wait = false;
     bool tripple_buy_send = false;     // a bet request is out
     double triple_center_position = 1; // the last draw's bonus multiplier (1 = none)
     double tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
@@ -100,13 +96,13 @@ public:
     // The wheels and everything around them.
     ZzWheels tripple_wheels;
     InfoWindow &info() { return *tripple_info_; }
-    const stepped::SpinDriver &spinDriver() const { return spin_; }
     const platform::Timer *markerTimer(int wheel) const { return blueTimers_[wheel].get(); }
 
 protected:
     void startReplied(const QString &text) override { complete_tripplefun_login(text); }
 
 private:
+    const games::StakeBoard &stakeBoard() const override { return tripple_board; }
     void showCountdown() override;
     void configureDraw();
     void cacheStillPictures(scene::Element &root);
@@ -128,7 +124,6 @@ private:
     void stopDrawActivity();
 
     std::unique_ptr<InfoWindow> tripple_info_;
-    stepped::SpinDriver spin_;
     std::unique_ptr<Sound> drum6_;
     // blueTimer, bluemidTimer, bluebottomTimer: hundreds, tens, units.
     std::array<platform::TimerPtr, 3> blueTimers_;

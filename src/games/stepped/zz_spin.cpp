@@ -69,7 +69,7 @@ void ZirereZozoze::tripple_rotate_wheel_fn(const stepped::SpinStep &s)
     w.frame->setLook(1 + (s.step / kLightSteps) % 2);
     if (s.ended) {
         resultStep();
-        tripple_draw.spinEnded();
+        drawRequest_.spinEnded();
         return;
     }
     const std::array<int, 3> digits{tripple_pos_1, tripple_pos_2, tripple_pos_3};

@@ -1,0 +1,25 @@
+#include "games/stepped/stepped_game.h"
+
+#include "context/game_context.h"
+
+namespace stepped {
+
+SteppedGame::SteppedGame(GameContext &client, GameIdentity identity, int period)
+    : TimedGame(client, std::move(identity), period), drawRequest_(client, this->identity()), spin_(client.clock())
+{
+}
+
+void SteppedGame::wireDraw(const draw::DrawParams &params, draw::DrawHooks hooks,
+                           draw::DrawRequest::Hooks request, bool holdDuringSpin)
+{
+    hooks.drawMilestone = [this] { drawRequest_.renew(); };
+    wireRound(hooks);
+    hooks.pendingTake = [this] { return stakeBoard().takeActive; };
+    request.close = hooks.close;
+    if (holdDuringSpin)
+        request.spinning = [this] { return round.spinning(); };
+    drawClock_.configure(client_, identity(), params, std::move(hooks), rotationWait);
+    drawRequest_.configure(params, std::move(request));
+}
+
+} // namespace stepped
