@@ -703,7 +703,7 @@ void C120DrawTest::pendingTakeHoldsALateResult()
         fx.board.remove_card120_betting();
     }
     // The period ends without its result: the wait flag, take or not.
-    fx.game.card120_timercomplete_fn();
+    fx.game.timerComplete();
     QVERIFY(fx.game.rotationWait);
     QVERIFY(!fx.game.round.spinning());
     fx.game.drawClock().stop();
@@ -723,7 +723,7 @@ void C120DrawTest::pendingTakeHoldsALateResult()
     QVERIFY(fx.f.settle());
     QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
-    fx.game.card120_timercomplete_fn();
+    fx.game.timerComplete();
     fx.game.drawClock().stop();
     QVERIFY(fx.game.round.spinning());
     fx.f.clock.advance(kSpinMs);

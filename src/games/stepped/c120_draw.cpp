@@ -88,17 +88,7 @@ void Card120::configureClock()
         if (!reply.ok() || msg == QLatin1String("fail"))
             closeFrom_card120();
     };
-    wireDraw(p, std::move(h), std::move(r), false);
-}
-
-void Card120::card120_timer_fn()
-{
-    drawClock_.tick();
-}
-
-void Card120::card120_timercomplete_fn()
-{
-    drawClock_.periodEnd();
+    wireDraw(p, std::move(h), std::move(r), {false, false});
 }
 
 void Card120::lockActions()

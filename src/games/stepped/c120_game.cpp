@@ -12,7 +12,6 @@ using scene::Event;
 
 Card120::Card120(GameContext &client) : SteppedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod)
 {
-    drawClock_.setHandlers([this] { card120_timer_fn(); }, [this] { card120_timercomplete_fn(); });
     configureClock();
     card120_board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
     card120_board.hooks.purchaseTicket = [this] { card120betPlace_fn(); };

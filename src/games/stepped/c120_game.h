@@ -40,8 +40,6 @@ public:
     void complete_120cards_login(const QString &text);
     void card120_init_toStart();
     // The draw period.
-    void card120_timer_fn();
-    void card120_timercomplete_fn();
     void card120betPlace_fn();
     void access_card120_win_value();
     void card120_take_fn();

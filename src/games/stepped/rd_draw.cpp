@@ -74,19 +74,8 @@ void RiruriDeveva::configureDraw()
     hooks.close = [this] { close_doubleGamefN(); };
 
     draw::DrawRequest::Hooks request;
-    request.allowed = [this] { return !board.takeActive; };
     request.result = [this](net::ApiReply &reply) { return readResult(reply); };
-    wireDraw(params, std::move(hooks), std::move(request), true);
-}
-
-void RiruriDeveva::double_chance_timer_fn()
-{
-    drawClock_.tick();
-}
-
-void RiruriDeveva::double_chance_timercomplete_fn()
-{
-    drawClock_.periodEnd();
+    wireDraw(params, std::move(hooks), std::move(request), {true, true});
 }
 
 void RiruriDeveva::lockAtEleven()

@@ -14,8 +14,6 @@ using scene::Event;
 RiruriDeveva::RiruriDeveva(GameContext &client)
     : SteppedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod), board(client)
 {
-    drawClock_.setHandlers([this] { double_chance_timer_fn(); },
-                                    [this] { double_chance_timercomplete_fn(); });
     configureDraw();
 }
 

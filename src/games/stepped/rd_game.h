@@ -36,8 +36,6 @@ public:
     void complete_doublefun_login(const QString &text);
 
     // The draw period.
-    void double_chance_timer_fn();
-    void double_chance_timercomplete_fn();
     void double_purchaseTicket_fn();
     void access_double_win_value();
     void doubleChance_takeFn();

@@ -17,6 +17,12 @@ public:
     draw::DrawRequest &drawRequest() { return drawRequest_; }
     const SpinDriver &spinDriver() const { return spin_; }
 
+    // The draw clock's tick and period end (tripple_chance_timer_fn and
+    // tripple_chance_timercomplete_fn, double_chance_timer_fn and double_chance_timercomplete_fn,
+    // card120_timer_fn and card120_timercomplete_fn).
+    void timerTick() { drawClock_.tick(); }
+    void timerComplete() { drawClock_.periodEnd(); }
+
     // A draw period ended before its result came (tripple_game_rotation_wait,
     // double_game_rotation_wait, card120_game_rotation_wait).
     bool rotationWait = false;
@@ -27,12 +33,16 @@ protected:
     // The game's board, whose pending take holds the spin back.
     virtual const games::StakeBoard &stakeBoard() const = 0;
 
+    // How a game's draw request differs.
+    struct RequestRules {
+        bool holdDuringSpin;    // a result that lands during a spin waits for spinEnded()
+        bool heldByPendingTake; // no draw request while a take is pending
+    };
     // Configures the clock and the draw request with the game's own hooks and what every stepped
     // game adds: the draw request at the draw milestone, the round's result and spin, the pending
-    // take of the board, and the clock's close for the request. With holdDuringSpin a result that
-    // lands during a spin waits for spinEnded().
+    // take of the board, and the clock's close for the request.
     void wireDraw(const draw::DrawParams &params, draw::DrawHooks hooks, draw::DrawRequest::Hooks request,
-                  bool holdDuringSpin);
+                  RequestRules rules);
 
     draw::DrawRequest drawRequest_;
     SpinDriver spin_;

@@ -62,21 +62,8 @@ void ZirereZozoze::configureDraw()
     h.close = [this] { close_trippleGamefN(); };
 
     draw::DrawRequest::Hooks r;
-    r.allowed = [this] { return !tripple_board.takeActive; };
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
-    wireDraw(params, std::move(h), std::move(r), true);
-}
-
-// ---- the clock
-
-void ZirereZozoze::tripple_chance_timer_fn()
-{
-    drawClock_.tick();
-}
-
-void ZirereZozoze::tripple_chance_timercomplete_fn()
-{
-    drawClock_.periodEnd();
+    wireDraw(params, std::move(h), std::move(r), {true, true});
 }
 
 void ZirereZozoze::tripple_timefix_fn()

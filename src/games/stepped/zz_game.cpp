@@ -10,8 +10,6 @@
 
 ZirereZozoze::ZirereZozoze(GameContext &client) : SteppedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod)
 {
-    drawClock_.setHandlers([this] { tripple_chance_timer_fn(); },
-                                     [this] { tripple_chance_timercomplete_fn(); });
     configureDraw();
 }
 

@@ -39,9 +39,7 @@ public:
 
     void complete_tripplefun_login(const QString &text);
 
-    // The draw clock: its tick, its period end, the resync and the lock.
-    void tripple_chance_timer_fn();
-    void tripple_chance_timercomplete_fn();
+    // The draw clock: the resync and the lock.
     void tripple_timefix_fn();
     void triple_bet_lock();
     // The bet.
