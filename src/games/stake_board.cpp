@@ -10,6 +10,11 @@ namespace games {
 StakeBoard::StakeBoard(GameContext &client, std::vector<int> coinValues)
     : client_(client), coinValues_(std::move(coinValues))
 {
+    groupStakes_.coin = [this] { return coinValue; };
+    groupStakes_.balance = [this] { return balance(); };
+    groupStakes_.remove = [this](ui::BetCell &c) { takeBackStake(c); };
+    groupStakes_.coinSound = [this] { client_.sounds().coin_snd.play(); };
+    groupStakes_.clearSound = [this] { client_.sounds().clear_sound.play(); };
 }
 
 StakeBoard::~StakeBoard() = default;

@@ -58,6 +58,7 @@ public:
     const std::vector<scene::Element *> &coins() const { return coins_; }
     const ui::ButtonRule &buttonRule() const { return rule_; }
     const ui::HoldTimer &cellHold() const { return cellHold_; }
+    ui::StakeTooltip &tooltip() { return *tooltip_; }
     scene::TextField &winText() { return *winText_; }
     scene::Element &takeButton() { return *takeBtn_; }
 
@@ -78,6 +79,14 @@ public:
     void selectCoin(int worth);
     // The chosen coin in look 2.
     void showChosenCoin();
+
+    // A press on a cell: one coin at once, then one each tick of the cell hold timer while held;
+    // its tooltip follows (add_tripple_coin_fn, add_double_coin_fn).
+    void pressCell(ui::BetCell &cell) { groupStakes_.pressCell(cell, cellHold_, *tooltip_); }
+    // The cell hold timer's tick (tripple_single_timer_fn, double_single_timer_fn).
+    void cellHoldTick() { groupStakes_.cellTick(cellHold_, *tooltip_); }
+    // The release of a held cell (stop_single_timer_betting, stopDouble_single_timer_betting).
+    void releaseCell(ui::BetCell &cell) { cellHold_.stopFor(&cell); }
 
     // A cell's whole stake back to the balance, only for a staked cell in look 2
     // (tripple_betRemoving_fn, double_betRemoving_fn, card120_betRemoving_fn).
@@ -127,8 +136,11 @@ protected:
     scene::Element *clearBtn_ = nullptr;
     scene::Element *doubleBtn_ = nullptr;
     scene::Element *takeBtn_ = nullptr;
+    ui::StakeTooltip *tooltip_ = nullptr;
     ui::ButtonRule rule_;
     ui::HoldTimer cellHold_;
+    // Group presses and holds; the board sets its placing guard as `place`.
+    ui::GroupStakes groupStakes_;
     bool open_ = false;
 };
 

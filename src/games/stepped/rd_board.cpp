@@ -23,12 +23,7 @@ void arm(scene::Element &e, Event event, scene::Element::Handler handler)
 RdBoard::RdBoard(GameContext &client)
     : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
-    headers_.coin = [this] { return coinValue; };
-    headers_.balance = [this] { return balance(); };
-    headers_.place = [this](BetCell &c) { return doubleBettingfN(c); };
-    headers_.remove = [this](BetCell &c) { takeBackStake(c); };
-    headers_.coinSound = [this] { client_.sounds().coin_snd.play(); };
-    headers_.clearSound = [this] { client_.sounds().clear_sound.play(); };
+    groupStakes_.place = [this](BetCell &c) { return doubleBettingfN(c); };
 }
 
 RdBoard::~RdBoard() = default;
@@ -108,17 +103,7 @@ bool RdBoard::doubleBettingfN(BetCell &cell)
 
 void RdBoard::add_double_coin_fn(BetCell &cell)
 {
-    headers_.pressCell(cell, cellHold_, *tooltip_);
-}
-
-void RdBoard::stopDouble_single_timer_betting(BetCell &cell)
-{
-    cellHold_.stopFor(&cell);
-}
-
-void RdBoard::double_single_timer_fn()
-{
-    headers_.cellTick(cellHold_, *tooltip_);
+    pressCell(cell);
 }
 
 void RdBoard::doublFun_betRemoving(BetCell &cell)
@@ -149,7 +134,7 @@ void RdBoard::hide_mouse_over1(BetCell &cell)
 
 void RdBoard::cellLeave(BetCell &cell)
 {
-    stopDouble_single_timer_betting(cell);
+    releaseCell(cell);
     hide_mouse_over1(cell);
 }
 
@@ -157,22 +142,22 @@ void RdBoard::cellLeave(BetCell &cell)
 
 void RdBoard::double_row_bet_fn(BetGroup &header)
 {
-    headers_.press(header, rowHold_);
+    groupStakes_.press(header, rowHold_);
 }
 
 void RdBoard::double_column_bet_fn(BetGroup &header)
 {
-    headers_.press(header, columnHold_);
+    groupStakes_.press(header, columnHold_);
 }
 
 void RdBoard::doubleFun_RowbetRemoving(BetGroup &header)
 {
-    headers_.removeAll(header, rowHold_);
+    groupStakes_.removeAll(header, rowHold_);
 }
 
 void RdBoard::doubleFun_ColumnbetRemoving(BetGroup &header)
 {
-    headers_.removeAll(header, columnHold_);
+    groupStakes_.removeAll(header, columnHold_);
 }
 
 // ---- open, lock, empty
@@ -180,7 +165,7 @@ void RdBoard::doubleFun_ColumnbetRemoving(BetGroup &header)
 void RdBoard::armCell(BetCell &cell)
 {
     arm(cell, Event::Press, [this, &cell] { add_double_coin_fn(cell); });
-    arm(cell, Event::Release, [this, &cell] { stopDouble_single_timer_betting(cell); });
+    arm(cell, Event::Release, [this, &cell] { releaseCell(cell); });
     arm(cell, Event::Leave, [this, &cell] { cellLeave(cell); });
     arm(cell, Event::Enter, [this, &cell] { mouseover_fn1(cell); });
     arm(cell, Event::RightPress, [this, &cell] { doublFun_betRemoving(cell); });

@@ -61,7 +61,6 @@ public:
     ui::BetCell &doubleCell(int number) { return *cells_[number]; }
     ui::BetGroup &rowHeader(int row) { return *rows_[row]; }
     ui::BetGroup &columnHeader(int column) { return *columns_[column]; }
-    ui::StakeTooltip &tooltip() { return *tooltip_; }
     scene::Element &infoButton() { return *infoBtn_; }
     scene::Element &winPopup() { return *winPopup_; }
     const ui::HoldTimer &rowHold() const { return rowHold_; }
@@ -70,8 +69,6 @@ public:
     // Board operations.
     bool doubleBettingfN(ui::BetCell &cell);
     void add_double_coin_fn(ui::BetCell &cell);
-    void stopDouble_single_timer_betting(ui::BetCell &cell);
-    void double_single_timer_fn();
     void double_row_bet_fn(ui::BetGroup &header);
     void double_column_bet_fn(ui::BetGroup &header);
     void doublFun_betRemoving(ui::BetCell &cell);
@@ -129,10 +126,8 @@ private:
     std::array<ui::BetCell *, kCells> cells_{};
     std::array<ui::BetGroup *, 10> rows_{};
     std::array<ui::BetGroup *, 10> columns_{};
-    ui::StakeTooltip *tooltip_ = nullptr;
     scene::Element *infoBtn_ = nullptr;
     scene::Element *winPopup_ = nullptr;
     scene::TextField *winPopupText_ = nullptr;
-    ui::GroupStakes headers_;
     ui::HoldTimer rowHold_, columnHold_;
 };

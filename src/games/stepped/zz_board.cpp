@@ -16,12 +16,7 @@ using ui::HoldTimer;
 ZzBoard::ZzBoard(GameContext &client)
     : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
-    bars_.coin = [this] { return coinValue; };
-    bars_.balance = [this] { return balance(); };
-    bars_.place = [this](BetCell &c) { return trippleBettingfN(c); };
-    bars_.remove = [this](BetCell &c) { takeBackStake(c); };
-    bars_.coinSound = [this] { client_.sounds().coin_snd.play(); };
-    bars_.clearSound = [this] { client_.sounds().clear_sound.play(); };
+    groupStakes_.place = [this](BetCell &c) { return trippleBettingfN(c); };
 }
 
 ZzBoard::~ZzBoard() = default;
@@ -178,18 +173,8 @@ bool ZzBoard::trippleBettingfN(BetCell &cell)
 
 void ZzBoard::add_tripple_coin_fn(BetCell &cell)
 {
-    bars_.pressCell(cell, cellHold_, *tooltip_);
+    pressCell(cell);
     infoText_->setText(QString());
-}
-
-void ZzBoard::stop_single_timer_betting(BetCell &cell)
-{
-    cellHold_.stopFor(&cell);
-}
-
-void ZzBoard::tripple_single_timer_fn()
-{
-    bars_.cellTick(cellHold_, *tooltip_);
 }
 
 void ZzBoard::trippleFun_betRemoving(BetCell &cell)
@@ -219,7 +204,7 @@ void ZzBoard::hide_mouse_over(BetCell &cell)
 
 void ZzBoard::cellLeave(BetCell &cell)
 {
-    stop_single_timer_betting(cell);
+    releaseCell(cell);
     hide_mouse_over(cell);
 }
 
@@ -242,7 +227,7 @@ void ZzBoard::armPress(scene::Element &e, std::function<void()> handler)
 void ZzBoard::armCell(BetCell &cell)
 {
     armPress(cell, [this, &cell] { add_tripple_coin_fn(cell); });
-    cell.on(Event::Release, [this, &cell] { stop_single_timer_betting(cell); });
+    cell.on(Event::Release, [this, &cell] { releaseCell(cell); });
     cell.on(Event::Leave, [this, &cell] { cellLeave(cell); });
     cell.on(Event::Enter, [this, &cell] { mouseover_fn(cell); });
     cell.on(Event::RightPress, [this, &cell] { trippleFun_betRemoving(cell); });
@@ -251,8 +236,8 @@ void ZzBoard::armCell(BetCell &cell)
 void ZzBoard::armBar(BetGroup &bar, bool row)
 {
     HoldTimer &hold = row ? rowHold_ : columnHold_;
-    armPress(bar, [this, &bar, &hold] { bars_.press(bar, hold); });
-    bar.on(Event::RightPress, [this, &bar, &hold] { bars_.removeAll(bar, hold); });
+    armPress(bar, [this, &bar, &hold] { groupStakes_.press(bar, hold); });
+    bar.on(Event::RightPress, [this, &bar, &hold] { groupStakes_.removeAll(bar, hold); });
     bar.on(Event::Release, [&hold, &bar] { ui::GroupStakes::release(bar, hold); });
     bar.on(Event::Leave, [&hold, &bar] {
         ui::GroupStakes::release(bar, hold);

@@ -68,7 +68,6 @@ public:
     ui::BetGroup &columnBar(int window, int column) { return *windows_[window].columns[column]; }
     scene::Element &window(int w) { return *windows_[w].root; }
     scene::Element &tab(int w) { return *tabs_[w]; }
-    ui::StakeTooltip &tooltip() { return *tooltip_; }
     scene::TextField &infoText() { return *infoText_; }
     const ui::HoldTimer &rowHold() const { return rowHold_; }
     const ui::HoldTimer &columnHold() const { return columnHold_; }
@@ -78,15 +77,13 @@ public:
     void tripple_select_fn(int window);
     bool trippleBettingfN(ui::BetCell &cell);
     void add_tripple_coin_fn(ui::BetCell &cell);
-    void stop_single_timer_betting(ui::BetCell &cell);
-    void tripple_single_timer_fn();
     void trippleFun_betRemoving(ui::BetCell &cell);
     void mouseover_fn(ui::BetCell &cell);
     void hide_mouse_over(ui::BetCell &cell);
-    void tripple_row_bet_fn(ui::BetGroup &bar) { bars_.press(bar, rowHold_); }
-    void tripple_column_bet_fn(ui::BetGroup &bar) { bars_.press(bar, columnHold_); }
-    void trippleFun_RowbetRemoving(ui::BetGroup &bar) { bars_.removeAll(bar, rowHold_); }
-    void trippleFun_ColumnbetRemoving(ui::BetGroup &bar) { bars_.removeAll(bar, columnHold_); }
+    void tripple_row_bet_fn(ui::BetGroup &bar) { groupStakes_.press(bar, rowHold_); }
+    void tripple_column_bet_fn(ui::BetGroup &bar) { groupStakes_.press(bar, columnHold_); }
+    void trippleFun_RowbetRemoving(ui::BetGroup &bar) { groupStakes_.removeAll(bar, rowHold_); }
+    void trippleFun_ColumnbetRemoving(ui::BetGroup &bar) { groupStakes_.removeAll(bar, columnHold_); }
     void OnstageClick();
     void add_betting_tripple_fn();
     void remove_betting_tripple_fn();
@@ -151,9 +148,7 @@ private:
     std::array<ui::BetCell *, 10> singles_{};
     std::array<Window, kWindows + 1> windows_;
     std::array<scene::Element *, kWindows> tabs_{};
-    ui::StakeTooltip *tooltip_ = nullptr;
     scene::TextField *infoText_ = nullptr;
     scene::Element *infoBtn_ = nullptr;
     ui::HoldTimer rowHold_, columnHold_;
-    ui::GroupStakes bars_;
 };
