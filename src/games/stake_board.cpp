@@ -155,6 +155,16 @@ void StakeBoard::setRebet()
     forEachCell([](ui::BetCell &c) { c.rebetvalue = c.value; });
 }
 
+void StakeBoard::lockStakes()
+{
+    open_ = false;
+    cellHold_.stop();
+    for (scene::Element *c : coins_)
+        c->setLook(1);
+    if (tooltip_)
+        tooltip_->setVisible(false);
+}
+
 void StakeBoard::armTake()
 {
     takeBtn_->setLook(1);

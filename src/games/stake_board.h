@@ -117,6 +117,9 @@ protected:
     // After stakes changed on the board: a board's own marks. cell is null for many cells.
     virtual void stakesChanged(const ui::BetCell *) {}
 
+    // The lock's shared part: the board closed, the cell hold stopped, every coin in look 1 and
+    // the tooltip hidden.
+    void lockStakes();
     // A coin of that worth into parent, in the coin row; the board places it.
     scene::Element *addCoin(scene::Element &parent, const QString &name, int worth, QSizeF size);
 

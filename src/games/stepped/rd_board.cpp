@@ -238,14 +238,10 @@ void RdBoard::disarmAll()
 
 void RdBoard::remove_betting_double_fn()
 {
-    open_ = false;
     disarmAll();
-    cellHold_.stop();
+    lockStakes();
     rowHold_.stop();
     columnHold_.stop();
-    for (scene::Element *c : coins_)
-        c->setLook(1);
-    tooltip_->setVisible(false);
     rule_.disable();
     if (hooks.boardArmed)
         hooks.boardArmed(false);

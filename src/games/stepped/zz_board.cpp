@@ -312,14 +312,10 @@ void ZzBoard::disarmAll()
 
 void ZzBoard::remove_betting_tripple_fn()
 {
-    open_ = false;
     disarmAll();
-    cellHold_.stop();
+    lockStakes();
     rowHold_.stop();
     columnHold_.stop();
-    for (scene::Element *c : coins_)
-        c->setLook(1);
-    tooltip_->setVisible(false);
     if (hooks.stopSpecialAnimation)
         hooks.stopSpecialAnimation();
     rule_.disable();
