@@ -33,6 +33,19 @@ std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &
 void finishStart(GameContext &client, const Game &game, net::ApiReply &reply,
                  const std::function<void()> &store);
 
+// A whole start reply: its status, the game's record read in full, then finishStart with the
+// game's store of that record.
+template <class Record>
+void completeStart(GameContext &client, const Game &game, const QString &text, OtherStatus other,
+                   Record (*read)(net::ApiReply &), const std::function<void(const Record &)> &store)
+{
+    auto reply = startSucceeded(client, text, other);
+    if (!reply)
+        return;
+    const Record record = read(*reply);
+    finishStart(client, game, *reply, [&] { store(record); });
+}
+
 } // namespace games
 
 namespace games {

@@ -38,11 +38,7 @@ Start read(net::ApiReply &reply)
 
 void Card120::complete_120cards_login(const QString &text)
 {
-    auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
-    if (!reply)
-        return;
-    const Start s = read(*reply);
-    games::finishStart(client_, *this, *reply, [&] {
+    games::completeStart<Start>(client_, *this, text, games::OtherStatus::Nothing, read, [&](const Start &s) {
         card120_win_position = s.win_position;
         card120_pos_1 = s.win_position.left(2);
         card120_pos_2 = s.win_position.mid(2, 2);

@@ -33,11 +33,7 @@ Start read(net::ApiReply &reply)
 
 void RiruriDeveva::complete_doublefun_login(const QString &text)
 {
-    auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
-    if (!reply)
-        return;
-    const Start s = read(*reply);
-    games::finishStart(client_, *this, *reply, [&] {
+    games::completeStart<Start>(client_, *this, text, games::OtherStatus::Nothing, read, [&](const Start &s) {
         double_pos_1 = s.win_position / 10;
         double_pos_2 = s.win_position % 10;
         storeHistories(s.histories);

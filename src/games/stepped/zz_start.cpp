@@ -40,11 +40,7 @@ Start read(net::ApiReply &reply)
 
 void ZirereZozoze::complete_tripplefun_login(const QString &text)
 {
-    auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
-    if (!reply)
-        return;
-    const Start s = read(*reply);
-    games::finishStart(client_, *this, *reply, [&] {
+    games::completeStart<Start>(client_, *this, text, games::OtherStatus::Nothing, read, [&](const Start &s) {
         tripple_pos_1 = s.win_position / 100;
         tripple_pos_2 = s.win_position % 100 / 10;
         tripple_pos_3 = s.win_position % 10;
