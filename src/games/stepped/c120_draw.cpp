@@ -155,7 +155,7 @@ bool Card120::drawReplied(net::ApiReply &reply)
 {
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const auto name = nameOf(reply, QStringLiteral("winNumber"));
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const qint64 gamePlay = net::drawNumber(reply, QStringLiteral("game_play"));
     const QString nextDraw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
     const double win = net::amount(reply, QStringLiteral("winAmount"));
     const int bonus = net::wholeIn(reply, QStringLiteral("fortune_joker"), 1, kBonusMax);
@@ -207,7 +207,7 @@ bool Card120::taken(net::ApiReply &reply)
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const auto name = nameOf(reply, QStringLiteral("win_position"));
     const Histories histories = readHistories(reply);
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const qint64 gamePlay = net::drawNumber(reply, QStringLiteral("game_play"));
     const QString nextDraw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
     if (!reply.ok() || !name)
         return false;

@@ -61,7 +61,7 @@ public:
     int card120_winindex1 = 0;
     int card120_winindex2 = 0;
     int card120_center_position = 0;
-    int card120_game_count = 0;
+    qint64 card120_game_count = 0;
     QString next_draw_time;
 
     QStringList card120_history_andar;
@@ -116,7 +116,7 @@ private:
     struct Spun {
         double win = 0;
         int centre = 0;
-        int count = 0;
+        qint64 count = 0;
         QString nextDraw;
         QStringList andar, bahar, times;
         int left = 0; // the period's seconds left at the start

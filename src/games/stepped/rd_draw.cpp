@@ -104,7 +104,7 @@ void RiruriDeveva::double_purchaseTicket_fn()
     double_DoubleArray = board.doubleStakes();
     const net::Fields fields{
         {QStringLiteral("print_stat"), QStringLiteral("1")},
-        {QStringLiteral("game_play"), net::formatNumber(double_gamePlay)},
+        {QStringLiteral("game_play"), QString::number(double_gamePlay)},
         {QStringLiteral("bet_andar"), joined(double_ASingleArray)},
         {QStringLiteral("bet_bahar"), joined(double_BSingleArray)},
         {QStringLiteral("bet_double"), joined(double_DoubleArray)},
@@ -149,7 +149,7 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
 {
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const int number = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 99);
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const qint64 gamePlay = net::drawNumber(reply, QStringLiteral("game_play"));
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
     const double win = net::amount(reply, QStringLiteral("winAmount"));
     const int bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, kMaxBonus);
@@ -192,7 +192,7 @@ void RiruriDeveva::doubleChance_takeFn()
 bool RiruriDeveva::taken(net::ApiReply &reply)
 {
     const double credit = net::amount(reply, QStringLiteral("credit"));
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const qint64 gamePlay = net::drawNumber(reply, QStringLiteral("game_play"));
     const Histories h = Histories::read(reply);
     const int position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);

@@ -74,8 +74,8 @@ public:
     int double_pos_1 = -1;
     int double_pos_2 = -1;
     int double_center_position = 0;
-    int double_game_count = 0;
-    double double_gamePlay = 0;
+    qint64 double_game_count = 0;
+    qint64 double_gamePlay = 0;
     QString next_draw_time1;
 
     QList<int> double_history_andar;

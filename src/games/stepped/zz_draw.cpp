@@ -116,7 +116,7 @@ void ZirereZozoze::tripple_PurchaseTicket_fn()
     }
     b.infoText().setText(QString());
 
-    net::Fields fields{{QStringLiteral("game_play"), net::formatNumber(tripple_gamePlay)},
+    net::Fields fields{{QStringLiteral("game_play"), QString::number(tripple_gamePlay)},
                        {QStringLiteral("bet_single"), joined(tripple_SingleArray)},
                        {QStringLiteral("bet_double"), joined(tripple_DoubleArray)}};
     for (int n = 0; n < ZzBoard::kWindows; ++n)
@@ -168,7 +168,7 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
 {
     const int n = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 999);
     const double credit = net::amount(reply, QStringLiteral("credit"));
-    const int play = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const qint64 play = net::drawNumber(reply, QStringLiteral("game_play"));
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
     const double win = net::amount(reply, QStringLiteral("winAmount"));
     const int bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
@@ -220,7 +220,7 @@ void ZirereZozoze::take_trippleWin_fn()
 bool ZirereZozoze::takeReplied(net::ApiReply &reply)
 {
     const double balance = net::amount(reply, QStringLiteral("balance"));
-    const double play = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const qint64 play = net::drawNumber(reply, QStringLiteral("game_play"));
     const int n = net::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
     const History h = readHistory(reply, QStringLiteral("double_bonus"));
     if (!reply.ok())

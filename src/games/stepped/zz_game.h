@@ -62,13 +62,13 @@ public:
 
     bool tripple_buy_send = false;     // a bet request is out
     double triple_center_position = 1; // the last draw's bonus multiplier (1 = none)
-    double tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
+    qint64 tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
 
     // The last result's hundreds, tens and units digit; -1 while none is known.
     int tripple_pos_1 = -1;
     int tripple_pos_2 = -1;
     int tripple_pos_3 = -1;
-    int game_count = 0;
+    qint64 game_count = 0;
     QString next_draw_time1;
 
     QList<int> tripple_history_bonus;
