@@ -6,6 +6,7 @@
 #include "games/stepped/stepped_spin.h"
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/stepped/stepped_game.h"
+#include "games/start_reply.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,6 +39,15 @@ public:
 
     // Start and entry.
     void complete_120cards_login(const QString &text);
+    // The start reply's values, read and checked before any is kept; reply.ok() is false for an
+    // unreadable one.
+    struct StartRecord {
+        games::PeriodRecord period;
+        QString win_position;
+        QStringList andar, bahar, times;
+        QList<double> single_bets, double_bets;
+    };
+    static StartRecord readStart(net::ApiReply &reply);
     void card120_init_toStart();
     // The draw period.
     void card120betPlace_fn();

@@ -5,20 +5,11 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
-namespace {
-
-struct Start {
-    games::PeriodRecord period;
-    QString win_position;
-    QStringList andar, bahar, times;
-    QList<double> single_bets, double_bets;
-};
-
-Start read(net::ApiReply &reply)
+Card120::StartRecord Card120::readStart(net::ApiReply &reply)
 {
     static const QStringList kAndar = c120::andarCodes();
     static const QStringList kBahar = c120::baharCards();
-    Start s;
+    StartRecord s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("totalbet")},
@@ -34,14 +25,12 @@ Start read(net::ApiReply &reply)
     return s;
 }
 
-} // namespace
-
 void Card120::complete_120cards_login(const QString &text)
 {
     auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
     if (!reply)
         return;
-    const Start s = read(*reply);
+    const StartRecord s = readStart(*reply);
     games::finishStart(client_, *this, *reply, [&] {
         card120_win_position = s.win_position;
         card120_pos_1 = s.win_position.left(2);

@@ -5,6 +5,7 @@
 #include "games/stepped/rd_scene.h"
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/stepped/stepped_game.h"
+#include "games/start_reply.h"
 
 #include <QList>
 #include <QStringList>
@@ -63,6 +64,15 @@ public:
         static Histories read(net::ApiReply &reply);
     };
     void storeHistories(const Histories &h);
+    // The start reply's values, read and checked before any is kept; reply.ok() is false for an
+    // unreadable one.
+    struct StartRecord {
+        games::PeriodRecord period;
+        int win_position = 0;
+        Histories histories;
+        QList<double> bet_andar, bet_bahar, bet_double;
+    };
+    static StartRecord readStart(net::ApiReply &reply);
 
     // A bet request of the game is unanswered.
     bool double_bet_in_flight = false;

@@ -5,6 +5,7 @@
 #include "games/stepped/zz_board.h"
 #include "games/stepped/zz_scene.h"
 #include "games/stepped/stepped_game.h"
+#include "games/start_reply.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,6 +39,17 @@ public:
     void lobbyShown() override { rotationWait = false; }
 
     void complete_tripplefun_login(const QString &text);
+    // The start reply's values, read and checked before any is kept; reply.ok() is false for an
+    // unreadable one.
+    struct StartRecord {
+        games::PeriodRecord period;
+        int win_position = 0;
+        QList<int> bonus, singles, doubles, tripples;
+        QStringList times;
+        QList<double> single_bets, double_bets;
+        std::array<QList<double>, 10> tripple_bets;
+    };
+    static StartRecord readStart(net::ApiReply &reply);
 
     // The draw clock: the resync and the lock.
     void tripple_timefix_fn();

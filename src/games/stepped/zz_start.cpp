@@ -5,20 +5,9 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
-namespace {
-
-struct Start {
-    games::PeriodRecord period;
-    int win_position = 0;
-    QList<int> bonus, singles, doubles, tripples;
-    QStringList times;
-    QList<double> single_bets, double_bets;
-    std::array<QList<double>, 10> tripple_bets;
-};
-
-Start read(net::ApiReply &reply)
+ZirereZozoze::StartRecord ZirereZozoze::readStart(net::ApiReply &reply)
 {
-    Start s;
+    StartRecord s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("tripple_time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("tripple_total_bet")},
@@ -36,14 +25,12 @@ Start read(net::ApiReply &reply)
     return s;
 }
 
-} // namespace
-
 void ZirereZozoze::complete_tripplefun_login(const QString &text)
 {
     auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
     if (!reply)
         return;
-    const Start s = read(*reply);
+    const StartRecord s = readStart(*reply);
     games::finishStart(client_, *this, *reply, [&] {
         tripple_pos_1 = s.win_position / 100;
         tripple_pos_2 = s.win_position % 100 / 10;
