@@ -10,14 +10,6 @@ namespace {
 
 using fuzz::require;
 
-bool allAtLeastZero(const QList<double> &values)
-{
-    for (double v : values)
-        if (!(v >= 0) || !std::isfinite(v))
-            return false;
-    return true;
-}
-
 void readKey(const QJsonObject &object, const QString &key)
 {
     const auto fresh = [&] { return net::ApiReply(object); };
@@ -48,17 +40,17 @@ void readKey(const QJsonObject &object, const QString &key)
     {
         auto r = fresh();
         const double v = net::amount(r, key);
-        require(!r.ok() || (v >= 0 && std::isfinite(v)), "amount: negative or not finite");
+        require(!r.ok() || fuzz::money(v), "amount: negative or not finite");
     }
     {
         auto r = fresh();
         const QList<double> v = net::stakes(r, key, 10);
-        require(!r.ok() || (v.size() <= 10 && allAtLeastZero(v)), "stakes: too many or negative");
+        require(!r.ok() || fuzz::stakesOf(v, 10), "stakes: too many or negative");
     }
     {
         auto r = fresh();
         const QList<double> v = net::amounts(r, key);
-        require(!r.ok() || allAtLeastZero(v), "amounts: negative");
+        require(!r.ok() || fuzz::stakesOf(v, v.size()), "amounts: negative");
     }
     for (bool nullable : {false, true}) {
         auto r = fresh();
@@ -88,7 +80,7 @@ void readKey(const QJsonObject &object, const QString &key)
     {
         auto r = fresh();
         const qint64 v = net::drawNumber(r, key);
-        require(!r.ok() || (v >= 0 && v <= net::kMaxDrawNumber), "drawNumber: out of range");
+        require(!r.ok() || fuzz::drawNumber(v), "drawNumber: out of range");
         auto t = fresh();
         net::drawNumberText(t, key);
     }

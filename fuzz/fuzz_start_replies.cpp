@@ -7,47 +7,29 @@
 #include "games/stepped/stepped_spin.h"
 #include "games/stepped/zz_game.h"
 #include "games/twelve/twelve_start.h"
-#include "net/reply_values.h"
-
-#include <cmath>
 
 namespace {
 
 using fuzz::require;
-
-bool wholesIn(const QList<int> &values, int min, int max, bool nullable = false)
-{
-    for (int v : values)
-        if (!(v >= min && v <= max) && !(nullable && v == net::kNoEntry))
-            return false;
-    return true;
-}
-
-bool stakesOf(const QList<double> &values, int size)
-{
-    if (values.size() > size)
-        return false;
-    for (double v : values)
-        if (!(v >= 0) || !std::isfinite(v))
-            return false;
-    return true;
-}
+using fuzz::stakesOf;
+using fuzz::wholesIn;
 
 void requirePeriod(const games::PeriodRecord &p, int period, int timeLength)
 {
     require(p.seconds >= -period && p.seconds <= period, "seconds left out of range");
-    require(p.game_play >= 0 && p.game_play <= net::kMaxDrawNumber, "draw number out of range");
+    require(fuzz::drawNumber(p.game_play), "draw number out of range");
     require(p.next_draw.size() == timeLength, "next draw time");
-    require(p.total >= 0 && std::isfinite(p.total) && p.take >= 0 && std::isfinite(p.take), "total or take");
+    require(fuzz::money(p.total) && fuzz::money(p.take), "total or take");
 }
 
 // As the handler: the game's record first, then the balance.
 template <class Read>
 void readStart(const QJsonObject &object, Read read)
 {
-    net::ApiReply reply(object);
-    read(reply);
-    reply.number(QStringLiteral("credit"));
+    fuzz::readOn(object, [&](net::ApiReply &reply) {
+        read(reply);
+        reply.number(QStringLiteral("credit"));
+    });
 }
 
 } // namespace

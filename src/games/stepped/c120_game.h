@@ -48,6 +48,31 @@ public:
         QList<double> single_bets, double_bets;
     };
     static StartRecord readStart(net::ApiReply &reply);
+    // The three history columns of a draw or take reply, their codes and cards checked.
+    struct Histories {
+        QStringList andar, bahar, time;
+    };
+    // The draw and take replies' values, read as the start reply's are.
+    struct DrawRecord {
+        double credit = 0;
+        QString winNumber;
+        std::optional<stepped::Card120Name> name; // of winNumber
+        qint64 game_play = 0;
+        QString next_draw;
+        double winAmount = 0;
+        int fortune_joker = 1;
+        bool withHistories = false; // the times are not empty: the three lists are taken
+        Histories histories;
+    };
+    static DrawRecord readDraw(net::ApiReply &reply);
+    struct TakeRecord {
+        double credit = 0;
+        QString win_position; // a known name
+        Histories histories;
+        qint64 game_play = 0;
+        QString next_draw;
+    };
+    static TakeRecord readTake(net::ApiReply &reply);
     void card120_init_toStart();
     // The draw period.
     void card120betPlace_fn();

@@ -73,6 +73,25 @@ public:
         QList<double> bet_andar, bet_bahar, bet_double;
     };
     static StartRecord readStart(net::ApiReply &reply);
+    // The draw and take replies' values, read as the start reply's are.
+    struct DrawRecord {
+        double credit = 0;
+        int winNumber = 0;
+        qint64 game_play = 0;
+        QString next_draw;
+        double winAmount = 0;
+        int double_bonus = 1;
+        Histories histories;
+    };
+    static DrawRecord readDraw(net::ApiReply &reply);
+    struct TakeRecord {
+        double credit = 0;
+        qint64 game_play = 0;
+        Histories histories;
+        int win_position = 0;
+        QString next_draw;
+    };
+    static TakeRecord readTake(net::ApiReply &reply);
 
     // A bet request of the game is unanswered.
     bool double_bet_in_flight = false;

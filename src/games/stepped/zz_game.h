@@ -50,6 +50,29 @@ public:
         std::array<QList<double>, 10> tripple_bets;
     };
     static StartRecord readStart(net::ApiReply &reply);
+    // A history of a draw or take reply; a null entry is kNoEntry (or "").
+    struct History {
+        QList<int> bonus, singles, doubles, tripples;
+        QStringList times;
+    };
+    // The draw and take replies' values, read as the start reply's are.
+    struct DrawRecord {
+        int winNumber = 0;
+        double credit = 0;
+        qint64 game_play = 0;
+        QString next_draw;
+        double winAmount = 0;
+        int double_bonus = 1;
+        History history;
+    };
+    static DrawRecord readDraw(net::ApiReply &reply);
+    struct TakeRecord {
+        double balance = 0;
+        qint64 game_play = 0;
+        int tripple_win_position = 0;
+        History history;
+    };
+    static TakeRecord readTake(net::ApiReply &reply);
 
     // The draw clock: the resync and the lock.
     void tripple_timefix_fn();
@@ -126,8 +149,7 @@ private:
     void betExpired();
     bool takeReplied(net::ApiReply &reply);
     void takeRefused(const QString &msg);
-    void storeHistory(QList<int> bonus, QList<int> singles, QList<int> doubles, QList<int> tripples,
-                      QStringList times);
+    void storeHistory(const History &h);
     void resultStep();
     void startMarker(int wheel, int delayMs);
     // Everything of the draw that runs on the clock stopped: spin, markers, clips, the "wait" delay.

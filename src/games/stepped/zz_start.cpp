@@ -35,7 +35,7 @@ void ZirereZozoze::complete_tripplefun_login(const QString &text)
         tripple_pos_1 = s.win_position / 100;
         tripple_pos_2 = s.win_position % 100 / 10;
         tripple_pos_3 = s.win_position % 10;
-        storeHistory(s.bonus, s.singles, s.doubles, s.tripples, s.times);
+        storeHistory({s.bonus, s.singles, s.doubles, s.tripples, s.times});
         tripple_single_bets = s.single_bets;
         tripple_double_bets = s.double_bets;
         tripple_bets = s.tripple_bets;
