@@ -285,7 +285,7 @@ QString Server::startSession(Account &account)
     char hex[sizeof bytes * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
     tokens_.remove(account.token);
-    account.token = QString::fromLatin1(hex);
+    account.token = nextToken_.isEmpty() ? QString::fromLatin1(hex) : std::exchange(nextToken_, QString());
     tokens_.insert(account.token, account.uid);
     return account.token;
 }
@@ -331,7 +331,7 @@ void Server::serve(const QHttpServerRequest &http, QTcpSocket *socket)
     const auto fields = decodeForm(r.body);
     r.query = query.value_or(Fields{});
     r.fields = fields.value_or(Fields{});
-    received_.append({r.endpoint, r.rawQuery, r.body, r.fields});
+    received_.append({r.endpoint, r.rawQuery, r.query, r.body, r.fields});
 
     if (!kEndpoints.contains(r.endpoint))
         return respond(call, {}, 404);

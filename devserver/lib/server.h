@@ -89,6 +89,7 @@ struct Action {
 struct Received {
     QString endpoint;
     QByteArray rawQuery;
+    Fields query; // decoded query items
     QByteArray body;
     Fields fields;
 };
@@ -141,6 +142,8 @@ public:
     void setAwaitingApproval(const QString &name, bool awaiting);
     // A fresh token for the account; its earlier token ends.
     QString startSession(Account &account);
+    // The next session gets this token instead of a random one.
+    void setNextToken(const QString &token) { nextToken_ = token; }
 
     void setVersion(const QJsonValue &version) { version_ = version; }
     QJsonValue version() const { return version_; }
@@ -179,6 +182,7 @@ private:
     QMap<QString, QMap<QString, Handler>> gameRoutes_; // endpoint -> game_id -> handler
     std::deque<Account> accounts_;
     QHash<QString, qint64> tokens_; // token -> uid
+    QString nextToken_;
     qint64 nextUid_ = 1001;
     QJsonValue version_ = QStringLiteral("6.8");
     QString welcome_ = QStringLiteral("Welcome to the development server");

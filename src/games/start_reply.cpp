@@ -62,7 +62,7 @@ PeriodRecord readPeriod(net::ApiReply &reply, const PeriodKeys &keys, int period
     PeriodRecord r;
     r.seconds = period - elapsed(reply, keys.elapsed, period);
     if (!keys.drawNumber.isEmpty())
-        r.game_play = wholeIn(reply, keys.drawNumber, 0, net::kAnyWhole);
+        r.game_play = drawNumber(reply, keys.drawNumber);
     r.next_draw = drawTime(reply, QStringLiteral("next_draw"), keys.drawTimeLength);
     r.total = amount(reply, keys.total);
     r.take = amount(reply, QStringLiteral("take"));

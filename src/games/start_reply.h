@@ -62,7 +62,7 @@ struct PeriodKeys {
 
 struct PeriodRecord {
     int seconds = 0; // P minus the elapsed seconds; 0 or less when the period is already over
-    int game_play = 0;
+    qint64 game_play = 0;
     QString next_draw;
     double total = 0;
     double take = 0;
@@ -73,7 +73,7 @@ PeriodRecord readPeriod(net::ApiReply &reply, const PeriodKeys &keys, int period
 // Where a game keeps that part.
 struct PeriodFields {
     draw::DrawClock &clock;
-    int *game_count; // null: the game keeps no draw number
+    qint64 *game_count; // null: the game keeps no draw number
     QString &next_draw_time;
     double &totalLast_bet;
     double &take;

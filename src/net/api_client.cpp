@@ -55,24 +55,29 @@ ApiClient::ApiClient(platform::Random &random, QObject *parent)
 
 ApiClient::~ApiClient() = default;
 
-QString ApiClient::query(const ApiRequest &request)
+QByteArray ApiClient::query(const ApiRequest &request)
 {
+    // The token is percent-encoded outside the unreserved set, so that the server's query
+    // decoding gives back exactly the token that the login reply gave ("%41", "#", "+", "&"
+    // and spaces included); a token of unreserved characters goes unchanged.
+    const QByteArray token = "api_token=" + request.token.toUtf8().toPercentEncoding();
     switch (request.form) {
     case QueryForm::Random:
-        return formatNumber(random_.next());
+        return formatNumber(random_.next()).toLatin1();
     case QueryForm::TokenAndBreaker:
-        return QStringLiteral("api_token=") + request.token + QStringLiteral("&cookie=")
-            + formatNumber(random_.next());
+        return token + "&cookie=" + formatNumber(random_.next()).toLatin1();
     case QueryForm::Token:
         break;
     }
-    return QStringLiteral("api_token=") + request.token;
+    return token;
 }
 
 void ApiClient::post(const ApiRequest &request, Handlers handlers)
 {
-    const QUrl url(base_.toString() + QStringLiteral("api/") + request.endpoint + QLatin1Char('?')
-                   + query(request));
+    // Put together already encoded and taken strictly, so that nothing is decoded again.
+    const QUrl url = QUrl::fromEncoded(base_.toEncoded() + "api/" + request.endpoint.toUtf8() + '?'
+                                           + query(request),
+                                       QUrl::StrictMode);
     QNetworkRequest http(url);
     http.setHeader(QNetworkRequest::ContentTypeHeader,
                    QByteArrayLiteral("application/x-www-form-urlencoded"));

@@ -66,7 +66,7 @@ signals:
     void settled();
 
 private:
-    QString query(const ApiRequest &request);
+    QByteArray query(const ApiRequest &request);
     void finish();
 
     platform::Random &random_;

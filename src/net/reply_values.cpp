@@ -66,6 +66,22 @@ int wholeIn(net::ApiReply &reply, const QString &key, int min, int max)
     return v.value_or(0);
 }
 
+qint64 drawNumber(net::ApiReply &reply, const QString &key)
+{
+    const qint64 v = reply.whole(key); // 0 and unreadable when missing or not whole
+    if (v < 0 || v > kMaxDrawNumber) {
+        reply.reject();
+        return 0;
+    }
+    return v;
+}
+
+QString drawNumberText(net::ApiReply &reply, const QString &key)
+{
+    const QJsonValue v = reply.value(key);
+    return v.isString() ? v.toString() : QString::number(drawNumber(reply, key));
+}
+
 double amount(net::ApiReply &reply, const QString &key)
 {
     const double v = reply.number(key);
@@ -141,7 +157,13 @@ QString drawTime(net::ApiReply &reply, const QString &key, int length)
 
 int elapsed(net::ApiReply &reply, const QString &key, int period)
 {
-    return wholeIn(reply, key, 0, 2 * period);
+    const auto v = numberIn(reply.value(key));
+    const double whole = v ? std::floor(*v) : -1;
+    if (whole < 0 || whole > 2.0 * period) {
+        reply.reject();
+        return 0;
+    }
+    return static_cast<int>(whole);
 }
 
 } // namespace net

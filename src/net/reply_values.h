@@ -15,11 +15,18 @@
 namespace net {
 
 constexpr int kAnyWhole = std::numeric_limits<int>::max();
+// The largest draw number: up to 2^53 every whole number is exact as a JSON number.
+constexpr qint64 kMaxDrawNumber = qint64(1) << 53;
 // A history entry that the server sent as null.
 constexpr int kNoEntry = -1;
 
 // A whole number in [min, max].
 int wholeIn(net::ApiReply &reply, const QString &key, int min, int max);
+// A draw number (`game_play`): a whole number from 0 to kMaxDrawNumber (a server may build it
+// from the date).
+qint64 drawNumber(net::ApiReply &reply, const QString &key);
+// A draw number kept as text: a text as sent, or a draw number as its decimal text.
+QString drawNumberText(net::ApiReply &reply, const QString &key);
 // An amount of money or a total: a number not below 0, rounded to cents.
 double amount(net::ApiReply &reply, const QString &key);
 
@@ -39,8 +46,9 @@ QStringList codes(net::ApiReply &reply, const QString &key, const QStringList &a
 // "HH:MM:SS") for length 8, characters 11 to 15 ("HH:MM") for length 5.
 QString drawTime(net::ApiReply &reply, const QString &key, int length);
 
-// Seconds elapsed in a draw period of `period` seconds: a whole number from 0 up to one period
-// late (2 x period). At or past the period its end is due at once.
+// Seconds elapsed in a draw period of `period` seconds: a number whose whole part is from 0 up to
+// one period late (2 x period); the whole part is used. At or past the period its end is due at
+// once.
 int elapsed(net::ApiReply &reply, const QString &key, int period);
 
 } // namespace net

@@ -28,7 +28,7 @@ QJsonObject drawResult(const QString &name = QStringLiteral("B2KH"), double win 
     return {{"status", true},
             {"credit", 990.5},
             {"winNumber", name},
-            {"game_play", 4242},
+            {"game_play", 9007199254740991.0},
             {"next_draw", "2024-05-01 14:05:00"},
             {"winAmount", win},
             {"fortune_joker", bonus},
@@ -42,7 +42,7 @@ QJsonObject takeReply(const QString &name = QStringLiteral("A4QD"))
     return {{"status", true},
             {"credit", 1234.56},
             {"win_position", name},
-            {"game_play", 777},
+            {"game_play", "9007199254740992"},
             {"next_draw", "2024-05-01 14:06:00"},
             {"double_history_andar", QJsonArray{"A4", "B5"}},
             {"double_history_bahar", QJsonArray{"QD", "JS"}},
@@ -281,7 +281,7 @@ void C120DrawTest::drawReplies()
         QCOMPARE(fx.game.card120_pos_2, QStringLiteral("KH"));
         QCOMPARE(fx.game.card120_winindex1, 6);
         QCOMPARE(fx.game.card120_winindex2, 11);
-        QCOMPARE(fx.game.card120_game_count, 4242);
+        QCOMPARE(fx.game.card120_game_count, Q_INT64_C(9007199254740991));
         QCOMPARE(fx.game.next_draw_time, QStringLiteral("14:05:00"));
         QCOMPARE(fx.game.card120_center_position, 1);
         // No spin without the wait flag: the period end starts it.
@@ -389,7 +389,7 @@ void C120DrawTest::take()
     QCOMPARE(fx.balance(), 1234.56);
     QCOMPARE(fx.text(QStringLiteral("card120_balance_txt")), QStringLiteral("1234.56"));
     QCOMPARE(fx.game.card120_win_position, QStringLiteral("A4QD"));
-    QCOMPARE(fx.game.card120_game_count, 777);
+    QCOMPARE(fx.game.card120_game_count, Q_INT64_C(9007199254740992));
     QCOMPARE(fx.game.next_draw_time, QStringLiteral("14:06:00"));
     QCOMPARE(fx.game.card120_history_bahar, (QStringList{"QD", "JS"}));
     // The wheels rest on the taken name, the markers name it, the history shows two rows.
@@ -524,7 +524,7 @@ void C120DrawTest::spinLandsOnEveryName()
         fx.game.card120_winindex2 = parsed->bahar;
         fx.game.card120_board.winAmount = 0;
         fx.game.card120_center_position = 1;
-        const int count = fx.game.card120_game_count;
+        const qint64 count = fx.game.card120_game_count;
         fx.f.sound.clear();
         fx.game.rotate_card120_wheel_fn();
         QVERIFY(fx.game.round.spinning());
@@ -739,7 +739,7 @@ void C120DrawTest::closingDuringASpin()
     fx.game.card120_board.winAmount = 40;
     fx.game.rotate_card120_wheel_fn();
     fx.f.clock.advance(4000);
-    const int count = fx.game.card120_game_count;
+    const qint64 count = fx.game.card120_game_count;
     fx.f.sound.clear();
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
     QVERIFY(fx.f.client->showing(ScreenId::Lobby));

@@ -119,6 +119,12 @@ Row row(ScreenId screen)
     qFatal("no such row");
 }
 
+// The key of the seconds elapsed in the draw period.
+QString elapsedKey(const Row &r)
+{
+    return r.screen == ScreenId::ZirereZozoze ? QStringLiteral("tripple_time") : QStringLiteral("time");
+}
+
 // The draw clock of a timed game, null for the others.
 const draw::DrawClock *clockOf(ClientFixture &f, ScreenId screen)
 {
@@ -311,6 +317,8 @@ private Q_SLOTS:
     void successElsewhere();
     void elapsedAtOrPastPeriod_data();
     void elapsedAtOrPastPeriod();
+    void largeDrawNumbersAndFractionalSeconds_data();
+    void largeDrawNumbersAndFractionalSeconds();
     void twoQuickStarts();
     void serverBlocksAndChecks();
     void gameScreenShowsItsState_data();
@@ -613,7 +621,7 @@ void GameStartTest::elapsedAtOrPastPeriod()
     ClientFixture f;
     QVERIFY(f.login());
     QJsonObject reply = r.reply;
-    reply[r.screen == ScreenId::ZirereZozoze ? "tripple_time" : "time"] = elapsed;
+    reply[elapsedKey(r)] = elapsed;
     QVERIFY(startWith(f, r, Action::reply(reply)));
     if (!readable) {
         QCOMPARE(f.client->current(), ScreenId::Login);
@@ -629,6 +637,67 @@ void GameStartTest::elapsedAtOrPastPeriod()
     QCOMPARE(c.time_left, left > 0 ? left : r.period);
     f.clock.advance(1000);
     QCOMPARE(c.time_remaining, (left > 0 ? left : r.period) - 1);
+}
+
+// The draw number a game keeps, as text; empty for a game that keeps none.
+QString drawNumberOf(ClientFixture &f, ScreenId screen)
+{
+    switch (screen) {
+    case ScreenId::ZirereZozoze:
+        return QString::number(the<ZirereZozoze>(f).game_count);
+    case ScreenId::RiruriDeveva:
+        return QString::number(the<RiruriDeveva>(f).double_game_count);
+    case ScreenId::Card120:
+        return QString::number(the<Card120>(f).card120_game_count);
+    case ScreenId::TwelveCard:
+        return QString::number(the<TwelveCard>(f).gameCount);
+    case ScreenId::Zodiac:
+        return QString::number(the<Zodiac>(f).gameCount);
+    case ScreenId::VideZurovi:
+        return the<VideZurovi>(f).videZurovi_Response.value("game_play").toVariant().toString();
+    case ScreenId::Crash:
+        return the<CrashGame>(f).zurerud_game_count;
+    default:
+        return {};
+    }
+}
+
+void GameStartTest::largeDrawNumbersAndFractionalSeconds_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QJsonValue>("game_play");
+    QTest::addColumn<QString>("kept");
+    for (const Row &r : rows()) {
+        if (!r.reply.contains("game_play"))
+            continue;
+        QTest::addRow("%s 2^53", r.button) << int(r.screen) << QJsonValue(9007199254740992.0) << "9007199254740992";
+        QTest::addRow("%s from the date, as text", r.button)
+            << int(r.screen) << QJsonValue("202405011403") << "202405011403";
+    }
+    QTest::newRow("crash game, a text") << int(ScreenId::Crash) << QJsonValue("ZR-2024/05/01 #77") << "ZR-2024/05/01 #77";
+}
+
+// Draw numbers up to 2^53 are kept whole in every game (the crash game keeps its text), and
+// fractional elapsed seconds count by their whole part.
+void GameStartTest::largeDrawNumbersAndFractionalSeconds()
+{
+    QFETCH(int, screen);
+    QFETCH(QJsonValue, game_play);
+    QFETCH(QString, kept);
+    const Row r = row(ScreenId(screen));
+    ClientFixture f;
+    QVERIFY(f.login());
+    QJsonObject reply = r.reply;
+    reply["game_play"] = game_play;
+    if (r.period)
+        reply[elapsedKey(r)] = reply[elapsedKey(r)].toDouble() + 0.75;
+    QVERIFY(startWith(f, r, Action::reply(reply)));
+    QCOMPARE(f.client->current(), r.screen);
+    QCOMPARE(drawNumberOf(f, r.screen), kept);
+    if (const draw::DrawClock *c = clockOf(f, r.screen)) {
+        QCOMPARE(c->time_remaining, 50);
+        QCOMPARE(c->timer().repeatCount(), 50);
+    }
 }
 
 // Two buttons pressed at once and one of them twice: one move, the other game's clock replaced

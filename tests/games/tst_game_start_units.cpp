@@ -27,6 +27,10 @@ private Q_SLOTS:
     void lists();
     void moneyToTheCent_data();
     void moneyToTheCent();
+    void drawNumbers_data();
+    void drawNumbers();
+    void elapsedSeconds_data();
+    void elapsedSeconds();
 };
 
 void GameStartUnitsTest::clockIdlesUntilStarted()
@@ -185,6 +189,77 @@ void GameStartUnitsTest::moneyToTheCent()
     QVERIFY2(take == kept, qPrintable(QString::number(take, 'g', 17))); // exact, not fuzzy
     QCOMPARE(net::stakes(r, QStringLiteral("bets"), 2), QList<double>({0, kept}));
     QVERIFY(r.ok());
+}
+
+void GameStartUnitsTest::drawNumbers_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("text"); // as the crash game keeps it
+    QTest::newRow("small") << QByteArray("4242") << true << qint64(4242) << "4242";
+    QTest::newRow("zero") << QByteArray("0") << true << qint64(0) << "0";
+    QTest::newRow("past 2^31, from the date") << QByteArray("20240501077") << true << qint64(20240501077) << "20240501077";
+    QTest::newRow("2^53") << QByteArray("9007199254740992") << true << net::kMaxDrawNumber << "9007199254740992";
+    QTest::newRow("2^53 as text") << QByteArray("\"9007199254740992\"") << true << net::kMaxDrawNumber
+                                  << "9007199254740992";
+    QTest::newRow("with an exponent") << QByteArray("2.5e3") << true << qint64(2500) << "2500";
+    QTest::newRow("past 2^53") << QByteArray("9007199254740994") << false << qint64(0) << "";
+    QTest::newRow("past 2^53 as text") << QByteArray("\"9007199254740993\"") << false << qint64(0)
+                                       << "9007199254740993";
+    QTest::newRow("negative") << QByteArray("-1") << false << qint64(0) << "";
+    QTest::newRow("fraction") << QByteArray("42.5") << false << qint64(0) << "";
+    QTest::newRow("word") << QByteArray("\"ZR-77\"") << false << qint64(0) << "ZR-77";
+    QTest::newRow("null") << QByteArray("null") << false << qint64(0) << "";
+    QTest::newRow("true") << QByteArray("true") << false << qint64(0) << "";
+}
+
+// Draw numbers are whole numbers up to 2^53 as numbers or numeric texts; the crash game keeps
+// any text as sent and a number as its decimal text.
+void GameStartUnitsTest::drawNumbers()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, ok);
+    QFETCH(qint64, number);
+    QFETCH(QString, text);
+    net::ApiReply r = reply("{\"game_play\":" + value + "}");
+    QCOMPARE(net::drawNumber(r, QStringLiteral("game_play")), number);
+    QCOMPARE(r.ok(), ok);
+    net::ApiReply t = reply("{\"game_play\":" + value + "}");
+    const QString kept = net::drawNumberText(t, QStringLiteral("game_play"));
+    QCOMPARE(t.ok(), !text.isEmpty());
+    if (t.ok())
+        QCOMPARE(kept, text);
+    net::ApiReply none = reply("{}");
+    net::drawNumberText(none, QStringLiteral("game_play"));
+    QVERIFY(!none.ok());
+}
+
+void GameStartUnitsTest::elapsedSeconds_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("seconds"); // -1: unreadable
+    QTest::newRow("whole") << QByteArray("10") << 10;
+    QTest::newRow("fraction: the whole part") << QByteArray("10.75") << 10;
+    QTest::newRow("fraction as text") << QByteArray("\" 59.999\"") << 59;
+    QTest::newRow("below one") << QByteArray("0.4") << 0;
+    QTest::newRow("one period late, fractional") << QByteArray("120.9") << 120;
+    QTest::newRow("past one period late") << QByteArray("121") << -1;
+    QTest::newRow("negative fraction") << QByteArray("-0.5") << -1;
+    QTest::newRow("huge") << QByteArray("1e300") << -1;
+    QTest::newRow("word") << QByteArray("\"ten\"") << -1;
+    QTest::newRow("null") << QByteArray("null") << -1;
+}
+
+// Elapsed seconds of a 60-second period: a number whose whole part is used.
+void GameStartUnitsTest::elapsedSeconds()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, seconds);
+    net::ApiReply r = reply("{\"time\":" + value + "}");
+    const int elapsed = net::elapsed(r, QStringLiteral("time"), 60);
+    QCOMPARE(r.ok(), seconds >= 0);
+    QCOMPARE(elapsed, std::max(seconds, 0));
 }
 
 QTEST_MAIN(GameStartUnitsTest)

@@ -25,7 +25,7 @@ QJsonObject drawResult(int n, double win = 0, double credit = 975.5, int bonus =
     return {{"status", true},
             {"credit", credit},
             {"winNumber", n},
-            {"game_play", 4321},
+            {"game_play", 9007199254740991.0},
             {"next_draw", "2024-05-01 14:05:00"},
             {"winAmount", win},
             {"double_bonus", bonus},
@@ -41,7 +41,7 @@ QJsonObject takeResult(double credit = 1180, int position = 7)
 {
     return {{"status", true},
             {"credit", credit},
-            {"game_play", 888},
+            {"game_play", "9007199254740992"},
             {"win_position", position},
             {"next_draw", "2024-05-01 14:06:00"},
             {"msg", "Win Added Successfully"},
@@ -365,7 +365,7 @@ void RdDrawTest::drawReply()
     QCOMPARE(d.double_pos_1, 0);
     QCOMPARE(d.double_pos_2, 7);
     QCOMPARE(g.balance(), 975.5);
-    QCOMPARE(d.double_game_count, 4321);
+    QCOMPARE(d.double_game_count, Q_INT64_C(9007199254740991));
     QCOMPARE(d.next_draw_time1, QStringLiteral("14:05:00"));
     QCOMPARE(d.double_history_doubles, QList<int>({7, 24}));
     QCOMPARE(d.double_center_position, json.value("double_bonus").toInt());
@@ -485,7 +485,7 @@ void RdDrawTest::takeReply()
     QCOMPARE(txtInfo, QStringLiteral("Win Added Successfully"));
     QCOMPARE(g.balance(), 1180.0);
     QCOMPARE(g.fixture.text(QStringLiteral("double_balance_txt")), QStringLiteral("1180.00"));
-    QCOMPARE(d.double_gamePlay, 888.0);
+    QCOMPARE(d.double_gamePlay, Q_INT64_C(9007199254740992));
     QCOMPARE(g.board().totalBet, 0.0);
     QCOMPARE(g.board().winText().text(), QStringLiteral("0"));
     QVERIFY(!g.board().winPopup().isVisible());
@@ -570,7 +570,7 @@ void RdDrawTest::closeStopsEverything()
     QVERIFY(h.runTo(1));
     QVERIFY(h.run(4000));
     QVERIFY(h.game().round.spinning());
-    const int count = h.game().double_game_count;
+    const qint64 count = h.game().double_game_count;
     QVERIFY(h.fixture.press(QStringLiteral("close_double")));
     QVERIFY(h.inLobby());
     QVERIFY(!h.game().spinDriver().running());

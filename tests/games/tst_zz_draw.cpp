@@ -34,7 +34,7 @@ QJsonObject drawReply(const QJsonValue &status, int n, double win = 0, int bonus
     QJsonObject o{{QStringLiteral("status"), status},
                   {QStringLiteral("winNumber"), n},
                   {QStringLiteral("credit"), 990},
-                  {QStringLiteral("game_play"), 4321},
+                  {QStringLiteral("game_play"), 9007199254740991.0},
                   {QStringLiteral("next_draw"), QStringLiteral("2024-05-01 14:06:00")},
                   {QStringLiteral("winAmount"), win},
                   {QStringLiteral("double_bonus"), bonus}};
@@ -46,7 +46,7 @@ QJsonObject takeReplyJson(const QJsonValue &status)
 {
     QJsonObject o{{QStringLiteral("status"), status},
                   {QStringLiteral("balance"), 1040.5},
-                  {QStringLiteral("game_play"), 4322},
+                  {QStringLiteral("game_play"), "9007199254740992"},
                   {QStringLiteral("tripple_win_position"), 305}};
     addHistories(o, QStringLiteral("double_bonus"));
     return o;
@@ -348,7 +348,7 @@ void ZzDrawTest::takeReply()
     QCOMPARE(f.game().info().infoLine().text(), QStringLiteral("Win Added Successfully"));
     QCOMPARE(f.balance(), 1040.5);
     QCOMPARE(f.text(QStringLiteral("tripple_balance_txt")), QStringLiteral("1040.50"));
-    QCOMPARE(f.game().tripple_gamePlay, 4322.0);
+    QCOMPARE(f.game().tripple_gamePlay, Q_INT64_C(9007199254740992));
     QCOMPARE(b.winAmount, 0.0);
     QCOMPARE(b.winText().text(), QString());
     QCOMPARE(f.played(f.sounds().ticket1), 1);

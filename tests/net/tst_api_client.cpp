@@ -59,6 +59,8 @@ private slots:
     void queryForms();
     void breakerIsNewEachCall();
     void tokenGoesAsGiven();
+    void tokenArrivesByteExact_data();
+    void tokenArrivesByteExact();
     void formValuesArriveByteExact_data();
     void formValuesArriveByteExact();
     void numbersGoPlain_data();
@@ -117,9 +119,44 @@ void TestApiClient::breakerIsNewEachCall()
 
 void TestApiClient::tokenGoesAsGiven()
 {
-    // The token is not escaped by the client; the server sees the same query it was given.
+    // A token of unreserved characters goes as it is; the server sees the query it was given.
     f->call({QStringLiteral("time"), QueryForm::Token, QStringLiteral("a-b_c.d~9"), {}});
     QCOMPARE(f->server.received().last().rawQuery, QByteArray("api_token=a-b_c.d~9"));
+}
+
+void TestApiClient::tokenArrivesByteExact_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::newRow("percent") << QStringLiteral("ab%41cd");
+    QTest::newRow("hash") << QStringLiteral("ab#cd");
+    QTest::newRow("plus") << QStringLiteral("ab+cd");
+    QTest::newRow("slash") << QStringLiteral("ab/cd");
+    QTest::newRow("equals") << QStringLiteral("ab=cd==");
+    QTest::newRow("space") << QStringLiteral("ab cd");
+    QTest::newRow("ampersand") << QStringLiteral("ab&cookie=0");
+    QTest::newRow("all of them") << QStringLiteral("%41#+/= &?%");
+}
+
+void TestApiClient::tokenArrivesByteExact()
+{
+    // The server decodes the query as servers do ("+" a space, %XX a byte) and must find the
+    // token exactly as its login reply gave it, for the token form and the breaker form alike.
+    QFETCH(QString, token);
+    f->server.setNextToken(token);
+    QCOMPARE(f->login(), token);
+    f->random.push(0.5);
+    const Outcome credit = f->call({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}});
+    const Outcome time = f->call({QStringLiteral("time"), QueryForm::Token, token,
+                                  {{QStringLiteral("game_id"), QStringLiteral("17")}}});
+    const auto &got = f->server.received();
+    QCOMPARE(got.size(), 3);
+    const devserver::Fields breakerQuery{{QStringLiteral("api_token"), token}, {QStringLiteral("cookie"), QStringLiteral("0.5")}};
+    QCOMPARE(got[1].query, breakerQuery);
+    QCOMPARE(got[2].query, (devserver::Fields{{QStringLiteral("api_token"), token}}));
+    auto balance = net::ApiReply::parse(credit.text);
+    QVERIFY(balance && balance->statusExactTrue());
+    auto seconds = net::ApiReply::parse(time.text);
+    QVERIFY(seconds && seconds->has(QStringLiteral("seconds")));
 }
 
 void TestApiClient::formValuesArriveByteExact_data()

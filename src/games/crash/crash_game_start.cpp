@@ -10,10 +10,10 @@ void CrashGame::complete_zurerud_login(const QString &text)
     auto reply = games::startSucceeded(client_, text, games::OtherStatus::Nothing);
     if (!reply)
         return;
-    const int game_play = net::wholeIn(*reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QString game_play = net::drawNumberText(*reply, QStringLiteral("game_play"));
     const QList<double> history = net::amounts(*reply, QStringLiteral("history"));
     games::finishStart(client_, *this, *reply, [&] {
-        zurerud_game_count = QString::number(game_play);
+        zurerud_game_count = game_play;
         zurerud_history = history;
     });
 }

@@ -21,16 +21,11 @@ QString jsonList(const QList<double> &stakes)
     return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-// The three history columns of a draw or take reply, their codes and cards checked.
-struct Histories {
-    QStringList andar, bahar, time;
-};
-
-Histories readHistories(net::ApiReply &reply)
+Card120::Histories readHistories(net::ApiReply &reply)
 {
     static const QStringList andar = c120::andarCodes();
     static const QStringList bahar = c120::baharCards();
-    Histories h;
+    Card120::Histories h;
     h.andar = net::codes(reply, QStringLiteral("double_history_andar"), andar);
     h.bahar = net::codes(reply, QStringLiteral("double_history_bahar"), bahar);
     h.time = net::texts(reply, QStringLiteral("double_time"));
@@ -151,35 +146,44 @@ void Card120::access_card120_win_value()
     drawRequest_.send();
 }
 
+Card120::DrawRecord Card120::readDraw(net::ApiReply &reply)
+{
+    DrawRecord d;
+    d.credit = net::amount(reply, QStringLiteral("credit"));
+    d.winNumber = reply.text(QStringLiteral("winNumber"));
+    d.name = nameOf(reply, QStringLiteral("winNumber"));
+    d.game_play = net::drawNumber(reply, QStringLiteral("game_play"));
+    d.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    d.winAmount = net::amount(reply, QStringLiteral("winAmount"));
+    d.fortune_joker = net::wholeIn(reply, QStringLiteral("fortune_joker"), 1, kBonusMax);
+    // The three lists are taken only when the times are not empty; the times must be there.
+    d.withHistories = !net::texts(reply, QStringLiteral("double_time")).isEmpty();
+    if (d.withHistories)
+        d.histories = readHistories(reply);
+    return d;
+}
+
 bool Card120::drawReplied(net::ApiReply &reply)
 {
-    const double credit = net::amount(reply, QStringLiteral("credit"));
-    const auto name = nameOf(reply, QStringLiteral("winNumber"));
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
-    const QString nextDraw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
-    const double win = net::amount(reply, QStringLiteral("winAmount"));
-    const int bonus = net::wholeIn(reply, QStringLiteral("fortune_joker"), 1, kBonusMax);
-    // The three lists are taken only when the times are not empty; the times must be there.
-    const QStringList times = net::texts(reply, QStringLiteral("double_time"));
-    const Histories histories = times.isEmpty() ? Histories{} : readHistories(reply);
-    if (!reply.ok() || !name)
+    const DrawRecord d = readDraw(reply);
+    if (!reply.ok() || !d.name)
         return false;
 
     round.resultArrived();
-    client_.session.game_balance = credit;
-    card120_win_position = reply.text(QStringLiteral("winNumber"));
+    client_.session.game_balance = d.credit;
+    card120_win_position = d.winNumber;
     card120_pos_1 = card120_win_position.left(2);
     card120_pos_2 = card120_win_position.mid(2, 2);
-    card120_winindex1 = name->andar;
-    card120_winindex2 = name->bahar;
-    card120_game_count = gamePlay;
-    next_draw_time = nextDraw;
-    card120_board.winAmount = win;
-    card120_center_position = bonus;
-    if (!times.isEmpty()) {
-        card120_history_andar = histories.andar;
-        card120_history_bahar = histories.bahar;
-        card120_history_time = histories.time;
+    card120_winindex1 = d.name->andar;
+    card120_winindex2 = d.name->bahar;
+    card120_game_count = d.game_play;
+    next_draw_time = d.next_draw;
+    card120_board.winAmount = d.winAmount;
+    card120_center_position = d.fortune_joker;
+    if (d.withHistories) {
+        card120_history_andar = d.histories.andar;
+        card120_history_bahar = d.histories.bahar;
+        card120_history_time = d.histories.time;
     }
     if (rotationWait) {
         rotationWait = false;
@@ -202,27 +206,35 @@ void Card120::card120_take_fn()
     draw::postTake(client_, identity(), std::move(hooks));
 }
 
+Card120::TakeRecord Card120::readTake(net::ApiReply &reply)
+{
+    TakeRecord t;
+    t.credit = net::amount(reply, QStringLiteral("credit"));
+    t.win_position = reply.text(QStringLiteral("win_position"));
+    nameOf(reply, QStringLiteral("win_position"));
+    t.histories = readHistories(reply);
+    t.game_play = net::drawNumber(reply, QStringLiteral("game_play"));
+    t.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    return t;
+}
+
 bool Card120::taken(net::ApiReply &reply)
 {
-    const double credit = net::amount(reply, QStringLiteral("credit"));
-    const auto name = nameOf(reply, QStringLiteral("win_position"));
-    const Histories histories = readHistories(reply);
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
-    const QString nextDraw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
-    if (!reply.ok() || !name)
+    const TakeRecord t = readTake(reply);
+    if (!reply.ok())
         return false;
 
     card120_board.infoText().setText(QStringLiteral("Win Added Successfully"));
-    client_.session.game_balance = credit;
+    client_.session.game_balance = t.credit;
     card120_board.updateTexts();
-    card120_win_position = reply.text(QStringLiteral("win_position"));
-    card120_history_andar = histories.andar;
-    card120_history_bahar = histories.bahar;
-    card120_history_time = histories.time;
+    card120_win_position = t.win_position;
+    card120_history_andar = t.histories.andar;
+    card120_history_bahar = t.histories.bahar;
+    card120_history_time = t.histories.time;
     card120_pos_1 = card120_win_position.left(2);
     card120_pos_2 = card120_win_position.mid(2, 2);
-    card120_game_count = gamePlay;
-    next_draw_time = nextDraw;
+    card120_game_count = t.game_play;
+    next_draw_time = t.next_draw;
     card120_Set_initial_wheel_pos();
     card120_history_fn();
     card120_board.setRebet();

@@ -6,6 +6,7 @@
 #include "games/stepped/stepped_spin.h"
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/stepped/stepped_game.h"
+#include "games/start_reply.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,6 +39,40 @@ public:
 
     // Start and entry.
     void complete_120cards_login(const QString &text);
+    // The start reply's values, read and checked before any is kept; reply.ok() is false for an
+    // unreadable one.
+    struct StartRecord {
+        games::PeriodRecord period;
+        QString win_position;
+        QStringList andar, bahar, times;
+        QList<double> single_bets, double_bets;
+    };
+    static StartRecord readStart(net::ApiReply &reply);
+    // The three history columns of a draw or take reply, their codes and cards checked.
+    struct Histories {
+        QStringList andar, bahar, time;
+    };
+    // The draw and take replies' values, read as the start reply's are.
+    struct DrawRecord {
+        double credit = 0;
+        QString winNumber;
+        std::optional<stepped::Card120Name> name; // of winNumber
+        qint64 game_play = 0;
+        QString next_draw;
+        double winAmount = 0;
+        int fortune_joker = 1;
+        bool withHistories = false; // the times are not empty: the three lists are taken
+        Histories histories;
+    };
+    static DrawRecord readDraw(net::ApiReply &reply);
+    struct TakeRecord {
+        double credit = 0;
+        QString win_position; // a known name
+        Histories histories;
+        qint64 game_play = 0;
+        QString next_draw;
+    };
+    static TakeRecord readTake(net::ApiReply &reply);
     void card120_init_toStart();
     // The draw period.
     void card120betPlace_fn();
@@ -61,7 +96,7 @@ public:
     int card120_winindex1 = 0;
     int card120_winindex2 = 0;
     int card120_center_position = 0;
-    int card120_game_count = 0;
+    qint64 card120_game_count = 0;
     QString next_draw_time;
 
     QStringList card120_history_andar;
@@ -116,7 +151,7 @@ private:
     struct Spun {
         double win = 0;
         int centre = 0;
-        int count = 0;
+        qint64 count = 0;
         QString nextDraw;
         QStringList andar, bahar, times;
         int left = 0; // the period's seconds left at the start

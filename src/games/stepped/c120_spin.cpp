@@ -66,7 +66,7 @@ void Card120::card120_rotate_wheel_fn()
 {
     const QString andar = c120::andarCode(spinName_.andar);
     const QString bahar = c120::baharCard(spinName_.bahar);
-    const int count = spun_.count + 1;
+    const qint64 count = spun_.count + 1;
     if (!round.nextIn())
         card120_game_count = count;
     scene_.card120_unique_id_txt->setText(QString::number(count));

@@ -5,20 +5,11 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
-namespace {
-
-struct Start {
-    games::PeriodRecord period;
-    QString win_position;
-    QStringList andar, bahar, times;
-    QList<double> single_bets, double_bets;
-};
-
-Start read(net::ApiReply &reply)
+Card120::StartRecord Card120::readStart(net::ApiReply &reply)
 {
     static const QStringList kAndar = c120::andarCodes();
     static const QStringList kBahar = c120::baharCards();
-    Start s;
+    StartRecord s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("totalbet")},
@@ -34,11 +25,10 @@ Start read(net::ApiReply &reply)
     return s;
 }
 
-} // namespace
-
 void Card120::complete_120cards_login(const QString &text)
 {
-    games::completeStart<Start>(client_, *this, text, games::OtherStatus::Nothing, read, [&](const Start &s) {
+    games::completeStart<StartRecord>(client_, *this, text, games::OtherStatus::Nothing, readStart,
+                                      [&](const StartRecord &s) {
         card120_win_position = s.win_position;
         card120_pos_1 = s.win_position.left(2);
         card120_pos_2 = s.win_position.mid(2, 2);

@@ -104,7 +104,7 @@ void RiruriDeveva::double_purchaseTicket_fn()
     double_DoubleArray = board.doubleStakes();
     const net::Fields fields{
         {QStringLiteral("print_stat"), QStringLiteral("1")},
-        {QStringLiteral("game_play"), net::formatNumber(double_gamePlay)},
+        {QStringLiteral("game_play"), QString::number(double_gamePlay)},
         {QStringLiteral("bet_andar"), joined(double_ASingleArray)},
         {QStringLiteral("bet_bahar"), joined(double_BSingleArray)},
         {QStringLiteral("bet_double"), joined(double_DoubleArray)},
@@ -145,33 +145,40 @@ void RiruriDeveva::access_double_win_value()
     drawRequest_.send();
 }
 
+RiruriDeveva::DrawRecord RiruriDeveva::readDraw(net::ApiReply &reply)
+{
+    DrawRecord d;
+    d.credit = net::amount(reply, QStringLiteral("credit"));
+    d.winNumber = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 99);
+    d.game_play = net::drawNumber(reply, QStringLiteral("game_play"));
+    d.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    d.winAmount = net::amount(reply, QStringLiteral("winAmount"));
+    d.double_bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, kMaxBonus);
+    d.histories = Histories::read(reply);
+    return d;
+}
+
 bool RiruriDeveva::readResult(net::ApiReply &reply)
 {
-    const double credit = net::amount(reply, QStringLiteral("credit"));
-    const int number = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 99);
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
-    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
-    const double win = net::amount(reply, QStringLiteral("winAmount"));
-    const int bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, kMaxBonus);
-    const Histories h = Histories::read(reply);
+    const DrawRecord d = readDraw(reply);
     if (!reply.ok())
         return false;
 
     round.resultArrived();
-    client_.session.game_balance = ui::cents(credit);
-    double_pos_1 = number / 10;
-    double_pos_2 = number % 10;
-    double_game_count = gamePlay;
-    next_draw_time1 = next;
-    board.winAmount = ui::cents(win);
+    client_.session.game_balance = ui::cents(d.credit);
+    double_pos_1 = d.winNumber / 10;
+    double_pos_2 = d.winNumber % 10;
+    double_game_count = d.game_play;
+    next_draw_time1 = d.next_draw;
+    board.winAmount = ui::cents(d.winAmount);
     if (rotationWait) {
         rotationWait = false;
         // An untaken win holds the result as the period end does.
         if (!board.takeActive)
             rotate_double_fun_wheel_fn();
     }
-    storeHistories(h);
-    double_center_position = bonus;
+    storeHistories(d.histories);
+    double_center_position = d.double_bonus;
     return true;
 }
 
@@ -189,13 +196,20 @@ void RiruriDeveva::doubleChance_takeFn()
     board.disarmTake();
 }
 
+RiruriDeveva::TakeRecord RiruriDeveva::readTake(net::ApiReply &reply)
+{
+    TakeRecord t;
+    t.credit = net::amount(reply, QStringLiteral("credit"));
+    t.game_play = net::drawNumber(reply, QStringLiteral("game_play"));
+    t.histories = Histories::read(reply);
+    t.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
+    t.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    return t;
+}
+
 bool RiruriDeveva::taken(net::ApiReply &reply)
 {
-    const double credit = net::amount(reply, QStringLiteral("credit"));
-    const int gamePlay = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
-    const Histories h = Histories::read(reply);
-    const int position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
-    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    const TakeRecord t = readTake(reply);
     if (!reply.ok())
         return false;
 
@@ -204,21 +218,21 @@ bool RiruriDeveva::taken(net::ApiReply &reply)
     const QString added = QStringLiteral("Win Added Successfully");
     info_->takeReplied(true, QString());
     showNotification(added);
-    client_.session.game_balance = ui::cents(credit);
-    double_gamePlay = gamePlay;
+    client_.session.game_balance = ui::cents(t.credit);
+    double_gamePlay = t.game_play;
     board.totalBet = 0;
     board.updateTexts();
     client_.sounds().ticket1.play();
     board.winAmount = 0;
     board.winText().setText(QStringLiteral("0"));
     board.hideWinPopup();
-    storeHistories(h);
+    storeHistories(t.histories);
     double_history_fn();
-    double_pos_1 = position / 10;
-    double_pos_2 = position % 10;
+    double_pos_1 = t.win_position / 10;
+    double_pos_2 = t.win_position % 10;
     restWheels();
-    next_draw_time1 = next;
-    scene_.double_nextDraw_time1->setText(am_pm_fun(next));
+    next_draw_time1 = t.next_draw;
+    scene_.double_nextDraw_time1->setText(am_pm_fun(t.next_draw));
     // An empty bonus history shows the plain badge: the win is credited already.
     scene_.doubleCenter->setLook(double_history_bonus.isEmpty() ? 1 : double_history_bonus.front());
     scene_.winTxt->setText(QStringLiteral("%1%2").arg(double_pos_1).arg(double_pos_2));

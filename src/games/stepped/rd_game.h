@@ -5,6 +5,7 @@
 #include "games/stepped/rd_scene.h"
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/stepped/stepped_game.h"
+#include "games/start_reply.h"
 
 #include <QList>
 #include <QStringList>
@@ -63,6 +64,34 @@ public:
         static Histories read(net::ApiReply &reply);
     };
     void storeHistories(const Histories &h);
+    // The start reply's values, read and checked before any is kept; reply.ok() is false for an
+    // unreadable one.
+    struct StartRecord {
+        games::PeriodRecord period;
+        int win_position = 0;
+        Histories histories;
+        QList<double> bet_andar, bet_bahar, bet_double;
+    };
+    static StartRecord readStart(net::ApiReply &reply);
+    // The draw and take replies' values, read as the start reply's are.
+    struct DrawRecord {
+        double credit = 0;
+        int winNumber = 0;
+        qint64 game_play = 0;
+        QString next_draw;
+        double winAmount = 0;
+        int double_bonus = 1;
+        Histories histories;
+    };
+    static DrawRecord readDraw(net::ApiReply &reply);
+    struct TakeRecord {
+        double credit = 0;
+        qint64 game_play = 0;
+        Histories histories;
+        int win_position = 0;
+        QString next_draw;
+    };
+    static TakeRecord readTake(net::ApiReply &reply);
 
     // A bet request of the game is unanswered.
     bool double_bet_in_flight = false;
@@ -74,8 +103,8 @@ public:
     int double_pos_1 = -1;
     int double_pos_2 = -1;
     int double_center_position = 0;
-    int double_game_count = 0;
-    double double_gamePlay = 0;
+    qint64 double_game_count = 0;
+    qint64 double_gamePlay = 0;
     QString next_draw_time1;
 
     QList<int> double_history_andar;

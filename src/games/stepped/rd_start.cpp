@@ -5,18 +5,9 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
-namespace {
-
-struct Start {
-    games::PeriodRecord period;
-    int win_position = 0;
-    RiruriDeveva::Histories histories;
-    QList<double> bet_andar, bet_bahar, bet_double;
-};
-
-Start read(net::ApiReply &reply)
+RiruriDeveva::StartRecord RiruriDeveva::readStart(net::ApiReply &reply)
 {
-    Start s;
+    StartRecord s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("totalbet")},
@@ -29,11 +20,10 @@ Start read(net::ApiReply &reply)
     return s;
 }
 
-} // namespace
-
 void RiruriDeveva::complete_doublefun_login(const QString &text)
 {
-    games::completeStart<Start>(client_, *this, text, games::OtherStatus::Nothing, read, [&](const Start &s) {
+    games::completeStart<StartRecord>(client_, *this, text, games::OtherStatus::Nothing, readStart,
+                                      [&](const StartRecord &s) {
         double_pos_1 = s.win_position / 10;
         double_pos_2 = s.win_position % 10;
         storeHistories(s.histories);

@@ -20,15 +20,9 @@ QString joined(const QList<double> &stakes)
     return parts.join(QLatin1Char(','));
 }
 
-// A history read from a draw or take reply; a null entry is kNoEntry (or "").
-struct History {
-    QList<int> bonus, singles, doubles, tripples;
-    QStringList times;
-};
-
-History readHistory(net::ApiReply &reply, const QString &bonusKey)
+ZirereZozoze::History readHistory(net::ApiReply &reply, const QString &bonusKey)
 {
-    History h;
+    ZirereZozoze::History h;
     h.bonus = net::wholes(reply, bonusKey, 1, net::kAnyWhole, true);
     h.singles = net::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9, true);
     h.doubles = net::wholes(reply, QStringLiteral("tripple_history_doubles"), 0, 99, true);
@@ -116,7 +110,7 @@ void ZirereZozoze::tripple_PurchaseTicket_fn()
     }
     b.infoText().setText(QString());
 
-    net::Fields fields{{QStringLiteral("game_play"), net::formatNumber(tripple_gamePlay)},
+    net::Fields fields{{QStringLiteral("game_play"), QString::number(tripple_gamePlay)},
                        {QStringLiteral("bet_single"), joined(tripple_SingleArray)},
                        {QStringLiteral("bet_double"), joined(tripple_DoubleArray)}};
     for (int n = 0; n < ZzBoard::kWindows; ++n)
@@ -164,45 +158,51 @@ void ZirereZozoze::access_tripple_win_value()
     drawRequest_.send();
 }
 
+ZirereZozoze::DrawRecord ZirereZozoze::readDraw(net::ApiReply &reply)
+{
+    DrawRecord d;
+    d.winNumber = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 999);
+    d.credit = net::amount(reply, QStringLiteral("credit"));
+    d.game_play = net::drawNumber(reply, QStringLiteral("game_play"));
+    d.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 8);
+    d.winAmount = net::amount(reply, QStringLiteral("winAmount"));
+    d.double_bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
+    d.history = readHistory(reply, QStringLiteral("double_bonus_history"));
+    return d;
+}
+
 bool ZirereZozoze::drawReplied(net::ApiReply &reply)
 {
-    const int n = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 999);
-    const double credit = net::amount(reply, QStringLiteral("credit"));
-    const int play = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
-    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 8);
-    const double win = net::amount(reply, QStringLiteral("winAmount"));
-    const int bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
-    const History h = readHistory(reply, QStringLiteral("double_bonus_history"));
+    const DrawRecord d = readDraw(reply);
     if (!reply.ok())
         return false;
 
     round.resultArrived();
-    client_.session.game_balance = credit;
-    tripple_pos_1 = n / 100;
-    tripple_pos_2 = n % 100 / 10;
-    tripple_pos_3 = n % 10;
-    game_count = play;
-    next_draw_time1 = next;
-    tripple_board.winAmount = win;
-    triple_center_position = bonus;
+    client_.session.game_balance = d.credit;
+    tripple_pos_1 = d.winNumber / 100;
+    tripple_pos_2 = d.winNumber % 100 / 10;
+    tripple_pos_3 = d.winNumber % 10;
+    game_count = d.game_play;
+    next_draw_time1 = d.next_draw;
+    tripple_board.winAmount = d.winAmount;
+    triple_center_position = d.double_bonus;
     if (rotationWait) {
         rotationWait = false;
         // An untaken win holds the result as the period end does.
         if (!tripple_board.takeActive)
             rotate_tripple_fun_wheel_fn();
     }
-    storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
+    storeHistory(d.history);
     return true;
 }
 
-void ZirereZozoze::storeHistory(QList<int> bonus, QList<int> singles, QList<int> doubles, QList<int> tripples,
-                                QStringList times)
+void ZirereZozoze::storeHistory(const History &h)
 {
-    tripple_history_bonus = std::move(bonus);
-    tripple_history_singles = std::move(singles);
-    tripple_history_doubles = std::move(doubles);
-    tripple_history_tripples = std::move(tripples);
-    tripple_history_time = std::move(times);
+    tripple_history_bonus = h.bonus;
+    tripple_history_singles = h.singles;
+    tripple_history_doubles = h.doubles;
+    tripple_history_tripples = h.tripples;
+    tripple_history_time = h.times;
 }
 
 // ---- the take
@@ -217,20 +217,27 @@ void ZirereZozoze::take_trippleWin_fn()
     draw::postTake(client_, identity(), std::move(h));
 }
 
+ZirereZozoze::TakeRecord ZirereZozoze::readTake(net::ApiReply &reply)
+{
+    TakeRecord t;
+    t.balance = net::amount(reply, QStringLiteral("balance"));
+    t.game_play = net::drawNumber(reply, QStringLiteral("game_play"));
+    t.tripple_win_position = net::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
+    t.history = readHistory(reply, QStringLiteral("double_bonus"));
+    return t;
+}
+
 bool ZirereZozoze::takeReplied(net::ApiReply &reply)
 {
-    const double balance = net::amount(reply, QStringLiteral("balance"));
-    const double play = net::wholeIn(reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
-    const int n = net::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
-    const History h = readHistory(reply, QStringLiteral("double_bonus"));
+    const TakeRecord t = readTake(reply);
     if (!reply.ok())
         return false;
 
     ZzBoard &b = tripple_board;
     tripple_info_->takeReplied(true, QString());
     b.infoText().setText(QStringLiteral("Win Added Successfully"));
-    client_.session.game_balance = balance;
-    tripple_gamePlay = play;
+    client_.session.game_balance = t.balance;
+    tripple_gamePlay = t.game_play;
     b.updateTexts();
     b.winAmount = 0;
     b.winText().setText(QString());
@@ -239,11 +246,11 @@ bool ZirereZozoze::takeReplied(net::ApiReply &reply)
     b.alreadyPlacedBet = false;
     b.setRebet();
     b.emptyCells();
-    tripple_pos_1 = n / 100;
-    tripple_pos_2 = n % 100 / 10;
-    tripple_pos_3 = n % 10;
+    tripple_pos_1 = t.tripple_win_position / 100;
+    tripple_pos_2 = t.tripple_win_position % 100 / 10;
+    tripple_pos_3 = t.tripple_win_position % 10;
     tripple_wheels_at_rest();
-    storeHistory(h.bonus, h.singles, h.doubles, h.tripples, h.times);
+    storeHistory(t.history);
     tripple_history_fn();
     // Exactly 11 seconds keeps the board locked: that period's lock has passed.
     if (drawClock_.time_remaining > drawParams().openAbove)

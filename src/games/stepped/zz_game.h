@@ -5,6 +5,7 @@
 #include "games/stepped/zz_board.h"
 #include "games/stepped/zz_scene.h"
 #include "games/stepped/stepped_game.h"
+#include "games/start_reply.h"
 
 #include <QList>
 #include <QStringList>
@@ -38,6 +39,40 @@ public:
     void lobbyShown() override { rotationWait = false; }
 
     void complete_tripplefun_login(const QString &text);
+    // The start reply's values, read and checked before any is kept; reply.ok() is false for an
+    // unreadable one.
+    struct StartRecord {
+        games::PeriodRecord period;
+        int win_position = 0;
+        QList<int> bonus, singles, doubles, tripples;
+        QStringList times;
+        QList<double> single_bets, double_bets;
+        std::array<QList<double>, 10> tripple_bets;
+    };
+    static StartRecord readStart(net::ApiReply &reply);
+    // A history of a draw or take reply; a null entry is kNoEntry (or "").
+    struct History {
+        QList<int> bonus, singles, doubles, tripples;
+        QStringList times;
+    };
+    // The draw and take replies' values, read as the start reply's are.
+    struct DrawRecord {
+        int winNumber = 0;
+        double credit = 0;
+        qint64 game_play = 0;
+        QString next_draw;
+        double winAmount = 0;
+        int double_bonus = 1;
+        History history;
+    };
+    static DrawRecord readDraw(net::ApiReply &reply);
+    struct TakeRecord {
+        double balance = 0;
+        qint64 game_play = 0;
+        int tripple_win_position = 0;
+        History history;
+    };
+    static TakeRecord readTake(net::ApiReply &reply);
 
     // The draw clock: the resync and the lock.
     void tripple_timefix_fn();
@@ -62,13 +97,13 @@ public:
 
     bool tripple_buy_send = false;     // a bet request is out
     double triple_center_position = 1; // the last draw's bonus multiplier (1 = none)
-    double tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
+    qint64 tripple_gamePlay = 0;       // game_play of the last successful take, sent with every bet
 
     // The last result's hundreds, tens and units digit; -1 while none is known.
     int tripple_pos_1 = -1;
     int tripple_pos_2 = -1;
     int tripple_pos_3 = -1;
-    int game_count = 0;
+    qint64 game_count = 0;
     QString next_draw_time1;
 
     QList<int> tripple_history_bonus;
@@ -114,8 +149,7 @@ private:
     void betExpired();
     bool takeReplied(net::ApiReply &reply);
     void takeRefused(const QString &msg);
-    void storeHistory(QList<int> bonus, QList<int> singles, QList<int> doubles, QList<int> tripples,
-                      QStringList times);
+    void storeHistory(const History &h);
     void resultStep();
     void startMarker(int wheel, int delayMs);
     // Everything of the draw that runs on the clock stopped: spin, markers, clips, the "wait" delay.

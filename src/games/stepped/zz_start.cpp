@@ -5,20 +5,9 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
-namespace {
-
-struct Start {
-    games::PeriodRecord period;
-    int win_position = 0;
-    QList<int> bonus, singles, doubles, tripples;
-    QStringList times;
-    QList<double> single_bets, double_bets;
-    std::array<QList<double>, 10> tripple_bets;
-};
-
-Start read(net::ApiReply &reply)
+ZirereZozoze::StartRecord ZirereZozoze::readStart(net::ApiReply &reply)
 {
-    Start s;
+    StartRecord s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("tripple_time"), QStringLiteral("game_play"), 8,
                                   QStringLiteral("tripple_total_bet")},
@@ -36,15 +25,14 @@ Start read(net::ApiReply &reply)
     return s;
 }
 
-} // namespace
-
 void ZirereZozoze::complete_tripplefun_login(const QString &text)
 {
-    games::completeStart<Start>(client_, *this, text, games::OtherStatus::Nothing, read, [&](const Start &s) {
+    games::completeStart<StartRecord>(client_, *this, text, games::OtherStatus::Nothing, readStart,
+                                      [&](const StartRecord &s) {
         tripple_pos_1 = s.win_position / 100;
         tripple_pos_2 = s.win_position % 100 / 10;
         tripple_pos_3 = s.win_position % 10;
-        storeHistory(s.bonus, s.singles, s.doubles, s.tripples, s.times);
+        storeHistory({s.bonus, s.singles, s.doubles, s.tripples, s.times});
         tripple_single_bets = s.single_bets;
         tripple_double_bets = s.double_bets;
         tripple_bets = s.tripple_bets;

@@ -46,7 +46,7 @@ public:
     void closeGame();
 
     int winPosition = 0;   // zd_win_position, ziruv_win_position; dz_joker_win_position, a card code
-    int gameCount = 0;     // zd_game_count, ziruv_game_count (kept at 0), dz_joker_game_count
+    qint64 gameCount = 0;     // zd_game_count, ziruv_game_count (kept at 0), dz_joker_game_count
     QString nextDrawTime;  // next_draw_time, dz_next_draw_time2: HH:MM
     QList<int> history;    // zd_history, ziruv_history, dz_joker_history
     QList<int> historyBonus; // zd_history_bonus, ziruv_history_bonus, dz_joker_bonus_history

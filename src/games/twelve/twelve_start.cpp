@@ -8,21 +8,11 @@ const StartSpec kTwelveCardStart{19, true, true, games::OtherStatus::Nothing};
 const StartSpec kZodiacStart{12, false, true, games::OtherStatus::Login};
 const StartSpec kZiruvStart{12, false, false, games::OtherStatus::Login};
 
-namespace {
-
 constexpr int kPeriod = 60;
 
-struct Start {
-    games::PeriodRecord period;
-    int win_position = 0;
-    QList<int> history, history_bonus;
-    QStringList history_time;
-    QList<double> bet_details;
-};
-
-Start read(net::ApiReply &reply, const StartSpec &spec)
+StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
 {
-    Start s;
+    StartRecord s;
     s.period = games::readPeriod(reply,
                                  {QStringLiteral("time"), spec.drawNumber ? QStringLiteral("game_play") : QString(),
                                   5, QStringLiteral("total_bet")},
@@ -43,8 +33,6 @@ Start read(net::ApiReply &reply, const StartSpec &spec)
     return s;
 }
 
-} // namespace
-
 int cardPosition(int code)
 {
     const int suit = code / 10;
@@ -60,7 +48,7 @@ void completeStart(GameContext &client, const Game &game, const QString &text, c
     auto reply = games::startSucceeded(client, text, spec.other);
     if (!reply)
         return;
-    const Start s = read(*reply, spec);
+    const StartRecord s = readStart(*reply, spec);
     games::finishStart(client, game, *reply, [&] {
         f.win_position = s.win_position;
         f.history = s.history;

@@ -32,6 +32,17 @@ struct StartFields {
     QList<double> &all_bets;
 };
 
+// The start reply's values, read and checked before any is kept; reply.ok() is false for an
+// unreadable one.
+struct StartRecord {
+    games::PeriodRecord period;
+    int win_position = 0;
+    QList<int> history, history_bonus; // kNoEntry for a null entry
+    QStringList history_time;
+    QList<double> bet_details;
+};
+StartRecord readStart(net::ApiReply &reply, const StartSpec &spec);
+
 // The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.
 int cardPosition(int code);
 

@@ -20,7 +20,7 @@ void VideZurovi::complete_videzurovi_login(const QString &text)
     // What the screen reads of the draw-state reply is checked before anything is kept.
     const double credit = reply->number(QStringLiteral("credit"));
     net::wholeIn(*reply, QStringLiteral("fortune_time"), 0, kPeriod);
-    net::wholeIn(*reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    net::drawNumber(*reply, QStringLiteral("game_play"));
     net::drawTime(*reply, QStringLiteral("next_draw"), 5);
     if (!reply->ok()) {
         client_.show(ScreenId::Login);
