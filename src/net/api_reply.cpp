@@ -1,5 +1,7 @@
 #include "net/api_reply.h"
 
+#include "net/wire.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
@@ -33,15 +35,6 @@ std::optional<double> statusNumber(const QJsonValue &status)
     return std::nullopt;
 }
 
-std::optional<double> numberOf(const QJsonValue &v)
-{
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString())
-        return numericText(v.toString());
-    return std::nullopt;
-}
-
 std::optional<qint64> wholeOf(const QJsonValue &v)
 {
     if (v.isString()) {
@@ -59,6 +52,31 @@ std::optional<qint64> wholeOf(const QJsonValue &v)
 }
 
 } // namespace
+
+std::optional<double> numberOf(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return v.toDouble();
+    if (v.isString())
+        return numericText(v.toString());
+    return std::nullopt;
+}
+
+std::optional<QString> shownText(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Double:
+        return formatNumber(v.toDouble());
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+        return QString();
+    default:
+        return std::nullopt;
+    }
+}
 
 std::optional<ApiReply> ApiReply::parse(const QString &text)
 {

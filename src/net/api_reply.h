@@ -9,6 +9,12 @@
 
 namespace net {
 
+// A JSON number or a text that reads as a finite number (surrounding blanks ignored).
+std::optional<double> numberOf(const QJsonValue &v);
+// A value as a screen shows it: a text as sent, a number in its shortest plain form, a boolean
+// as "true" or "false", null as the empty text; none for lists, objects and a missing value.
+std::optional<QString> shownText(const QJsonValue &v);
+
 // A server reply: the reply text parsed as a JSON object.
 //
 // The readers turn a missing or wrong-typed value into an unreadable reply: they return a

@@ -6,13 +6,11 @@
 #include "net/wire.h"
 #include "scene/element.h"
 #include "ui/calendar.h"
+#include "ui/info_painters.h"
+#include "ui/info_rows.h"
 #include "ui/info_window_parts.h"
 #include "ui/theme.h"
 
-#include <QJsonArray>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRegularExpression>
 
 using scene::Element;
 using scene::Event;
@@ -36,138 +34,15 @@ constexpr int kPickerY = 208;
 const QString kNoData = QStringLiteral("No data found !!!");
 const QString kWinAdded = QStringLiteral("Win Added Successfully");
 
-// Summary columns: x and width within a row.
-struct Column {
-    const char *heading;
-    qreal x;
-    qreal w;
-};
-constexpr Column kSummaryColumns[] = {
+using theme::ListColumn;
+
+// The columns of the two lists: heading, x and width within a row.
+constexpr ListColumn kSummaryColumns[] = {
     {"Ticket", 6, 104},    {"Draw", 110, 80},    {"Start", 190, 95},    {"Played", 285, 80},
     {"Won", 365, 80},      {"End", 445, 80},     {"End Point", 525, 95}, {"Status", 620, 115},
     {"Result", 740, 130},  {"Draw Time", 872, 106}, {"Ticket Time", 980, 106},
 };
-constexpr Column kResultColumns[] = {{"Draw Time", 16, 330}, {"Result", 360, 330}};
-
-Element::Painter tabPainter(const QString &label)
-{
-    return [label](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const bool current = look == 2;
-        QPainterPath path;
-        path.addRoundedRect(r.adjusted(1, 1, -1, 6), 12, 12);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        if (current) {
-            g.setColorAt(0, theme::kGold.lighter(115));
-            g.setColorAt(1, theme::kGoldDark);
-        } else {
-            g.setColorAt(0, theme::kDeep.lighter(150));
-            g.setColorAt(1, theme::kDeep);
-        }
-        p.save();
-        p.setClipRect(r);
-        p.setBrush(g);
-        p.setPen(QPen(current ? theme::kGold : theme::kMuted, 1.5));
-        p.drawPath(path);
-        p.restore();
-        p.setPen(current ? theme::kNight : theme::kIvory);
-        p.setFont(theme::font(17, true));
-        p.drawText(r, Qt::AlignCenter, label);
-    };
-}
-
-// A busy/ready control: look 2 ready, look 1 busy.
-Element::Painter readyPainter(const QString &label, bool alwaysReady = false)
-{
-    const Element::Painter button = theme::buttonPainter(label, theme::kEmerald);
-    return [button, alwaysReady](QPainter &p, const QRectF &r, int look) {
-        button(p, r, alwaysReady || look == 2 ? 1 : 2);
-    };
-}
-
-Element::Painter fieldPainter()
-{
-    return [](QPainter &p, const QRectF &r, int) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(theme::kIvory);
-        p.setPen(QPen(theme::kGoldDark, 1.5));
-        p.drawRoundedRect(r.adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-    };
-}
-
-Element::Painter openerPainter()
-{
-    return [](QPainter &p, const QRectF &r, int) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF body = r.adjusted(3, 5, -3, -3);
-        p.setBrush(theme::kIvory);
-        p.setPen(QPen(theme::kGoldDark, 1.5));
-        p.drawRoundedRect(body, 4, 4);
-        p.setBrush(theme::kCrimson);
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(body.left(), body.top(), body.width(), 7), 3, 3);
-        p.setBrush(theme::kNight);
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 4; ++col)
-                p.drawRect(QRectF(body.left() + 3.5 + col * (body.width() - 7) / 4.0,
-                                  body.top() + 10 + row * 4.5, 3, 3));
-        p.setPen(QPen(theme::kGoldDark, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(body.left() + 6, r.top() + 2), QPointF(body.left() + 6, body.top() + 4));
-        p.drawLine(QPointF(body.right() - 6, r.top() + 2), QPointF(body.right() - 6, body.top() + 4));
-    };
-}
-
-Element::Painter optionPainter(const QString &label)
-{
-    return [label](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box(r.left() + 2, r.center().y() - 11, 22, 22);
-        p.setBrush(look == 2 ? theme::kGold : theme::kIvory);
-        p.setPen(QPen(theme::kGoldDark, 1.5));
-        p.drawRoundedRect(box, 5, 5);
-        if (look == 2) {
-            p.setPen(QPen(theme::kNight, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            QPolygonF tick;
-            tick << QPointF(box.left() + 5, box.center().y()) << QPointF(box.left() + 9.5, box.bottom() - 5.5)
-                 << QPointF(box.right() - 4.5, box.top() + 5.5);
-            p.drawPolyline(tick);
-        }
-        p.setPen(theme::kIvory);
-        p.setFont(theme::font(16, true));
-        p.drawText(r.adjusted(32, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
-    };
-}
-
-template <std::size_t N>
-Element::Painter headerPainter(const Column (&columns)[N])
-{
-    return [&columns](QPainter &p, const QRectF &r, int) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 70));
-        p.drawRoundedRect(r, 6, 6);
-        p.setFont(theme::font(13, true));
-        p.setPen(theme::kGold);
-        for (const Column &c : columns)
-            p.drawText(QRectF(r.left() + c.x, r.top(), c.w, r.height()), Qt::AlignCenter,
-                       QString::fromLatin1(c.heading).toUpper());
-    };
-}
-
-Element::Painter rowPainter()
-{
-    return [](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        if (look == 2) {
-            p.setBrush(QColor(0xf5, 0xc2, 0x42, 70));
-            p.setPen(QPen(theme::kGold, 1.5));
-        } else {
-            p.setBrush(QColor(255, 255, 255, 16));
-            p.setPen(QPen(QColor(255, 255, 255, 30), 1));
-        }
-        p.drawRoundedRect(r.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
-    };
-}
+constexpr ListColumn kResultColumns[] = {{"Draw Time", 16, 330}, {"Result", 360, 330}};
 
 TextField *label(Element *parent, const QString &name, QRectF r, const QString &text, Qt::Alignment align,
                  int size = 16, bool bold = true, QColor colour = theme::kIvory)
@@ -193,56 +68,24 @@ Element *control(Element *parent, const QString &name, QRectF r, Element::Painte
 TextField *makeDateField(Element *parent, QRectF r)
 {
     TextField *t = label(parent, QStringLiteral("fromDate"), r, {}, Qt::AlignCenter, 16, true, theme::kNight);
-    t->setPainter(fieldPainter());
+    t->setPainter(theme::dateFieldPainter());
     return t;
-}
-
-// A value of a row as text: texts as sent, numbers in their shortest plain form, null as the
-// empty text. Lists and objects are no row value.
-std::optional<QString> textOf(const QJsonValue &v)
-{
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double:
-        return net::formatNumber(v.toDouble());
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null:
-        return QString();
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<double> numberOf(const QJsonValue &v)
-{
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString()) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (ok && std::isfinite(d))
-            return d;
-    }
-    return std::nullopt;
-}
-
-// The row's time split at its first blank: the date before, the time after.
-std::pair<QString, QString> splitAtBlank(const QString &text)
-{
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return {text, QString()};
-    return {text.left(blank), text.mid(blank + 1)};
 }
 
 } // namespace
 
-// One ticket as the reply gives it, every value already as its text.
-struct InfoWindow::Ticket {
-    QString id, draw, start, play, win, endpoint, status, result, bonus, drawTime, ticketTime;
-    std::optional<double> playN, winN;
+// A summary row's elements, kept so that binding it to another ticket only sets texts.
+class InfoWindow::TicketItem : public Element {
+public:
+    using Element::Element;
+    Element *base = nullptr;
+    std::array<TextField *, ui::TicketRow::kFields> texts{};
+};
+
+class InfoWindow::DrawItem : public Element {
+public:
+    using Element::Element;
+    std::array<TextField *, ui::DrawRow::kFields> texts{};
 };
 
 InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::Element &root)
@@ -252,16 +95,7 @@ InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::E
     page_->setPos((scene::kDesignWidth - kPageSize.width()) / 2, (scene::kDesignHeight - kPageSize.height()) / 2);
     page_->setZValue(1000);
     page_->setVisible(false);
-    page_->setPainter([](QPainter &p, const QRectF &r, int look) {
-        // A shadow, the panel and the rule under the tabs.
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 90));
-        p.drawRoundedRect(r.adjusted(6, 8, 0, 0), 16, 16);
-        theme::panelPainter(theme::kDeep)(p, r.adjusted(0, 0, -6, -8), look);
-        p.setPen(QPen(QColor(0xf5, 0xc2, 0x42, 120), 1.5));
-        p.drawLine(QPointF(24, 106), QPointF(r.width() - 30, 106));
-    });
+    page_->setPainter(theme::infoPagePainter());
     // The page takes the presses that its controls leave, so they never reach the game below.
     page_->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 
@@ -269,9 +103,9 @@ InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::E
           26, true, theme::kGold);
     label(page_, QStringLiteral("subtitle_txt"), QRectF(28, 52, 300, 22), QStringLiteral("Tickets, results and rules"),
           Qt::AlignLeft | Qt::AlignVCenter, 14, false, theme::kMuted.lighter(120));
-    historyBtn_ = control(page_, QStringLiteral("history_btn"), QRectF(315, 64, 170, 42), tabPainter(QStringLiteral("Summary")), 2);
-    resultBtn_ = control(page_, QStringLiteral("result_btn"), QRectF(495, 64, 170, 42), tabPainter(QStringLiteral("Results")), 2);
-    rulesBtn_ = control(page_, QStringLiteral("rules_btn"), QRectF(675, 64, 170, 42), tabPainter(QStringLiteral("Rules")), 2);
+    historyBtn_ = control(page_, QStringLiteral("history_btn"), QRectF(315, 64, 170, 42), theme::tabPainter(QStringLiteral("Summary")), 2);
+    resultBtn_ = control(page_, QStringLiteral("result_btn"), QRectF(495, 64, 170, 42), theme::tabPainter(QStringLiteral("Results")), 2);
+    rulesBtn_ = control(page_, QStringLiteral("rules_btn"), QRectF(675, 64, 170, 42), theme::tabPainter(QStringLiteral("Rules")), 2);
     closeBtn_ = control(page_, QStringLiteral("close_btn"), QRectF(kPageSize.width() - 66, 14, 42, 42), theme::closeButtonPainter(), 1);
 
     // The summary window.
@@ -280,26 +114,29 @@ InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::E
     label(summary_, QStringLiteral("from_lbl"), QRectF(-236, 128, 70, 30), QStringLiteral("From"), Qt::AlignRight | Qt::AlignVCenter);
     pickers_[int(Picker::SummaryFrom)] = {makeDateField(summary_, QRectF(-160, 128, 124, 30)),
                                           control(summary_, QStringLiteral("fromCalendar"), QRectF(-32, 127, 32, 32),
-                                                  openerPainter(), 1),
+                                                  theme::calendarOpenerPainter(), 1),
                                           summary_};
     label(summary_, QStringLiteral("to_lbl"), QRectF(79, 128, 70, 30), QStringLiteral("To"), Qt::AlignRight | Qt::AlignVCenter);
     pickers_[int(Picker::SummaryTo)] = {makeDateField(summary_, QRectF(155, 128, 124, 30)),
                                         control(summary_, QStringLiteral("toCalendar"), QRectF(283, 127, 32, 32),
-                                                openerPainter(), 1),
+                                                theme::calendarOpenerPainter(), 1),
                                         summary_};
     pickers_[int(Picker::SummaryTo)].field->setObjectName(QStringLiteral("toDate"));
-    optAll_ = control(summary_, QStringLiteral("opt_all"), QRectF(336, 128, 124, 30), optionPainter(QStringLiteral("All tickets")), 2);
-    viewBtn_ = control(summary_, QStringLiteral("view_btn"), QRectF(466, 126, 90, 34), readyPainter(QStringLiteral("View")), 2);
+    optAll_ = control(summary_, QStringLiteral("opt_all"), QRectF(336, 128, 124, 30), theme::optionPainter(QStringLiteral("All tickets")), 2);
+    viewBtn_ = control(summary_, QStringLiteral("view_btn"), QRectF(466, 126, 90, 34), theme::readyPainter(QStringLiteral("View")), 2);
     control(summary_, QStringLiteral("header"), QRectF(-kSummaryWidth / 2, 172, kSummaryWidth, 28),
-            headerPainter(kSummaryColumns), 1);
+            theme::listHeaderPainter(kSummaryColumns), 1);
     summaryPane_ = new ScrollPane(summary_, QStringLiteral("scrlpane"), QSizeF(kSummaryWidth, kListHeight));
     summaryPane_->setPos(-kSummaryWidth / 2, kListTop);
-    summaryHolder_ = new Element(nullptr, QStringLiteral("holder"), QSizeF(summaryPane_->viewportWidth(), 0));
+    summaryHolder_ = new RecycledList(
+        QStringLiteral("holder"), summaryPane_->viewportWidth(), kRowPitch, kRowHeight,
+        [this](RecycledList &list) { return makeTicketRow(list); },
+        [this](Element &row, std::size_t k) { bindTicketRow(static_cast<TicketItem &>(row), k); });
     summaryPane_->setContent(summaryHolder_);
     txtInfo_ = label(summary_, QStringLiteral("txt_info"), QRectF(-kSummaryWidth / 2, 600, 960, 34), {},
                      Qt::AlignLeft | Qt::AlignVCenter, 17, true, theme::kGold);
     refreshBtn_ = control(summary_, QStringLiteral("refresh_btn"), QRectF(kSummaryWidth / 2 - 112, 600, 112, 34),
-                          readyPainter(QStringLiteral("Refresh")), 2);
+                          theme::readyPainter(QStringLiteral("Refresh")), 2);
 
     // The results window.
     result_ = new Element(page_, QStringLiteral("window_result"));
@@ -307,15 +144,18 @@ InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::E
     label(result_, QStringLiteral("date_lbl"), QRectF(-166, 128, 70, 30), QStringLiteral("Date"), Qt::AlignRight | Qt::AlignVCenter);
     pickers_[int(Picker::ResultFrom)] = {makeDateField(result_, QRectF(-90, 128, 124, 30)),
                                          control(result_, QStringLiteral("fromCalendar"), QRectF(38, 127, 32, 32),
-                                                 openerPainter(), 1),
+                                                 theme::calendarOpenerPainter(), 1),
                                          result_};
     resultViewBtn_ = control(result_, QStringLiteral("view_btn"), QRectF(92, 126, 90, 34),
-                             readyPainter(QStringLiteral("View"), true), 2);
+                             theme::readyPainter(QStringLiteral("View"), true), 2);
     control(result_, QStringLiteral("header"), QRectF(-kResultsWidth / 2, 172, kResultsWidth, 28),
-            headerPainter(kResultColumns), 1);
+            theme::listHeaderPainter(kResultColumns), 1);
     resultPane_ = new ScrollPane(result_, QStringLiteral("scrlpane"), QSizeF(kResultsWidth, kListHeight));
     resultPane_->setPos(-kResultsWidth / 2, kListTop);
-    resultHolder_ = new Element(nullptr, QStringLiteral("holder"), QSizeF(resultPane_->viewportWidth(), 0));
+    resultHolder_ = new RecycledList(
+        QStringLiteral("holder"), resultPane_->viewportWidth(), kRowPitch, kRowHeight,
+        [this](RecycledList &list) { return makeDrawRow(list); },
+        [this](Element &row, std::size_t k) { bindDrawRow(static_cast<DrawItem &>(row), k); });
     resultPane_->setContent(resultHolder_);
 
     // The rules window.
@@ -503,11 +343,6 @@ void InfoWindow::showSummary()
     requestSummary();
 }
 
-QString InfoWindow::rearranged(const QString &date, QChar sep)
-{
-    return date.mid(6, 4) + sep + date.mid(3, 2) + sep + date.mid(0, 2);
-}
-
 void InfoWindow::requestSummary()
 {
     clearWindows();
@@ -515,8 +350,8 @@ void InfoWindow::requestSummary()
     const std::weak_ptr<bool> alive = alive_;
     net::Fields fields{
         {QStringLiteral("game_id"), profile_.game_id},
-        {QStringLiteral("dt1"), rearranged(dateField(Picker::SummaryFrom).text(), QLatin1Char('-'))},
-        {QStringLiteral("dt2"), rearranged(dateField(Picker::SummaryTo).text(), QLatin1Char('-'))},
+        {QStringLiteral("dt1"), ui::rearrangedDate(dateField(Picker::SummaryFrom).text(), QLatin1Char('-'))},
+        {QStringLiteral("dt2"), ui::rearrangedDate(dateField(Picker::SummaryTo).text(), QLatin1Char('-'))},
         {QStringLiteral("all"), QString::number(optAll_->look())},
         {QStringLiteral("ticket_type"), QString::number(historyBtn_->look())},
     };
@@ -540,195 +375,67 @@ void InfoWindow::summaryFailed(unsigned request)
     refreshBtn_->setLook(2);
 }
 
-std::optional<std::vector<InfoWindow::Ticket>> InfoWindow::readTickets(const QString &text, bool &noData) const
-{
-    noData = false;
-    const auto reply = net::ApiReply::parse(text);
-    if (!reply)
-        return std::nullopt;
-    if (!reply->statusTrueByValue()) {
-        noData = true;
-        return std::vector<Ticket>{};
-    }
-    const QJsonObject &json = reply->json();
-
-    // value(key, k): the value of ticket k under key, undefined when missing.
-    std::function<QJsonValue(const QString &, qsizetype)> value;
-    qsizetype count = 0;
-    if (profile_.summaryLayout == InfoProfile::SummaryLayout::ParallelLists) {
-        const QJsonValue ids = json.value(QStringLiteral("game_id"));
-        if (!ids.isArray())
-            return std::nullopt;
-        count = ids.toArray().size();
-        value = [&json](const QString &key, qsizetype k) {
-            const QJsonValue list = json.value(key);
-            return list.isArray() && k < list.toArray().size() ? list.toArray().at(k) : QJsonValue(QJsonValue::Undefined);
-        };
-    } else {
-        const QJsonValue data = json.value(QStringLiteral("data"));
-        if (!data.isArray())
-            return std::nullopt;
-        const QJsonArray rows = data.toArray();
-        count = rows.size();
-        value = [rows](const QString &key, qsizetype k) {
-            const QJsonValue row = rows.at(k);
-            return row.isObject() ? row.toObject().value(key) : QJsonValue(QJsonValue::Undefined);
-        };
-    }
-
-    std::vector<Ticket> tickets;
-    for (qsizetype k = 0; k < count; ++k) {
-        bool ok = true;
-        auto text = [&](const char *key) {
-            const auto t = textOf(value(QString::fromLatin1(key), k));
-            ok = ok && t.has_value();
-            return t.value_or(QString());
-        };
-        Ticket t;
-        t.id = profile_.showTicketId ? text("game_id") : QString();
-        t.draw = text("game_play");
-        t.start = text("startpoint");
-        t.play = text("play");
-        t.win = text("win");
-        t.endpoint = text("endpoint");
-        t.status = text("ticket_status");
-        t.result = text("result");
-        t.drawTime = text("draw_time");
-        t.ticketTime = text("ticket_time");
-        if (!t.result.isEmpty() && profile_.summaryResult && !profile_.summaryBonusKey.isEmpty()) {
-            const auto b = textOf(value(profile_.summaryBonusKey, k));
-            ok = ok && b.has_value();
-            t.bonus = b.value_or(QString());
-        }
-        if (!t.status.isEmpty() && t.status != QLatin1String("CANCELLED")) {
-            t.playN = numberOf(value(QStringLiteral("play"), k));
-            t.winN = numberOf(value(QStringLiteral("win"), k));
-            ok = ok && t.playN && t.winN;
-        }
-        if (!ok)
-            return std::nullopt;
-        tickets.push_back(std::move(t));
-    }
-    return tickets;
-}
-
 void InfoWindow::summaryReplied(unsigned request, const QString &text)
 {
     if (request != summaryRequest_ || !screenShows())
         return;
     viewBtn_->setLook(2);
     refreshBtn_->setLook(2);
-    bool noData = false;
-    const auto tickets = readTickets(text, noData);
-    if (!tickets)
+    auto rows = ui::readSummary(profile_, text);
+    if (!rows)
         return;
-    if (noData) {
+    if (rows->noData) {
         txtInfo_->setText(kNoData);
         return;
     }
-    int k = 0;
-    for (const Ticket &t : *tickets)
-        addTicketRow(t, k++);
+    tickets_.insert(tickets_.end(), std::make_move_iterator(rows->tickets.begin()),
+                    std::make_move_iterator(rows->tickets.end()));
+    summaryHolder_->setCount(tickets_.size());
     summaryPane_->setContent(summaryHolder_);
 }
 
-QString InfoWindow::dateTimeText(const QString &t)
+Element *InfoWindow::makeTicketRow(RecycledList &list)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-    if (!form.match(t).hasMatch())
-        return t; // not a server time: shown as sent
-    const QString date = t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.mid(0, 4);
-    const int h = t.mid(11, 2).toInt();
-    if (h > 12)
-        return date + QLatin1Char(' ') + QString::number(h - 12) + t.mid(13, 6) + QStringLiteral("PM");
-    return date + t.mid(10, 9) + (h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
+    const qreal width = list.size().width();
+    auto *row = new TicketItem(&list, QStringLiteral("summary_item"), QSizeF(width, kRowHeight));
+    row->base = control(row, QStringLiteral("base"), QRectF(0, 0, width, kRowHeight), theme::listRowPainter(), 2);
 
-void InfoWindow::addTicketRow(const Ticket &t, int k)
-{
-    const qreal width = summaryHolder_->size().width();
-    auto *row = new Element(summaryHolder_, QStringLiteral("summary_item"), QSizeF(width, kRowHeight));
-    row->setPos(0, kRowPitch * k);
-    Element *base = control(row, QStringLiteral("base"), QRectF(0, 0, width, kRowHeight), rowPainter(), 2);
-    base->setLook(1);
-
-    auto cell = [row](const char *name, int column, const QString &text, bool upper = false, bool lower = false) {
-        const Column &c = kSummaryColumns[column];
+    // Each text in its column; the draw and ticket times in two lines, the date over the time.
+    using F = ui::TicketRow;
+    const auto &names = ui::ticketFieldNames();
+    for (std::size_t field = 0; field < F::kFields; ++field) {
+        const bool upper = field == F::DrawDate || field == F::TicketDate;
+        const bool lower = field == F::DrawTime || field == F::TicketTime;
+        const std::size_t column = field <= F::Result ? field : (field <= F::DrawTime ? 9 : 10);
+        const ListColumn &c = kSummaryColumns[column];
         QRectF r(c.x, 0, c.w, kRowHeight);
         if (upper)
             r = QRectF(c.x, 4, c.w, 20);
         if (lower)
             r = QRectF(c.x, 24, c.w, 20);
-        TextField *f = label(row, QString::fromLatin1(name), r, text, Qt::AlignCenter, upper || lower ? 13 : 15,
-                             !(upper || lower), upper || lower ? theme::kIvory.darker(115) : theme::kIvory);
-        return f;
-    };
-    cell("txt_ticketID", 0, t.id);
-    cell("txt_gameID", 1, t.draw);
-    cell("txt_startPoint", 2, t.start);
-    cell("txt_played", 3, t.play);
-    TextField *won = cell("txt_won", 4, t.win);
-    TextField *end = cell("txt_end", 5, QString());
-    TextField *endPoint = cell("txt_endPoint", 6, t.endpoint);
-    TextField *status = cell("txt_status", 7, t.status);
-    TextField *result = cell("txt_result", 8, t.result.isEmpty() || !profile_.summaryResult
-                                                  ? QString()
-                                                  : profile_.summaryResult(t.result, t.bonus));
-    const auto [drawDate, drawClock] = splitAtBlank(dateTimeText(t.drawTime));
-    TextField *drawdate = cell("txt_drawdate", 9, drawDate, true);
-    TextField *drawtime = cell("txt_drawtime", 9, drawClock, false, true);
-    const auto [ticketDate, ticketClock] = splitAtBlank(dateTimeText(t.ticketTime));
-    cell("txt_ticketdate", 10, ticketDate, true);
-    cell("txt_tickettime", 10, ticketClock, false, true);
-
-    for (const InfoProfile::StatusColour &sc : profile_.statusColours) {
-        if (sc.status == t.status) {
-            status->setColor(sc.colour);
-            break;
-        }
+        row->texts[field] = label(row, QString(names[field]), r, {}, Qt::AlignCenter, upper || lower ? 13 : 15,
+                                  !(upper || lower), upper || lower ? theme::kIvory.darker(115) : theme::kIvory);
     }
-    // A badge behind the status keeps every status colour legible on the row.
-    status->setPainter([status](QPainter &p, const QRectF &r, int) {
-        if (status->text().isEmpty())
-            return;
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor c = status->color();
-        const bool dark = 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() < 0.4;
-        const qreal w = std::min(r.width() - 4, QFontMetricsF(status->font()).horizontalAdvance(status->text()) + 18);
-        const QRectF pill(r.center().x() - w / 2, r.center().y() - 12, w, 24);
-        p.setPen(QPen(c, 1.2));
-        p.setBrush(dark ? QColor(0xf7, 0xf1, 0xe3, 235) : QColor(0x0b, 0x10, 0x2a, 200));
-        p.drawRoundedRect(pill, 12, 12);
-    });
-
-    if (t.status.isEmpty() || t.status == QLatin1String("CANCELLED")) {
-        won->setText({});
-        end->setText({});
-        endPoint->setText({});
-        result->setText({});
-        if (!t.status.isEmpty()) {
-            drawdate->setText({});
-            drawtime->setText({});
-        }
-    } else {
-        end->setText(net::formatMoney(*t.playN - *t.winN));
-    }
-
-    if (profile_.rowSelection)
-        base->on(Event::Click, [this, base] { selectTicket(base); });
+    TextField *status = row->texts[F::Status];
+    status->setPainter(theme::statusBadgePainter(*status));
+    return row;
 }
 
-void InfoWindow::selectTicket(scene::Element *base)
+void InfoWindow::bindTicketRow(TicketItem &row, std::size_t k)
 {
-    if (base->look() == 2) {
-        base->setLook(1);
-        return;
-    }
-    for (Element *row : summaryRows()) {
-        if (Element *b = scene::find(row, QStringLiteral("base")))
-            b->setLook(1);
-    }
-    base->setLook(2);
+    const ui::TicketRow &t = tickets_[k];
+    for (std::size_t field = 0; field < ui::TicketRow::kFields; ++field)
+        row.texts[field]->setText(t.text(ui::TicketRow::Field(field)));
+    row.texts[ui::TicketRow::Status]->setColor(t.statusColour.value_or(theme::kIvory));
+    row.base->setLook(selected_ == k ? 2 : 1);
+    if (profile_.rowSelection)
+        row.base->on(Event::Click, [this, k] { selectTicket(k); });
+}
+
+void InfoWindow::selectTicket(std::size_t k)
+{
+    selected_ = selected_ == k ? std::nullopt : std::optional<std::size_t>(k);
+    summaryHolder_->rebind();
 }
 
 void InfoWindow::showResults()
@@ -743,7 +450,7 @@ void InfoWindow::showResults()
     const std::weak_ptr<bool> alive = alive_;
     net::Fields fields{
         {QStringLiteral("game_id"), profile_.game_id},
-        {QStringLiteral("dt"), rearranged(dateField(Picker::ResultFrom).text(), QLatin1Char('/'))},
+        {QStringLiteral("dt"), ui::rearrangedDate(dateField(Picker::ResultFrom).text(), QLatin1Char('/'))},
     };
     net::Handlers handlers;
     handlers.onReply = [this, alive, request](const QString &text) {
@@ -758,51 +465,33 @@ void InfoWindow::resultsReplied(unsigned request, const QString &text)
 {
     if (request != resultsRequest_)
         return;
-    const auto reply = net::ApiReply::parse(text);
-    if (!reply || !reply->statusTrueByValue())
+    auto rows = ui::readResults(profile_, text);
+    if (!rows)
         return;
-    const QJsonValue data = reply->json().value(QStringLiteral("data"));
-    if (!data.isArray())
-        return;
-    std::vector<std::pair<QString, QString>> rows;
-    for (const QJsonValue &entry : data.toArray()) {
-        if (!entry.isObject())
-            return;
-        const QJsonObject o = entry.toObject();
-        const auto drawtime = textOf(o.value(QStringLiteral("drawtime")));
-        const auto result = textOf(o.value(QStringLiteral("result")));
-        if (!drawtime || !result)
-            return;
-        QString shown;
-        if (!result->isEmpty() && profile_.resultsResult) {
-            QString bonus;
-            if (!profile_.resultsBonusKey.isEmpty()) {
-                const auto b = textOf(o.value(profile_.resultsBonusKey));
-                if (!b)
-                    return;
-                bonus = *b;
-            }
-            shown = profile_.resultsResult(*result, bonus);
-        }
-        rows.emplace_back(dateTimeText(*drawtime), shown);
-    }
-    int k = static_cast<int>(resultRows().size());
-    for (const auto &[drawtime, result] : rows)
-        addResultRow(drawtime, result, k++);
+    draws_.insert(draws_.end(), std::make_move_iterator(rows->begin()), std::make_move_iterator(rows->end()));
+    resultHolder_->setCount(draws_.size());
     resultPane_->setContent(resultHolder_);
 }
 
-void InfoWindow::addResultRow(const QString &drawtime, const QString &result, int k)
+Element *InfoWindow::makeDrawRow(RecycledList &list)
 {
-    const qreal width = resultHolder_->size().width();
-    auto *row = new Element(resultHolder_, QStringLiteral("result_item"), QSizeF(width, kRowHeight));
-    row->setPos(0, kRowPitch * k);
-    row->setPainter(rowPainter());
-    const Column &t = kResultColumns[0];
-    const Column &r = kResultColumns[1];
-    label(row, QStringLiteral("txt_drawtime"), QRectF(t.x, 0, t.w, kRowHeight), drawtime, Qt::AlignCenter, 16, false);
-    label(row, QStringLiteral("txt_result"), QRectF(r.x, 0, r.w, kRowHeight), result, Qt::AlignCenter, 18, true,
-          theme::kGold);
+    const qreal width = list.size().width();
+    auto *row = new DrawItem(&list, QStringLiteral("result_item"), QSizeF(width, kRowHeight));
+    row->setPainter(theme::listRowPainter());
+    const ListColumn &t = kResultColumns[0];
+    const ListColumn &r = kResultColumns[1];
+    row->texts[ui::DrawRow::DrawTime] = label(row, QStringLiteral("txt_drawtime"), QRectF(t.x, 0, t.w, kRowHeight), {},
+                                              Qt::AlignCenter, 16, false);
+    row->texts[ui::DrawRow::Result] = label(row, QStringLiteral("txt_result"), QRectF(r.x, 0, r.w, kRowHeight), {},
+                                            Qt::AlignCenter, 18, true, theme::kGold);
+    return row;
+}
+
+void InfoWindow::bindDrawRow(DrawItem &row, std::size_t k)
+{
+    const ui::DrawRow &d = draws_[k];
+    for (std::size_t field = 0; field < ui::DrawRow::kFields; ++field)
+        row.texts[field]->setText(d.text(ui::DrawRow::Field(field)));
 }
 
 void InfoWindow::showRules()
@@ -895,35 +584,24 @@ void InfoWindow::removeCalendars()
     closePicker(client_.historyToCalendar);
 }
 
-void InfoWindow::clearList(scene::Element *holder, ScrollPane *pane)
-{
-    const QList<QGraphicsItem *> rows = holder->childItems();
-    for (QGraphicsItem *row : rows)
-        delete row;
-    pane->scrollTo(0);
-    pane->setContent(holder);
-}
-
 void InfoWindow::clearWindows()
 {
-    clearList(summaryHolder_, summaryPane_);
-    clearList(resultHolder_, resultPane_);
+    std::vector<ui::TicketRow>().swap(tickets_);
+    std::vector<ui::DrawRow>().swap(draws_);
+    selected_.reset();
+    for (auto [list, pane] : {std::pair{summaryHolder_, summaryPane_}, std::pair{resultHolder_, resultPane_}}) {
+        list->setCount(0);
+        pane->scrollTo(0);
+        pane->setContent(list);
+    }
 }
 
 std::vector<scene::Element *> InfoWindow::summaryRows() const
 {
-    std::vector<Element *> rows;
-    for (QGraphicsItem *item : summaryHolder_->childItems())
-        if (auto *e = dynamic_cast<Element *>(item->toGraphicsObject()))
-            rows.push_back(e);
-    return rows;
+    return summaryHolder_->shownRows();
 }
 
 std::vector<scene::Element *> InfoWindow::resultRows() const
 {
-    std::vector<Element *> rows;
-    for (QGraphicsItem *item : resultHolder_->childItems())
-        if (auto *e = dynamic_cast<Element *>(item->toGraphicsObject()))
-            rows.push_back(e);
-    return rows;
+    return resultHolder_->shownRows();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/info_profiles.h"
+#include "ui/info_rows.h"
 
 #include <QString>
 
@@ -11,6 +12,7 @@
 
 class Calendar;
 class GameContext;
+class RecycledList;
 class RulesView;
 class ScrollPane;
 namespace scene {
@@ -86,20 +88,20 @@ public:
     scene::Element &opener(Picker which) const;
     Calendar *openPicker(Picker which) const;
     scene::TextField &infoLine() const { return *txtInfo_; }
-    scene::Element &summaryHolder() const { return *summaryHolder_; }
-    scene::Element &resultHolder() const { return *resultHolder_; }
+    RecycledList &summaryHolder() const { return *summaryHolder_; }
+    RecycledList &resultHolder() const { return *resultHolder_; }
+    ScrollPane &summaryPane() const { return *summaryPane_; }
+    ScrollPane &resultPane() const { return *resultPane_; }
     RulesView &rulesView() const { return *rulesPage_; }
+    // Every row of each list, and the row elements made for the part its pane shows.
+    const std::vector<ui::TicketRow> &tickets() const { return tickets_; }
+    const std::vector<ui::DrawRow> &draws() const { return draws_; }
     std::vector<scene::Element *> summaryRows() const;
     std::vector<scene::Element *> resultRows() const;
 
-    // "YYYY-MM-DD HH:MM:SS" as the rows show it: "DD/MM/YYYY HH:MM:SSAM", the hour without its
-    // leading zero from 13 on.
-    static QString dateTimeText(const QString &serverTime);
-    // DD/MM/YYYY cut by position to YYYY<sep>MM<sep>DD.
-    static QString rearranged(const QString &date, QChar sep);
-
 private:
-    struct Ticket;
+    class TicketItem;
+    class DrawItem;
 
     bool screenShows() const;
     Calendar *&slot(Picker which) const;
@@ -115,11 +117,11 @@ private:
     void summaryReplied(unsigned request, const QString &text);
     void summaryFailed(unsigned request);
     void resultsReplied(unsigned request, const QString &text);
-    std::optional<std::vector<Ticket>> readTickets(const QString &text, bool &noData) const;
-    void addTicketRow(const Ticket &t, int k);
-    void addResultRow(const QString &drawtime, const QString &result, int k);
-    void selectTicket(scene::Element *base);
-    void clearList(scene::Element *holder, ScrollPane *pane);
+    scene::Element *makeTicketRow(RecycledList &list);
+    void bindTicketRow(TicketItem &row, std::size_t k);
+    scene::Element *makeDrawRow(RecycledList &list);
+    void bindDrawRow(DrawItem &row, std::size_t k);
+    void selectTicket(std::size_t k);
 
     GameContext &client_;
     const InfoProfile &profile_;
@@ -146,12 +148,15 @@ private:
     scene::Element *viewBtn_ = nullptr;
     scene::Element *refreshBtn_ = nullptr;
     scene::TextField *txtInfo_ = nullptr;
-    scene::Element *summaryHolder_ = nullptr;
+    RecycledList *summaryHolder_ = nullptr;
     ScrollPane *summaryPane_ = nullptr;
+    std::vector<ui::TicketRow> tickets_;
+    std::optional<std::size_t> selected_; // the selected ticket row
 
     scene::Element *resultViewBtn_ = nullptr;
-    scene::Element *resultHolder_ = nullptr;
+    RecycledList *resultHolder_ = nullptr;
     ScrollPane *resultPane_ = nullptr;
+    std::vector<ui::DrawRow> draws_;
 
     RulesView *rulesPage_ = nullptr;
     ScrollPane *rulesPane_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/info_window_parts.h"
 
+#include "ui/info_painters.h"
 #include "ui/rules_texts.h"
 #include "ui/theme.h"
 
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 // The scroll bar: a track with a thumb; dragging the thumb or pressing the track moves the pane.
 class ScrollPane::Bar : public scene::Element {
@@ -16,16 +18,7 @@ public:
     Bar(ScrollPane *pane, QSizeF size) : scene::Element(pane, QStringLiteral("scrollbar"), size), pane_(pane)
     {
         setAcceptedMouseButtons(Qt::LeftButton);
-        setPainter([this](QPainter &p, const QRectF &r, int) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, 28));
-            p.drawRoundedRect(r, r.width() / 2, r.width() / 2);
-            if (pane_->maxOffset() <= 0)
-                return;
-            p.setBrush(theme::kGold);
-            p.drawRoundedRect(thumb().adjusted(2, 0, -2, 0), r.width() / 2 - 2, r.width() / 2 - 2);
-        });
+        setPainter(theme::scrollBarPainter([this] { return pane_->maxOffset() > 0; }, [this] { return thumb(); }));
     }
 
     QRectF thumb() const
@@ -88,8 +81,7 @@ qreal ScrollPane::maxOffset() const
 {
     if (!content_)
         return 0;
-    const QRectF r = content_->boundingRect() | content_->childrenBoundingRect();
-    return std::max<qreal>(0, r.bottom() - size().height());
+    return std::max<qreal>(0, content_->size().height() - size().height());
 }
 
 void ScrollPane::refresh()
@@ -119,6 +111,79 @@ void ScrollPane::wheelEvent(QGraphicsSceneWheelEvent *event)
     }
     event->accept();
     scrollTo(offset_ - event->delta() / 120.0 * 52.0);
+}
+
+RecycledList::RecycledList(const QString &name, qreal width, qreal pitch, qreal rowHeight, MakeRow make, BindRow bind)
+    : scene::Element(nullptr, name, QSizeF(width, 0)), pitch_(pitch), rowHeight_(rowHeight), make_(std::move(make)),
+      bind_(std::move(bind))
+{
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
+void RecycledList::setCount(std::size_t count)
+{
+    count_ = count;
+    setSize(QSizeF(size().width(), count_ == 0 ? 0 : pitch_ * qreal(count_ - 1) + rowHeight_));
+    layout(true);
+}
+
+std::vector<scene::Element *> RecycledList::shownRows() const
+{
+    std::vector<const Slot *> bound;
+    for (const Slot &s : slots_)
+        if (s.index)
+            bound.push_back(&s);
+    std::sort(bound.begin(), bound.end(), [](const Slot *a, const Slot *b) { return *a->index < *b->index; });
+    std::vector<scene::Element *> rows;
+    for (const Slot *s : bound)
+        rows.push_back(s->row);
+    return rows;
+}
+
+QVariant RecycledList::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemPositionHasChanged || change == ItemParentHasChanged)
+        layout(false);
+    return scene::Element::itemChange(change, value);
+}
+
+void RecycledList::layout(bool rebindAll)
+{
+    // The part of the list its viewport shows: rows that reach into [top, top + height).
+    const qreal top = -pos().y();
+    const qreal height = parentItem() ? parentItem()->boundingRect().height() : 0;
+    std::size_t first = 1;
+    std::size_t last = 0;
+    if (count_ > 0 && height > 0) {
+        first = std::size_t(std::max<qreal>(0, std::floor((top - rowHeight_) / pitch_) + 1));
+        const qreal end = std::ceil((top + height) / pitch_) - 1;
+        last = end < 0 ? 0 : std::min(count_ - 1, std::size_t(end));
+        if (end < 0)
+            first = 1;
+    }
+    auto shown = [&](std::size_t k) { return first <= k && k <= last; };
+
+    for (Slot &s : slots_) {
+        if (s.index && !shown(*s.index)) {
+            s.index.reset();
+            s.row->setVisible(false);
+        } else if (s.index && rebindAll) {
+            bind_(*s.row, *s.index);
+        }
+    }
+    for (std::size_t k = first; k <= last; ++k) {
+        if (std::any_of(slots_.begin(), slots_.end(), [k](const Slot &s) { return s.index == k; }))
+            continue;
+        auto freeSlot = std::find_if(slots_.begin(), slots_.end(), [](const Slot &s) { return !s.index; });
+        if (freeSlot == slots_.end()) {
+            slots_.push_back({make_(*this), std::nullopt});
+            freeSlot = slots_.end() - 1;
+        }
+        freeSlot->index = k;
+        freeSlot->row->setPos(0, pitch_ * qreal(k));
+        bind_(*freeSlot->row, k);
+        freeSlot->row->setVisible(true);
+    }
 }
 
 namespace {

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
 // A scrolling pane: it shows one content element through a clipped viewport with a vertical
 // scroll bar; the pointer wheel and the bar move the content.
 class ScrollPane : public scene::Element {
@@ -35,6 +40,45 @@ private:
     Bar *bar_;
     scene::Element *content_ = nullptr;
     qreal offset_ = 0;
+};
+
+// A list that a scrolling pane shows, with row elements made only for the part the pane shows:
+// row k stands at y = pitch x k, the list is as tall as all its rows, and as the pane scrolls the
+// rows that leave the view are bound to the rows that come into it. The rows' data stays with
+// the owner; the list only asks it to bind a row element to row k.
+class RecycledList : public scene::Element {
+    Q_OBJECT
+public:
+    // Makes one row element, a child of the list; binds a row element to row k.
+    using MakeRow = std::function<scene::Element *(RecycledList &list)>;
+    using BindRow = std::function<void(scene::Element &row, std::size_t k)>;
+
+    RecycledList(const QString &name, qreal width, qreal pitch, qreal rowHeight, MakeRow make, BindRow bind);
+
+    // The number of rows; the height follows and every shown row is bound again.
+    void setCount(std::size_t count);
+    std::size_t count() const { return count_; }
+    // Binds every shown row again, after the data behind them changed.
+    void rebind() { layout(true); }
+    // The row elements standing for rows now, in the rows' order.
+    std::vector<scene::Element *> shownRows() const;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
+private:
+    struct Slot {
+        scene::Element *row;
+        std::optional<std::size_t> index; // none: free, hidden
+    };
+    void layout(bool rebindAll);
+
+    qreal pitch_;
+    qreal rowHeight_;
+    MakeRow make_;
+    BindRow bind_;
+    std::size_t count_ = 0;
+    std::vector<Slot> slots_;
 };
 
 // A page of rules text: a title and sections of paragraphs, laid out to the element's width.

@@ -42,10 +42,10 @@ void expectResults(ClientFixture &f, InfoWindow &w, const devserver::DrawSchedul
     QVERIFY(f.press(QStringLiteral("result_btn")));
     QVERIFY(f.settle());
     QMap<QString, QString> results;
-    for (Element *row : w.resultRows())
-        results.insert(textOf(*row, "txt_drawtime"), textOf(*row, "txt_result"));
+    for (const ui::DrawRow &row : w.draws())
+        results.insert(row.text(ui::DrawRow::DrawTime), row.text(ui::DrawRow::Result));
     for (qint64 d : draws) {
-        const QString at = InfoWindow::dateTimeText(s.drawTime(d).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        const QString at = ui::dateTimeText(s.drawTime(d).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QVERIFY2(results.contains(at), qPrintable(at));
         QCOMPARE(results.value(at), text(s.result(d), s.bonus(d)));
     }
@@ -116,7 +116,7 @@ void InfoEndToEndTest::betDrawAndTake()
     QCOMPARE(textOf(*rows[0], "txt_result"), resultText(n, bonus, " -  "));
     const QString drawTime = f.schedule().drawTime(draw).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QCOMPARE(textOf(*rows[0], "txt_drawdate") + QLatin1Char(' ') + textOf(*rows[0], "txt_drawtime"),
-             InfoWindow::dateTimeText(drawTime));
+             ui::dateTimeText(drawTime));
 
     // The take: its line, and the summary asked again lists the ticket as taken.
     const int summaries = f.requests(QStringLiteral("gamesummary")).size();

@@ -443,7 +443,7 @@ private slots:
     {
         QFETCH(QString, server);
         QFETCH(QString, shown);
-        QCOMPARE(InfoWindow::dateTimeText(server), shown);
+        QCOMPARE(ui::dateTimeText(server), shown);
     }
 
     // What each summary outcome leaves: the message line, the rows and the ready looks.

@@ -1,0 +1,245 @@
+#include "ui/info_rows.h"
+
+#include "net/api_reply.h"
+#include "net/wire.h"
+
+#include <QRegularExpression>
+
+namespace ui {
+
+namespace {
+
+// The keys of a summary record, and the bonus key the profile names.
+enum Key { GameIdKey, GamePlayKey, StartPointKey, PlayKey, WinKey, EndPointKey, StatusKey, ResultKey, DrawTimeKey,
+           TicketTimeKey, BonusKey, kKeys };
+
+std::array<QString, kKeys> summaryKeys(const InfoProfile &profile)
+{
+    return {QStringLiteral("game_id"),       QStringLiteral("game_play"), QStringLiteral("startpoint"),
+            QStringLiteral("play"),          QStringLiteral("win"),       QStringLiteral("endpoint"),
+            QStringLiteral("ticket_status"), QStringLiteral("result"),    QStringLiteral("draw_time"),
+            QStringLiteral("ticket_time"),   profile.summaryBonusKey};
+}
+
+// The records of a summary reply, in either layout: value(key, k) is ticket k's value under key,
+// undefined when it has none.
+class Tickets {
+public:
+    // None when the reply has no list of tickets in that layout.
+    static std::optional<Tickets> of(const InfoProfile &profile, const QJsonObject &json)
+    {
+        Tickets t;
+        const std::array<QString, kKeys> keys = summaryKeys(profile);
+        if (profile.summaryLayout == InfoProfile::SummaryLayout::ParallelLists) {
+            const QJsonValue ids = json.value(keys[GameIdKey]);
+            if (!ids.isArray())
+                return std::nullopt;
+            t.count_ = ids.toArray().size();
+            t.parallel_ = true;
+            for (int key = 0; key < kKeys; ++key)
+                t.lists_[key] = json.value(keys[key]).toArray();
+        } else {
+            const QJsonValue data = json.value(QStringLiteral("data"));
+            if (!data.isArray())
+                return std::nullopt;
+            t.rows_ = data.toArray();
+            t.count_ = t.rows_.size();
+            t.keys_ = keys;
+        }
+        return t;
+    }
+
+    qsizetype count() const { return count_; }
+
+    // Ticket k's record; only for the list-of-objects layout.
+    void select(qsizetype k)
+    {
+        k_ = k;
+        if (!parallel_) {
+            const QJsonValue row = rows_.at(k);
+            record_ = row.isObject() ? row.toObject() : QJsonObject();
+            recordOk_ = row.isObject();
+        }
+    }
+
+    QJsonValue value(Key key) const
+    {
+        if (parallel_)
+            return k_ < lists_[key].size() ? lists_[key].at(k_) : QJsonValue(QJsonValue::Undefined);
+        return recordOk_ ? record_.value(keys_[key]) : QJsonValue(QJsonValue::Undefined);
+    }
+
+private:
+    bool parallel_ = false;
+    qsizetype count_ = 0;
+    qsizetype k_ = 0;
+    std::array<QJsonArray, kKeys> lists_;
+    QJsonArray rows_;
+    std::array<QString, kKeys> keys_;
+    QJsonObject record_;
+    bool recordOk_ = false;
+};
+
+// The text split at its first blank: the part before, the part after.
+std::pair<QString, QString> splitAtBlank(const QString &text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {text, QString()};
+    return {text.left(blank), text.mid(blank + 1)};
+}
+
+// Ticket k's row, or none when a value it needs is missing or of a wrong kind.
+std::optional<TicketRow> readTicket(const InfoProfile &profile, const Tickets &tickets)
+{
+    bool ok = true;
+    auto shown = [&](Key key) {
+        const auto t = net::shownText(tickets.value(key));
+        ok = ok && t.has_value();
+        return t.value_or(QString());
+    };
+    std::array<QString, TicketRow::kFields> texts;
+    using F = TicketRow;
+    texts[F::TicketId] = profile.showTicketId ? shown(GameIdKey) : QString();
+    texts[F::GameId] = shown(GamePlayKey);
+    texts[F::StartPoint] = shown(StartPointKey);
+    texts[F::Played] = shown(PlayKey);
+    texts[F::Won] = shown(WinKey);
+    texts[F::EndPoint] = shown(EndPointKey);
+    const QString status = texts[F::Status] = shown(StatusKey);
+    const QString result = shown(ResultKey);
+    const QString drawTime = shown(DrawTimeKey);
+    const QString ticketTime = shown(TicketTimeKey);
+    if (!result.isEmpty() && profile.summaryResult) {
+        const QString bonus = profile.summaryBonusKey.isEmpty() ? QString() : shown(BonusKey);
+        texts[F::Result] = profile.summaryResult(result, bonus);
+    }
+    std::tie(texts[F::DrawDate], texts[F::DrawTime]) = splitAtBlank(dateTimeText(drawTime));
+    std::tie(texts[F::TicketDate], texts[F::TicketTime]) = splitAtBlank(dateTimeText(ticketTime));
+
+    const bool cancelled = status == QLatin1String("CANCELLED");
+    if (status.isEmpty() || cancelled) {
+        for (F::Field blanked : {F::Won, F::End, F::EndPoint, F::Result})
+            texts[blanked].clear();
+        if (cancelled) {
+            texts[F::DrawDate].clear();
+            texts[F::DrawTime].clear();
+        }
+    } else {
+        const QJsonValue play = tickets.value(PlayKey);
+        const QJsonValue win = tickets.value(WinKey);
+        const auto playN = net::numberOf(play);
+        const auto winN = net::numberOf(win);
+        ok = ok && playN && winN;
+        if (ok)
+            texts[F::End] = net::formatMoney(*playN - *winN);
+    }
+    if (!ok)
+        return std::nullopt;
+
+    TicketRow row;
+    row.texts = RowTexts<TicketRow::kFields>(texts);
+    for (const InfoProfile::StatusColour &sc : profile.statusColours) {
+        if (sc.status == status) {
+            row.statusColour = sc.colour;
+            break;
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+const std::array<QLatin1String, TicketRow::kFields> &ticketFieldNames()
+{
+    static const std::array<QLatin1String, TicketRow::kFields> names{
+        QLatin1String("txt_ticketID"),   QLatin1String("txt_gameID"),    QLatin1String("txt_startPoint"),
+        QLatin1String("txt_played"),     QLatin1String("txt_won"),       QLatin1String("txt_end"),
+        QLatin1String("txt_endPoint"),   QLatin1String("txt_status"),    QLatin1String("txt_result"),
+        QLatin1String("txt_drawdate"),   QLatin1String("txt_drawtime"),  QLatin1String("txt_ticketdate"),
+        QLatin1String("txt_tickettime"),
+    };
+    return names;
+}
+
+std::optional<SummaryRows> readSummary(const InfoProfile &profile, const QString &reply)
+{
+    const auto parsed = net::ApiReply::parse(reply);
+    if (!parsed)
+        return std::nullopt;
+    SummaryRows rows;
+    if (!parsed->statusTrueByValue()) {
+        rows.noData = true;
+        return rows;
+    }
+    auto tickets = Tickets::of(profile, parsed->json());
+    if (!tickets)
+        return std::nullopt;
+    rows.tickets.reserve(static_cast<std::size_t>(tickets->count()));
+    for (qsizetype k = 0; k < tickets->count(); ++k) {
+        tickets->select(k);
+        auto row = readTicket(profile, *tickets);
+        if (!row)
+            return std::nullopt;
+        rows.tickets.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+std::optional<std::vector<DrawRow>> readResults(const InfoProfile &profile, const QString &reply)
+{
+    const auto parsed = net::ApiReply::parse(reply);
+    if (!parsed || !parsed->statusTrueByValue())
+        return std::nullopt;
+    const QJsonValue data = parsed->json().value(QStringLiteral("data"));
+    if (!data.isArray())
+        return std::nullopt;
+    const QJsonArray entries = data.toArray();
+    const QString drawtimeKey = QStringLiteral("drawtime");
+    const QString resultKey = QStringLiteral("result");
+    std::vector<DrawRow> rows;
+    rows.reserve(static_cast<std::size_t>(entries.size()));
+    for (const QJsonValue &entry : entries) {
+        if (!entry.isObject())
+            return std::nullopt;
+        const QJsonObject o = entry.toObject();
+        const auto drawtime = net::shownText(o.value(drawtimeKey));
+        const auto result = net::shownText(o.value(resultKey));
+        if (!drawtime || !result)
+            return std::nullopt;
+        QString shown;
+        if (!result->isEmpty() && profile.resultsResult) {
+            QString bonus;
+            if (!profile.resultsBonusKey.isEmpty()) {
+                const auto b = net::shownText(o.value(profile.resultsBonusKey));
+                if (!b)
+                    return std::nullopt;
+                bonus = *b;
+            }
+            shown = profile.resultsResult(*result, bonus);
+        }
+        DrawRow row;
+        row.texts = RowTexts<DrawRow::kFields>({dateTimeText(*drawtime), shown});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString dateTimeText(const QString &t)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    if (!form.match(t).hasMatch())
+        return t; // not a server time: shown as sent
+    const QString date = t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.mid(0, 4);
+    const int h = t.mid(11, 2).toInt();
+    if (h > 12)
+        return date + QLatin1Char(' ') + QString::number(h - 12) + t.mid(13, 6) + QStringLiteral("PM");
+    return date + t.mid(10, 9) + (h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QString rearrangedDate(const QString &date, QChar sep)
+{
+    return date.mid(6, 4) + sep + date.mid(3, 2) + sep + date.mid(0, 2);
+}
+
+} // namespace ui
