@@ -80,6 +80,12 @@ private:
     bool recordOk_ = false;
 };
 
+// An amount the server left out: null or a text of blanks only.
+bool isBlank(const QJsonValue &v)
+{
+    return v.isNull() || (v.isString() && v.toString().trimmed().isEmpty());
+}
+
 // The text split at its first blank: the part before, the part after.
 std::pair<QString, QString> splitAtBlank(const QString &text)
 {
@@ -128,11 +134,13 @@ std::optional<TicketRow> readTicket(const InfoProfile &profile, const Tickets &t
     } else {
         const QJsonValue play = tickets.value(PlayKey);
         const QJsonValue win = tickets.value(WinKey);
-        const auto playN = net::numberOf(play);
-        const auto winN = net::numberOf(win);
-        ok = ok && playN && winN;
-        if (ok)
-            texts[F::End] = net::formatMoney(*playN - *winN);
+        if (!isBlank(play) && !isBlank(win)) {
+            const auto playN = net::numberOf(play);
+            const auto winN = net::numberOf(win);
+            ok = ok && playN && winN;
+            if (ok)
+                texts[F::End] = net::formatMoney(*playN - *winN);
+        }
     }
     if (!ok)
         return std::nullopt;

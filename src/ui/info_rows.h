@@ -79,7 +79,8 @@ struct SummaryRows {
 };
 
 // The summary reply text in the profile's layout; none when it cannot be read (not a JSON
-// object, a ticket's value missing or of a wrong kind, an amount that is not a number).
+// object, a ticket's value missing or of a wrong kind, an amount that is neither a number nor
+// empty). A ticket whose stake or win is null or empty shows an empty end value.
 std::optional<SummaryRows> readSummary(const InfoProfile &profile, const QString &reply);
 
 // The results reply text: the draws of `data` in order; none when it cannot be read or its

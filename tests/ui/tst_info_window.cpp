@@ -7,6 +7,7 @@
 #include "scene/view.h"
 #include "ui/calendar.h"
 #include "ui/info_profiles.h"
+#include "ui/info_replies.h"
 #include "ui/info_window.h"
 #include "ui/info_window_parts.h"
 #include "ui/rules_texts.h"
@@ -41,48 +42,6 @@ QString textOf(const Element &parent, const QString &name)
 {
     auto *t = dynamic_cast<TextField *>(child(parent, name));
     return t ? t->text() : QStringLiteral("<none>");
-}
-
-QJsonObject ticket(const QString &status, const QJsonValue &play = 100, const QJsonValue &win = 0,
-                   const QString &result = QStringLiteral("123"), const QJsonValue &bonus = 5)
-{
-    return {{"game_id", 900001}, {"game_play", 42},           {"startpoint", 1000},
-            {"play", play},      {"win", win},                {"endpoint", 900},
-            {"ticket_status", status}, {"result", result},    {"double_bonus", bonus},
-            {"bonus", bonus},    {"draw_time", "2024-05-01 14:04:00"}, {"ticket_time", "2024-05-01 13:02:05"}};
-}
-
-// A summary reply of these tickets in the profile's layout.
-QJsonObject summaryReply(const InfoProfile &p, const QList<QJsonObject> &tickets, const QJsonValue &status = true)
-{
-    QJsonObject reply{{"status", status}};
-    if (p.summaryLayout == InfoProfile::SummaryLayout::ParallelLists) {
-        for (const QString &key : ticket(QString()).keys()) {
-            QJsonArray list;
-            for (const QJsonObject &t : tickets)
-                list.append(t.value(key));
-            reply.insert(key, list);
-        }
-        return reply;
-    }
-    QJsonArray data;
-    for (const QJsonObject &t : tickets)
-        data.append(t);
-    reply.insert("data", data);
-    return reply;
-}
-
-QJsonObject resultsReply(const QList<QJsonObject> &draws)
-{
-    QJsonArray data;
-    for (const QJsonObject &d : draws)
-        data.append(d);
-    return {{"status", true}, {"data", data}};
-}
-
-QJsonObject draw(const QString &time, const QJsonValue &result, const QJsonValue &bonus)
-{
-    return {{"drawtime", time}, {"result", result}, {"double_bonus", bonus}, {"bonus", bonus}};
 }
 
 } // namespace
@@ -337,6 +296,10 @@ private slots:
                                       << "900" << "123 -  5X" << "01/05/2024";
         QTest::newRow("end to the cent") << zz << "WON" << QJsonValue(0.3) << QJsonValue(0.1) << QColor::fromRgb(0x33FF00)
                                          << "0.1" << "0.2" << "900" << "123 -  5X" << "01/05/2024";
+        QTest::newRow("stake null") << zz << "PENDING" << QJsonValue(QJsonValue::Null) << QJsonValue(0)
+                                    << QColor::fromRgb(0x3300FF) << "0" << "" << "900" << "123 -  5X" << "01/05/2024";
+        QTest::newRow("win empty") << c120 << "WON" << QJsonValue(100) << QJsonValue("") << QColor::fromRgb(0x33FF00) << ""
+                                   << "" << "900" << "123-5K" << "01/05/2024";
         QTest::newRow("amounts as texts") << rd << "NO WIN" << QJsonValue("100") << QJsonValue("250.5") << QColor::fromRgb(0xFFCC00)
                                           << "250.5" << "-150.5" << "900" << "123 -  5K" << "01/05/2024";
     }
@@ -361,7 +324,7 @@ private slots:
         QCOMPARE(textOf(row, "txt_ticketID"), QStringLiteral("900001"));
         QCOMPARE(textOf(row, "txt_gameID"), QStringLiteral("42"));
         QCOMPARE(textOf(row, "txt_startPoint"), QStringLiteral("1000"));
-        QCOMPARE(textOf(row, "txt_played"), play.isString() ? play.toString() : net::formatNumber(play.toDouble()));
+        QCOMPARE(textOf(row, "txt_played"), play.isString() || play.isNull() ? play.toString() : net::formatNumber(play.toDouble()));
         QCOMPARE(textOf(row, "txt_status"), status);
         QCOMPARE(dynamic_cast<TextField *>(child(row, "txt_status"))->color(), colour);
         QCOMPARE(textOf(row, "txt_won"), won);
@@ -427,25 +390,6 @@ private slots:
         QCOMPARE(rows[1]->pos().y(), 52.0);
     }
 
-    void dateTimeText_data()
-    {
-        QTest::addColumn<QString>("server");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("13 h") << "2024-05-01 13:00:00" << "01/05/2024 1:00:00PM";
-        QTest::newRow("noon") << "2024-05-01 12:00:00" << "01/05/2024 12:00:00PM";
-        QTest::newRow("midnight") << "2024-05-01 00:00:00" << "01/05/2024 00:00:00AM";
-        QTest::newRow("morning") << "2023-12-31 09:07:09" << "31/12/2023 09:07:09AM";
-        QTest::newRow("23 h") << "2023-12-31 23:07:09" << "31/12/2023 11:07:09PM";
-        QTest::newRow("not a server time") << "soon" << "soon";
-        QTest::newRow("empty") << "" << "";
-    }
-    void dateTimeText()
-    {
-        QFETCH(QString, server);
-        QFETCH(QString, shown);
-        QCOMPARE(ui::dateTimeText(server), shown);
-    }
-
     // What each summary outcome leaves: the message line, the rows and the ready looks.
     void summaryOutcomes_data()
     {
@@ -461,6 +405,7 @@ private slots:
         QTest::newRow("ticket without its time") << "ticket without its time" << "" << 0;
         QTest::newRow("list too short") << "list too short" << "" << 0;
         QTest::newRow("amount not a number") << "amount not a number" << "" << 0;
+        QTest::newRow("one win null") << "one win null" << "" << 2;
     }
     void summaryOutcomes()
     {
@@ -490,6 +435,8 @@ private slots:
         } else if (outcome == QLatin1String("list too short")) {
             two.insert("ticket_status", QJsonArray{"WON"});
             f->server.script(ep, Action::reply(two));
+        } else if (outcome == QLatin1String("one win null")) {
+            f->server.script(ep, Action::reply(summaryReply(zz, {ticket("WON"), ticket("WON", 100, QJsonValue::Null)})));
         } else if (outcome == QLatin1String("amount not a number")) {
             QJsonObject bad = ticket("WON", "ten");
             f->server.script(ep, Action::reply(summaryReply(zz, {ticket("WON"), bad})));

@@ -1,0 +1,235 @@
+// The information window's row readers without a scene: the summary and results replies of each
+// game read into the texts their rows show, and the replies that cannot be read.
+#include "ui/info_profiles.h"
+#include "ui/info_replies.h"
+#include "ui/info_rows.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using ui::DrawRow;
+using ui::TicketRow;
+
+Q_DECLARE_METATYPE(const InfoProfile *)
+
+namespace {
+
+QString summaryText(const InfoProfile &p, const QList<QJsonObject> &tickets, const QJsonValue &status = true)
+{
+    return replyText(summaryReply(p, tickets, status));
+}
+
+// A ticket row's texts in field order, joined by "|".
+QString joined(const TicketRow &row)
+{
+    QStringList texts;
+    for (std::size_t f = 0; f < TicketRow::kFields; ++f)
+        texts << row.text(TicketRow::Field(f));
+    return texts.join(QLatin1Char('|'));
+}
+
+constexpr int kNoData = -1;
+constexpr int kUnreadable = -2;
+
+const InfoProfile *kProfiles[] = {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info()};
+
+} // namespace
+
+class TestInfoRows : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each game's layout: every ticket in the reply's order, with all thirteen texts and the
+    // status colour (none for a status the game does not colour).
+    void summaryLayouts_data()
+    {
+        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<QString>("won");
+        QTest::addColumn<QString>("cancelled");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<bool>("doneColoured");
+        const QString won = "900001|42|1000|100|250|-150|900|WON|%1|01/05/2024|2:04:00PM|01/05/2024|1:02:05PM";
+        const QString cancelled = "900001|42|1000|100||||CANCELLED||||01/05/2024|1:02:05PM";
+        const QString done = "900001|42|1000|10|0|10|900|DONE|%1|01/05/2024|2:04:00PM|01/05/2024|1:02:05PM";
+        QTest::newRow("zirere zozoze, parallel lists")
+            << &zirereZozozeInfo() << won.arg("123 -  5X") << cancelled << done.arg("123 -  5X") << false;
+        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << won.arg("123 -  5K") << cancelled
+                                       << done.arg("123 -  5K") << true;
+        QTest::newRow("card 120") << &card120Info() << won.arg("123-5K") << cancelled << done.arg("123-5K") << false;
+    }
+    void summaryLayouts()
+    {
+        QFETCH(const InfoProfile *, profile);
+        QFETCH(QString, won);
+        QFETCH(QString, cancelled);
+        QFETCH(QString, done);
+        QFETCH(bool, doneColoured);
+        const auto rows = ui::readSummary(*profile, summaryText(*profile, {ticket("WON", 100, 250), ticket("CANCELLED"),
+                                                                            ticket("DONE", "10", "0")}));
+        QVERIFY(rows);
+        QVERIFY(!rows->noData);
+        QCOMPARE(rows->tickets.size(), std::size_t(3));
+        QCOMPARE(joined(rows->tickets[0]), won);
+        QCOMPARE(joined(rows->tickets[1]), cancelled);
+        QCOMPARE(joined(rows->tickets[2]), done);
+        QCOMPARE(rows->tickets[1].statusColour, std::optional<QColor>(QColor::fromRgb(0xFF0000)));
+        QCOMPARE(rows->tickets[2].statusColour.has_value(), doneColoured);
+        QCOMPARE(rows->tickets[0].statusColour.has_value(), !doneColoured);
+    }
+
+    // A stake or win the server left out (null, empty or blank) leaves the end value empty and
+    // the row in the list; one that is neither a number nor empty makes the reply unreadable.
+    void leftOutAmounts_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QJsonValue>("play");
+        QTest::addColumn<QJsonValue>("win");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("texts"); // played, won, end
+        QTest::newRow("stake null") << "PENDING" << QJsonValue(QJsonValue::Null) << QJsonValue(0) << true << "|0|";
+        QTest::newRow("win null") << "WON" << QJsonValue(100) << QJsonValue(QJsonValue::Null) << true << "100||";
+        QTest::newRow("stake empty") << "NO WIN" << QJsonValue("") << QJsonValue(0) << true << "|0|";
+        QTest::newRow("win blank") << "WON" << QJsonValue(10) << QJsonValue("  ") << true << "10|  |";
+        QTest::newRow("both null") << "WON" << QJsonValue(QJsonValue::Null) << QJsonValue(QJsonValue::Null) << true << "||";
+        QTest::newRow("cancelled, stake null") << "CANCELLED" << QJsonValue(QJsonValue::Null) << QJsonValue(0) << true << "||";
+        QTest::newRow("stake a word") << "WON" << QJsonValue("ten") << QJsonValue(0) << false << "";
+        QTest::newRow("win a list") << "WON" << QJsonValue(10) << QJsonValue(QJsonArray{1}) << false << "";
+    }
+    void leftOutAmounts()
+    {
+        QFETCH(QString, status);
+        QFETCH(QJsonValue, play);
+        QFETCH(QJsonValue, win);
+        QFETCH(bool, readable);
+        QFETCH(QString, texts);
+        for (const InfoProfile *p : kProfiles) {
+            const auto rows = ui::readSummary(*p, summaryText(*p, {ticket("WON", 100, 250), ticket(status, play, win)}));
+            QCOMPARE(rows.has_value(), readable);
+            if (!readable)
+                continue;
+            QCOMPARE(rows->tickets.size(), std::size_t(2));
+            const TicketRow &row = rows->tickets[1];
+            QCOMPARE(row.text(TicketRow::Played) + '|' + row.text(TicketRow::Won) + '|' + row.text(TicketRow::End), texts);
+            QCOMPARE(row.text(TicketRow::Status), status);
+            QCOMPARE(rows->tickets[0].text(TicketRow::End), QStringLiteral("-150"));
+        }
+    }
+
+    // Refusals give "no data"; replies that cannot be read give nothing.
+    void summaryOutcomes_data()
+    {
+        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("outcome"); // the number of rows; kNoData, kUnreadable
+        const InfoProfile *zz = &zirereZozozeInfo();
+        const InfoProfile *rd = &riruriDevevaInfo();
+        QJsonObject shortList = summaryReply(*zz, {ticket("WON"), ticket("WON")});
+        shortList.insert("ticket_time", QJsonArray{"2024-05-01 13:02:05"});
+        QJsonObject noTime = ticket("WON");
+        noTime.remove("ticket_time");
+        QJsonObject listStatus = ticket("WON");
+        listStatus.insert("ticket_status", QJsonArray{});
+        QTest::newRow("status false") << zz << replyText({{"status", false}, {"msg", "nothing"}}) << kNoData;
+        QTest::newRow("status \"0\"") << rd << replyText({{"status", "0"}}) << kNoData;
+        QTest::newRow("status 1, no tickets") << rd << summaryText(*rd, {}, 1) << 0;
+        QTest::newRow("status \"1\"") << zz << summaryText(*zz, {ticket("WON")}, "1") << 1;
+        QTest::newRow("not json") << zz << "<html>" << kUnreadable;
+        QTest::newRow("json list") << rd << "[1,2]" << kUnreadable;
+        QTest::newRow("no data list") << rd << replyText({{"status", true}, {"data", "none"}}) << kUnreadable;
+        QTest::newRow("no id list") << zz << replyText({{"status", true}}) << kUnreadable;
+        QTest::newRow("list too short") << zz << replyText(shortList) << kUnreadable;
+        QTest::newRow("record not an object") << rd << replyText({{"status", true}, {"data", QJsonArray{ticket("WON"), 5}}}) << kUnreadable;
+        QTest::newRow("record without its time") << rd << summaryText(*rd, {ticket("WON"), noTime}) << kUnreadable;
+        QTest::newRow("status a list") << rd << summaryText(*rd, {ticket("WON"), listStatus}) << kUnreadable;
+    }
+    void summaryOutcomes()
+    {
+        QFETCH(const InfoProfile *, profile);
+        QFETCH(QString, reply);
+        QFETCH(int, outcome);
+        const auto rows = ui::readSummary(*profile, reply);
+        QCOMPARE(rows.has_value(), outcome != kUnreadable);
+        if (!rows)
+            return;
+        QCOMPARE(rows->noData, outcome == kNoData);
+        QCOMPARE(int(rows->tickets.size()), std::max(outcome, 0));
+    }
+
+    // The results rows of each game: the whole date-time text and the game's results text.
+    void results_data()
+    {
+        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<QJsonValue>("result");
+        QTest::addColumn<QJsonValue>("bonus");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << QJsonValue(123) << QJsonValue(5) << "123 - 5X";
+        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << QJsonValue("7") << QJsonValue(2) << "07-2K";
+        QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue("2") << "A1JC-2K";
+        QTest::newRow("not drawn, no bonus") << &card120Info() << QJsonValue("") << QJsonValue(QJsonArray{}) << "";
+    }
+    void results()
+    {
+        QFETCH(const InfoProfile *, profile);
+        QFETCH(QJsonValue, result);
+        QFETCH(QJsonValue, bonus);
+        QFETCH(QString, shown);
+        const QJsonArray data{QJsonObject{{"drawtime", "2024-05-01 13:00:00"}, {"result", result}, {"double_bonus", bonus},
+                                          {"bonus", bonus}},
+                              QJsonObject{{"drawtime", "2024-05-01 00:15:00"}, {"result", ""}}};
+        const auto rows = ui::readResults(*profile, replyText({{"status", true}, {"data", data}}));
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), std::size_t(2));
+        QCOMPARE((*rows)[0].text(DrawRow::DrawTime), QStringLiteral("01/05/2024 1:00:00PM"));
+        QCOMPARE((*rows)[0].text(DrawRow::Result), shown);
+        QCOMPARE((*rows)[1].text(DrawRow::DrawTime), QStringLiteral("01/05/2024 00:15:00AM"));
+        QCOMPARE((*rows)[1].text(DrawRow::Result), QString());
+    }
+
+    void resultsUnreadable_data()
+    {
+        QTest::addColumn<QString>("reply");
+        const QJsonObject good{{"drawtime", "2024-05-01 13:00:00"}, {"result", "1"}, {"bonus", 1}};
+        QTest::newRow("status false") << replyText({{"status", false}, {"data", QJsonArray{good}}});
+        QTest::newRow("not json") << "{";
+        QTest::newRow("data not a list") << replyText({{"status", true}, {"data", good}});
+        QTest::newRow("entry not an object") << replyText({{"status", true}, {"data", QJsonArray{good, "x"}}});
+        QTest::newRow("entry without result") << replyText({{"status", true}, {"data", QJsonArray{good, QJsonObject{{"drawtime", "x"}}}}});
+        QTest::newRow("drawn without bonus") << replyText({{"status", true}, {"data", QJsonArray{QJsonObject{{"drawtime", "x"}, {"result", "1"}}}}});
+    }
+    void resultsUnreadable()
+    {
+        QFETCH(QString, reply);
+        QVERIFY(!ui::readResults(card120Info(), reply));
+    }
+
+    void dateTimeText_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("13 h") << "2024-05-01 13:00:00" << "01/05/2024 1:00:00PM";
+        QTest::newRow("noon") << "2024-05-01 12:00:00" << "01/05/2024 12:00:00PM";
+        QTest::newRow("midnight") << "2024-05-01 00:00:00" << "01/05/2024 00:00:00AM";
+        QTest::newRow("morning") << "2023-12-31 09:07:09" << "31/12/2023 09:07:09AM";
+        QTest::newRow("23 h") << "2023-12-31 23:07:09" << "31/12/2023 11:07:09PM";
+        QTest::newRow("not a server time") << "soon" << "soon";
+        QTest::newRow("empty") << "" << "";
+    }
+    void dateTimeText()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        QCOMPARE(ui::dateTimeText(server), shown);
+    }
+
+    void rearrangedDate()
+    {
+        QCOMPARE(ui::rearrangedDate(QStringLiteral("05/03/2024"), QLatin1Char('-')), QStringLiteral("2024-03-05"));
+        QCOMPARE(ui::rearrangedDate(QStringLiteral("05/03/2024"), QLatin1Char('/')), QStringLiteral("2024/03/05"));
+        QCOMPARE(ui::rearrangedDate(QString(), QLatin1Char('-')), QStringLiteral("--"));
+    }
+};
+
+QTEST_MAIN(TestInfoRows)
+#include "tst_info_rows.moc"
