@@ -3,7 +3,6 @@
 #include "net/api_reply.h"
 #include "net/wire.h"
 
-#include <QRegularExpression>
 
 namespace ui {
 
@@ -156,6 +155,21 @@ std::optional<TicketRow> readTicket(const InfoProfile &profile, const Tickets &t
     return row;
 }
 
+// "YYYY-MM-DD HH:MM:SS" in ASCII digits, a single final line end allowed.
+bool isServerTime(const QString &t)
+{
+    static constexpr char kForm[] = "dddd-dd-dd dd:dd:dd";
+    constexpr qsizetype kLength = sizeof kForm - 1;
+    if (t.size() != kLength && !(t.size() == kLength + 1 && t.back() == QLatin1Char('\n')))
+        return false;
+    for (qsizetype i = 0; i < kLength; ++i) {
+        const char16_t c = t[i].unicode();
+        if (kForm[i] == 'd' ? c < u'0' || c > u'9' : c != char16_t(kForm[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const std::array<QLatin1String, TicketRow::kFields> &ticketFieldNames()
@@ -235,14 +249,19 @@ std::optional<std::vector<DrawRow>> readResults(const InfoProfile &profile, cons
 
 QString dateTimeText(const QString &t)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-    if (!form.match(t).hasMatch())
+    if (!isServerTime(t))
         return t; // not a server time: shown as sent
-    const QString date = t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.mid(0, 4);
-    const int h = t.mid(11, 2).toInt();
+    const QStringView v(t);
+    QString out;
+    out.reserve(22);
+    out.append(v.mid(8, 2)).append(QLatin1Char('/')).append(v.mid(5, 2)).append(QLatin1Char('/')).append(v.mid(0, 4));
+    const int h = (v[11].unicode() - u'0') * 10 + (v[12].unicode() - u'0');
     if (h > 12)
-        return date + QLatin1Char(' ') + QString::number(h - 12) + t.mid(13, 6) + QStringLiteral("PM");
-    return date + t.mid(10, 9) + (h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        out.append(QLatin1Char(' ')).append(QString::number(h - 12)).append(v.mid(13, 6));
+    else
+        out.append(v.mid(10, 9));
+    out.append(h < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+    return out;
 }
 
 QString rearrangedDate(const QString &date, QChar sep)

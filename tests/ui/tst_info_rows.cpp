@@ -214,6 +214,12 @@ private slots:
         QTest::newRow("morning") << "2023-12-31 09:07:09" << "31/12/2023 09:07:09AM";
         QTest::newRow("23 h") << "2023-12-31 23:07:09" << "31/12/2023 11:07:09PM";
         QTest::newRow("not a server time") << "soon" << "soon";
+        QTest::newRow("a final line end") << "2024-05-01 13:00:00\n" << "01/05/2024 1:00:00PM";
+        QTest::newRow("two line ends") << "2024-05-01 13:00:00\n\n" << "2024-05-01 13:00:00\n\n";
+        QTest::newRow("no seconds") << "2024-05-01 13:00" << "2024-05-01 13:00";
+        QTest::newRow("a letter for a digit") << "2024-05-01 13:0x:00" << "2024-05-01 13:0x:00";
+        QTest::newRow("another digit") << QString::fromUtf8("2024-05-01 13:0\u0663:00") << QString::fromUtf8("2024-05-01 13:0\u0663:00");
+        QTest::newRow("slashes") << "2024/05/01 13:00:00" << "2024/05/01 13:00:00";
         QTest::newRow("empty") << "" << "";
     }
     void dateTimeText()

@@ -566,6 +566,68 @@ private slots:
         QVERIFY(!zz->isOpen());
     }
 
+    // A long list: every row of the reply is kept, row elements are made only for what the
+    // pane shows, and scrolling binds them to the rows that come into view, selection included.
+    void longLists()
+    {
+        constexpr int kTickets = 20000;
+        const InfoProfile &rd = riruriDevevaInfo();
+        QList<QJsonObject> tickets;
+        QList<QJsonObject> draws;
+        for (int k = 0; k < kTickets; ++k) {
+            QJsonObject t = ticket(k % 2 ? "WON" : "DONE", 10, k);
+            t.insert("game_id", 500000 + k);
+            tickets << t;
+            draws << draw(QStringLiteral("2024-05-01 13:00:00"), k % 100, 1 + k % 3);
+        }
+        f->server.script(QStringLiteral("gamesummary"), Action::reply(summaryReply(rd, tickets)));
+        f->server.script(QStringLiteral("drawtime"), Action::reply(resultsReply(draws)));
+        Window w(*f, rd);
+        QVERIFY(w.openSettled());
+        QCOMPARE(w->tickets().size(), std::size_t(kTickets));
+        ScrollPane &pane = w->summaryPane();
+        QCOMPARE(pane.maxOffset(), 52.0 * (kTickets - 1) + 48 - pane.size().height());
+
+        // The rows that stand in the pane at an offset: their first index and their texts.
+        auto expectShown = [&](int first, int selected) {
+            const auto rows = w->summaryRows();
+            QVERIFY(rows.size() >= 7 && rows.size() <= 9);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int k = first + int(i);
+                QCOMPARE(rows[i]->pos().y(), 52.0 * k);
+                QVERIFY(rows[i]->isVisible());
+                QCOMPARE(textOf(*rows[i], "txt_ticketID"), QString::number(500000 + k));
+                QCOMPARE(textOf(*rows[i], "txt_end"), QString::number(10 - k));
+                QCOMPARE(textOf(*rows[i], "txt_status"), k % 2 ? QStringLiteral("WON") : QStringLiteral("DONE"));
+                QCOMPARE(dynamic_cast<TextField *>(child(*rows[i], "txt_status"))->color(),
+                         k % 2 ? theme::kIvory : QColor::fromRgb(0x33FF00));
+                QCOMPARE(child(*rows[i], "base")->look(), k == selected ? 2 : 1);
+            }
+        };
+        expectShown(0, -1);
+        child(*w->summaryRows()[1], "base")->pressAndClick();
+        expectShown(0, 1);
+        pane.scrollTo(52.0 * 7777);
+        expectShown(7777, 1);
+        child(*w->summaryRows()[2], "base")->pressAndClick();
+        pane.scrollTo(pane.maxOffset());
+        const auto last = w->summaryRows();
+        expectShown(kTickets - int(last.size()), 7779);
+        pane.scrollTo(0);
+        expectShown(0, 7779);
+        QCOMPARE(w->tickets()[7779].text(ui::TicketRow::TicketId), QStringLiteral("507779"));
+
+        w->showResults();
+        QVERIFY(f->settle());
+        QCOMPARE(w->draws().size(), std::size_t(kTickets));
+        QVERIFY(w->summaryRows().empty());
+        w->resultPane().scrollTo(w->resultPane().maxOffset());
+        const auto rows = w->resultRows();
+        QVERIFY(rows.size() >= 7 && rows.size() <= 9);
+        QCOMPARE(rows.back()->pos().y(), 52.0 * (kTickets - 1));
+        QCOMPARE(textOf(*rows.back(), "txt_result"), QStringLiteral("99-2K"));
+    }
+
     // View and refresh act only while ready: a second press before the reply sends nothing.
     void viewWhileBusy()
     {
