@@ -103,7 +103,7 @@ int main(int argc, char **argv)
     const InfoProfile &profile = riruriDevevaInfo();
     auto *root = new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
     client.stage().addItem(root);
-    InfoWindow window(client, profile, *root);
+    InfoWindow window(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, profile, *root);
     window.setup();
     window.boardOpened();
 

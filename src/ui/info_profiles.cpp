@@ -35,9 +35,6 @@ const InfoProfile &zirereZozozeInfo()
 {
     static const InfoProfile p = [] {
         InfoProfile p;
-        p.screen = ScreenId::ZirereZozoze;
-        p.game_id = QStringLiteral("17");
-        p.title = QStringLiteral("Zirere Zozoze");
         p.page = QStringLiteral("triple_info_page");
         p.infoButton = QStringLiteral("triple_info_btn");
         p.arming = InfoProfile::Arming::FromBoardOpening;
@@ -61,9 +58,6 @@ const InfoProfile &riruriDevevaInfo()
 {
     static const InfoProfile p = [] {
         InfoProfile p;
-        p.screen = ScreenId::RiruriDeveva;
-        p.game_id = QStringLiteral("30");
-        p.title = QStringLiteral("Riruri Deveva");
         p.page = QStringLiteral("double_info_page");
         p.infoButton = QStringLiteral("double_info_btn");
         p.arming = InfoProfile::Arming::WhileBoardOpen;
@@ -89,9 +83,6 @@ const InfoProfile &card120Info()
 {
     static const InfoProfile p = [] {
         InfoProfile p;
-        p.screen = ScreenId::Card120;
-        p.game_id = QStringLiteral("93");
-        p.title = QStringLiteral("Card 120");
         p.page = QStringLiteral("card120_info_page");
         p.infoButton = QStringLiteral("card120_info_btn");
         p.arming = InfoProfile::Arming::WholeVisit;

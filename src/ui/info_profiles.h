@@ -1,15 +1,13 @@
 #pragma once
 
-#include "context/screen_id.h"
-
 #include <QColor>
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-// What sets one game's information window apart from the others: its number, names, request
-// keys, row texts, colours, rules page, close variant and guards.
+// What sets one game's information window apart from the others, beside the game's identity:
+// its names, request keys, row texts, colours, rules page, close variant and guards.
 struct InfoProfile {
     // When the game's info button works.
     enum class Arming {
@@ -34,9 +32,6 @@ struct InfoProfile {
     // not the empty text.
     using ResultText = std::function<QString(const QString &result, const QString &bonus)>;
 
-    ScreenId screen = ScreenId::None;
-    QString game_id;
-    QString title;      // shown in the window's title band
     QString page;       // instance name of the window
     QString infoButton; // instance name of the game's info button
     Arming arming = Arming::WholeVisit;

@@ -88,8 +88,8 @@ public:
     std::array<TextField *, ui::DrawRow::kFields> texts{};
 };
 
-InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::Element &root)
-    : client_(client), profile_(profile), root_(&root)
+InfoWindow::InfoWindow(GameContext &client, const GameIdentity &game, const InfoProfile &profile, scene::Element &root)
+    : client_(client), game_(game), profile_(profile), root_(&root)
 {
     page_ = new Element(root_, profile_.page, kPageSize);
     page_->setPos((scene::kDesignWidth - kPageSize.width()) / 2, (scene::kDesignHeight - kPageSize.height()) / 2);
@@ -99,7 +99,7 @@ InfoWindow::InfoWindow(GameContext &client, const InfoProfile &profile, scene::E
     // The page takes the presses that its controls leave, so they never reach the game below.
     page_->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 
-    label(page_, QStringLiteral("title_txt"), QRectF(28, 18, 420, 36), profile_.title, Qt::AlignLeft | Qt::AlignVCenter,
+    label(page_, QStringLiteral("title_txt"), QRectF(28, 18, 420, 36), game_.title, Qt::AlignLeft | Qt::AlignVCenter,
           26, true, theme::kGold);
     label(page_, QStringLiteral("subtitle_txt"), QRectF(28, 52, 300, 22), QStringLiteral("Tickets, results and rules"),
           Qt::AlignLeft | Qt::AlignVCenter, 14, false, theme::kMuted.lighter(120));
@@ -349,7 +349,7 @@ void InfoWindow::requestSummary()
     const unsigned request = ++summaryRequest_;
     const std::weak_ptr<bool> alive = alive_;
     net::Fields fields{
-        {QStringLiteral("game_id"), profile_.game_id},
+        {QStringLiteral("game_id"), game_.game_id},
         {QStringLiteral("dt1"), ui::rearrangedDate(dateField(Picker::SummaryFrom).text(), QLatin1Char('-'))},
         {QStringLiteral("dt2"), ui::rearrangedDate(dateField(Picker::SummaryTo).text(), QLatin1Char('-'))},
         {QStringLiteral("all"), QString::number(optAll_->look())},
@@ -449,7 +449,7 @@ void InfoWindow::showResults()
     const unsigned request = ++resultsRequest_;
     const std::weak_ptr<bool> alive = alive_;
     net::Fields fields{
-        {QStringLiteral("game_id"), profile_.game_id},
+        {QStringLiteral("game_id"), game_.game_id},
         {QStringLiteral("dt"), ui::rearrangedDate(dateField(Picker::ResultFrom).text(), QLatin1Char('/'))},
     };
     net::Handlers handlers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/game_identity.h"
 #include "ui/info_profiles.h"
 #include "ui/info_rows.h"
 
@@ -32,11 +33,13 @@ public:
     // The three date pickers, each with its slot in GameContext.
     enum class Picker { ResultFrom, SummaryFrom, SummaryTo };
 
-    InfoWindow(GameContext &client, const InfoProfile &profile, scene::Element &root);
+    // The window of this game, set apart from the others by its profile.
+    InfoWindow(GameContext &client, const GameIdentity &game, const InfoProfile &profile, scene::Element &root);
     ~InfoWindow();
     InfoWindow(const InfoWindow &) = delete;
     InfoWindow &operator=(const InfoWindow &) = delete;
 
+    const GameIdentity &game() const { return game_; }
     const InfoProfile &profile() const { return profile_; }
 
     // The window set-up, run by the screen's set-up at every entry: hidden, summary tab current,
@@ -124,6 +127,7 @@ private:
     void selectTicket(std::size_t k);
 
     GameContext &client_;
+    GameIdentity game_;
     const InfoProfile &profile_;
     scene::Element *root_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -44,6 +44,16 @@ QString textOf(const Element &parent, const QString &name)
     return t ? t->text() : QStringLiteral("<none>");
 }
 
+// The identity of the game each profile belongs to, as the game gives it.
+GameIdentity gameOf(const InfoProfile &p)
+{
+    if (&p == &zirereZozozeInfo())
+        return {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")};
+    if (&p == &riruriDevevaInfo())
+        return {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")};
+    return {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")};
+}
+
 } // namespace
 
 class TestInfoWindow : public QObject {
@@ -58,12 +68,12 @@ class TestInfoWindow : public QObject {
 
         Window(ClientFixture &fixture, const InfoProfile &profile) : f(fixture)
         {
-            root = new Element(nullptr, QStringLiteral("root_") + profile.game_id,
+            root = new Element(nullptr, QStringLiteral("root_") + gameOf(profile).game_id,
                                QSizeF(scene::kDesignWidth, scene::kDesignHeight));
             root->setPainter(theme::backdropPainter());
             f.client->stage().addItem(root);
             infoBtn = new Element(root, profile.infoButton, QSizeF(60, 60));
-            w = std::make_unique<InfoWindow>(*f.client, profile, *root);
+            w = std::make_unique<InfoWindow>(*f.client, gameOf(profile), profile, *root);
             w->setInfoButton(infoBtn);
             w->setup();
         }
@@ -256,7 +266,7 @@ private slots:
         const auto results = f->requests(QStringLiteral("drawtime"));
         QCOMPARE(results.size(), 1);
         const QString dt = from.isEmpty() ? QStringLiteral("//") : sent[1].replace(QLatin1Char('-'), QLatin1Char('/'));
-        QCOMPARE(results[0].fields, (net::Fields{{"game_id", profile->game_id}, {"dt", dt}}));
+        QCOMPARE(results[0].fields, (net::Fields{{"game_id", gameOf(*profile).game_id}, {"dt", dt}}));
     }
 
     // A ticket row by status: its colour, its blanks and its end value.
@@ -358,7 +368,7 @@ private slots:
                                                    << "45 -  1K" << "45-1K";
         QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue(2) << "A1JC-2K" << "A1JC-2K";
         for (const InfoProfile *p : {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info()})
-            QTest::addRow("%s, not drawn", qPrintable(p->title)) << p << QJsonValue("") << QJsonValue(1) << "" << "";
+            QTest::addRow("%s, not drawn", qPrintable(gameOf(*p).title)) << p << QJsonValue("") << QJsonValue(1) << "" << "";
     }
     void resultTexts()
     {
@@ -745,7 +755,7 @@ private slots:
         QFETCH(QString, ticketType);
         Window w(*f, *profile);
         const qint64 uid = f->server.account(ClientFixture::kUser)->uid;
-        f->server.ledger().place(uid, profile->game_id, 1, f->wall.now(), f->wall.now(), 100, 100000);
+        f->server.ledger().place(uid, gameOf(*profile).game_id, 1, f->wall.now(), f->wall.now(), 100, 100000);
         w->showResults(); // another tab current, the window then closed
         QVERIFY(f->settle());
         w->shut();
@@ -947,7 +957,7 @@ private slots:
             Window other(*f, *p);
             w.root->setVisible(false);
             other->showRules();
-            shot(QStringLiteral("info_rules_") + p->game_id);
+            shot(QStringLiteral("info_rules_") + gameOf(*p).game_id);
             other.root->setVisible(false);
             w.root->setVisible(true);
         }

@@ -35,7 +35,7 @@ void Card120::build(scene::Element &root)
     screen_.balance = scene_.card120_balance_txt;
     screen_.close = scene_.close_ace;
     card120_board.build(root, scene_.card120_balance_txt);
-    infoPage_ = std::make_unique<InfoWindow>(client_, card120Info(), root);
+    infoPage_ = std::make_unique<InfoWindow>(client_, identity(), card120Info(), root);
     infoPage_->setInfoButton(scene_.card120_info_btn);
 }
 

@@ -35,7 +35,7 @@ void RiruriDeveva::build(scene::Element &root)
         scene_.doubleChanceNotification->setAlpha(std::clamp(std::min(in, out), 0.0, 1.0));
     };
     spinAnim_ = std::make_unique<StepClip>(client_.clock(), *scene_.doubleSpinAnim, StepClip::Mode::Loop);
-    info_ = std::make_unique<InfoWindow>(client_, riruriDevevaInfo(), root);
+    info_ = std::make_unique<InfoWindow>(client_, identity(), riruriDevevaInfo(), root);
     info_->setInfoButton(&board.infoButton());
 
     board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };

@@ -35,7 +35,7 @@ void ZirereZozoze::build(scene::Element &root)
     };
     h.restWheels = [this] { tripple_wheels_at_rest(); };
     h.stopSpecialAnimation = [this] { stopSpecialAnimation(); };
-    tripple_info_ = std::make_unique<InfoWindow>(client_, zirereZozozeInfo(), root);
+    tripple_info_ = std::make_unique<InfoWindow>(client_, identity(), zirereZozozeInfo(), root);
     cacheStillPictures(root);
 }
 
