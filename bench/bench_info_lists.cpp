@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -33,6 +35,13 @@ double statusMb(const char *field)
         if (line.startsWith(field))
             return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// The heap in use, in MB: what the program holds, whatever the allocator keeps resident.
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Starts the peak of resident memory afresh from what is resident now.
@@ -127,11 +136,13 @@ int main(int argc, char **argv)
                      const std::function<void()> &request, const std::function<std::size_t()> &count) {
         std::vector<double> ms;
         double before = 0;
+        double heapBefore = 0;
         for (int run = 0; run < runs; ++run) {
             window.shut();
             settle();
             server.script(endpoint, devserver::Action::rawText(reply));
             before = statusMb("VmRSS:");
+            heapBefore = heapMb();
             resetPeak();
             QElapsedTimer t;
             t.start();
@@ -144,6 +155,7 @@ int main(int argc, char **argv)
         std::sort(ms.begin(), ms.end());
         out << what << ": median " << ms[ms.size() / 2] << " ms, min " << ms.front() << " ms, max " << ms.back()
             << " ms over " << runs << " runs\n";
+        out << "  heap in use: " << heapMb() - heapBefore << " MB more with the list shown\n";
         out << "  resident: " << before << " MB before, " << statusMb("VmRSS:") << " MB with the list shown, peak "
             << statusMb("VmHWM:") << " MB (client and server in one process)\n";
     };

@@ -4,6 +4,7 @@
 // read into the texts each row shows. Nothing here needs a scene.
 #include "ui/info_profiles.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QLatin1String>
 #include <QString>
@@ -15,20 +16,21 @@
 
 namespace ui {
 
-// The texts of one row kept in one string, so that a reply of many rows costs one allocation
-// per row.
+// The texts of one row kept in one UTF-8 string, so that a reply of many rows costs one small
+// allocation per row.
 template <std::size_t N>
 class RowTexts {
 public:
     RowTexts() = default;
     explicit RowTexts(const std::array<QString, N> &texts)
     {
+        std::array<QByteArray, N> utf8;
         qsizetype total = 0;
-        for (const QString &t : texts)
-            total += t.size();
+        for (std::size_t i = 0; i < N; ++i)
+            total += (utf8[i] = texts[i].toUtf8()).size();
         joined_.reserve(total);
         for (std::size_t i = 0; i < N; ++i) {
-            joined_ += texts[i];
+            joined_ += utf8[i];
             ends_[i] = static_cast<std::uint32_t>(joined_.size());
         }
     }
@@ -36,11 +38,11 @@ public:
     QString text(std::size_t field) const
     {
         const std::uint32_t start = field == 0 ? 0 : ends_[field - 1];
-        return joined_.mid(start, ends_[field] - start);
+        return QString::fromUtf8(joined_.constData() + start, ends_[field] - start);
     }
 
 private:
-    QString joined_;
+    QByteArray joined_;
     std::array<std::uint32_t, N> ends_{};
 };
 
