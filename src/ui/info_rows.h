@@ -24,15 +24,18 @@ public:
     RowTexts() = default;
     explicit RowTexts(const std::array<QString, N> &texts)
     {
-        std::array<QByteArray, N> utf8;
         qsizetype total = 0;
-        for (std::size_t i = 0; i < N; ++i)
-            total += (utf8[i] = texts[i].toUtf8()).size();
-        joined_.reserve(total);
+        for (const QString &t : texts)
+            total += t.size();
+        QString all;
+        all.reserve(total);
+        std::uint32_t end = 0;
         for (std::size_t i = 0; i < N; ++i) {
-            joined_ += utf8[i];
-            ends_[i] = static_cast<std::uint32_t>(joined_.size());
+            all += texts[i];
+            ends_[i] = end += utf8Length(texts[i]);
         }
+        joined_ = all.toUtf8();
+        joined_.squeeze(); // the encoder reserves room for three bytes a character
     }
 
     QString text(std::size_t field) const
@@ -42,6 +45,28 @@ public:
     }
 
 private:
+    // The length of the text in UTF-8 as toUtf8() encodes it, a lone surrogate as one "?".
+    static std::uint32_t utf8Length(const QString &text)
+    {
+        std::uint32_t n = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < 0x80) {
+                n += 1;
+            } else if (c < 0x800) {
+                n += 2;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                n += 4;
+                ++i;
+            } else if (QChar::isSurrogate(c)) {
+                n += 1;
+            } else {
+                n += 3;
+            }
+        }
+        return n;
+    }
+
     QByteArray joined_;
     std::array<std::uint32_t, N> ends_{};
 };

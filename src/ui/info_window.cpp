@@ -2,7 +2,6 @@
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
-#include "net/api_reply.h"
 #include "net/wire.h"
 #include "scene/element.h"
 #include "ui/calendar.h"
@@ -10,7 +9,6 @@
 #include "ui/info_rows.h"
 #include "ui/info_window_parts.h"
 #include "ui/theme.h"
-
 
 using scene::Element;
 using scene::Event;
@@ -82,6 +80,7 @@ public:
     std::array<TextField *, ui::TicketRow::kFields> texts{};
 };
 
+// A results row's elements.
 class InfoWindow::DrawItem : public Element {
 public:
     using Element::Element;

@@ -204,6 +204,23 @@ private slots:
         QVERIFY(!ui::readResults(card120Info(), reply));
     }
 
+    // A row's texts come back as they went in, whatever they hold; a broken surrogate comes
+    // back as UTF-8 turns it, without touching the texts beside it.
+    void rowTexts()
+    {
+        const QChar high(0xD83D);
+        const QChar low(0xDE00);
+        const std::array<QString, 6> texts{QStringLiteral("plain"), QString::fromUtf8("\u00e9t\u00e9 \u4e2d \U0001F600"), QString(),
+                                           QString(high) + QStringLiteral("x") + low, QString(high),
+                                           QString::fromUtf8("end \u20ac")};
+        const ui::RowTexts<6> row(texts);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            QCOMPARE(row.text(i), QString::fromUtf8(texts[i].toUtf8()));
+        QCOMPARE(row.text(1), texts[1]);
+        QCOMPARE(row.text(5), texts[5]);
+        QCOMPARE(ui::RowTexts<2>().text(1), QString());
+    }
+
     void dateTimeText_data()
     {
         QTest::addColumn<QString>("server");
