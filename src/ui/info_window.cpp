@@ -78,6 +78,7 @@ public:
     using Element::Element;
     Element *base = nullptr;
     std::array<TextField *, ui::TicketRow::kFields> texts{};
+    std::size_t ticket = 0; // the ticket row it stands for
 };
 
 // A results row's elements.
@@ -417,6 +418,8 @@ Element *InfoWindow::makeTicketRow(RecycledList &list)
     }
     TextField *status = row->texts[F::Status];
     status->setPainter(theme::statusBadgePainter(*status));
+    if (profile_.rowSelection)
+        row->base->on(Event::Click, [this, row] { selectTicket(row->ticket); });
     return row;
 }
 
@@ -427,8 +430,7 @@ void InfoWindow::bindTicketRow(TicketItem &row, std::size_t k)
         row.texts[field]->setText(t.text(ui::TicketRow::Field(field)));
     row.texts[ui::TicketRow::Status]->setColor(t.statusColour.value_or(theme::kIvory));
     row.base->setLook(selected_ == k ? 2 : 1);
-    if (profile_.rowSelection)
-        row.base->on(Event::Click, [this, k] { selectTicket(k); });
+    row.ticket = k;
 }
 
 void InfoWindow::selectTicket(std::size_t k)
