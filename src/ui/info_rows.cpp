@@ -3,7 +3,6 @@
 #include "net/api_reply.h"
 #include "net/wire.h"
 
-
 namespace ui {
 
 namespace {
@@ -94,7 +93,7 @@ std::pair<QString, QString> splitAtBlank(const QString &text)
     return {text.left(blank), text.mid(blank + 1)};
 }
 
-// Ticket k's row, or none when a value it needs is missing or of a wrong kind.
+// The selected ticket's row, or none when a value it needs is missing or of a wrong kind.
 std::optional<TicketRow> readTicket(const InfoProfile &profile, const Tickets &tickets)
 {
     bool ok = true;
