@@ -67,8 +67,14 @@ std::optional<QString> shownText(const QJsonValue &v)
     switch (v.type()) {
     case QJsonValue::String:
         return v.toString();
-    case QJsonValue::Double:
-        return formatNumber(v.toDouble());
+    case QJsonValue::Double: {
+        // Whole numbers, the most common, without the general shortest-form search.
+        const double d = v.toDouble();
+        constexpr double kExactWhole = 1e15;
+        if (std::floor(d) == d && std::fabs(d) < kExactWhole)
+            return QString::number(static_cast<qint64>(d));
+        return formatNumber(d);
+    }
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Null:

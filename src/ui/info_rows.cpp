@@ -3,6 +3,8 @@
 #include "net/api_reply.h"
 #include "net/wire.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -49,14 +51,22 @@ public:
 
     qsizetype count() const { return count_; }
 
-    // Ticket k's record; only for the list-of-objects layout.
+    // Takes ticket k's values: in the list-of-objects layout, one pass over its record.
     void select(qsizetype k)
     {
         k_ = k;
-        if (!parallel_) {
-            const QJsonValue row = rows_.at(k);
-            record_ = row.isObject() ? row.toObject() : QJsonObject();
-            recordOk_ = row.isObject();
+        if (parallel_)
+            return;
+        values_.fill(QJsonValue(QJsonValue::Undefined));
+        const QJsonValue row = rows_.at(k);
+        if (!row.isObject())
+            return;
+        const QJsonObject record = row.toObject();
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+            const QString key = it.key();
+            const auto known = std::find(keys_.begin(), keys_.end(), key);
+            if (known != keys_.end())
+                values_[std::size_t(known - keys_.begin())] = it.value();
         }
     }
 
@@ -64,7 +74,7 @@ public:
     {
         if (parallel_)
             return k_ < lists_[key].size() ? lists_[key].at(k_) : QJsonValue(QJsonValue::Undefined);
-        return recordOk_ ? record_.value(keys_[key]) : QJsonValue(QJsonValue::Undefined);
+        return values_[key];
     }
 
 private:
@@ -74,8 +84,7 @@ private:
     std::array<QJsonArray, kKeys> lists_;
     QJsonArray rows_;
     std::array<QString, kKeys> keys_;
-    QJsonObject record_;
-    bool recordOk_ = false;
+    std::array<QJsonValue, kKeys> values_; // of the selected ticket
 };
 
 // An amount the server left out: null or a text of blanks only.
@@ -170,6 +179,57 @@ bool isServerTime(const QString &t)
 }
 
 } // namespace
+
+namespace {
+
+// A surrogate pair starts at i.
+bool pairAt(const QString &text, qsizetype i)
+{
+    return QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
+}
+
+} // namespace
+
+std::uint32_t utf8Length(const QString &text)
+{
+    std::uint32_t n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (pairAt(text, i)) {
+            n += 4;
+            ++i;
+        } else {
+            n += c < 0x80 || QChar::isSurrogate(c) ? 1 : c < 0x800 ? 2 : 3;
+        }
+    }
+    return n;
+}
+
+char *writeUtf8(const QString &text, char *out)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (pairAt(text, i)) {
+            const char32_t u = QChar::surrogateToUcs4(c, text[++i].unicode());
+            *out++ = char(0xF0 | (u >> 18));
+            *out++ = char(0x80 | ((u >> 12) & 0x3F));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *out++ = '?';
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
 
 const std::array<QLatin1String, TicketRow::kFields> &ticketFieldNames()
 {

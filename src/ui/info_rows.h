@@ -16,6 +16,11 @@
 
 namespace ui {
 
+// UTF-8 as QString::toUtf8() writes it, a lone surrogate as one "?": its length, and the text
+// written at out (returns the end).
+std::uint32_t utf8Length(const QString &text);
+char *writeUtf8(const QString &text, char *out);
+
 // The texts of one row kept in one UTF-8 string, so that a reply of many rows costs one small
 // allocation per row.
 template <std::size_t N>
@@ -24,18 +29,13 @@ public:
     RowTexts() = default;
     explicit RowTexts(const std::array<QString, N> &texts)
     {
-        qsizetype total = 0;
+        std::uint32_t total = 0;
+        for (std::size_t i = 0; i < N; ++i)
+            ends_[i] = total += utf8Length(texts[i]);
+        joined_ = QByteArray(total, Qt::Uninitialized);
+        char *out = joined_.data();
         for (const QString &t : texts)
-            total += t.size();
-        QString all;
-        all.reserve(total);
-        std::uint32_t end = 0;
-        for (std::size_t i = 0; i < N; ++i) {
-            all += texts[i];
-            ends_[i] = end += utf8Length(texts[i]);
-        }
-        joined_ = all.toUtf8();
-        joined_.squeeze(); // the encoder reserves room for three bytes a character
+            out = writeUtf8(t, out);
     }
 
     QString text(std::size_t field) const
@@ -45,28 +45,6 @@ public:
     }
 
 private:
-    // The length of the text in UTF-8 as toUtf8() encodes it, a lone surrogate as one "?".
-    static std::uint32_t utf8Length(const QString &text)
-    {
-        std::uint32_t n = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < 0x80) {
-                n += 1;
-            } else if (c < 0x800) {
-                n += 2;
-            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-                n += 4;
-                ++i;
-            } else if (QChar::isSurrogate(c)) {
-                n += 1;
-            } else {
-                n += 3;
-            }
-        }
-        return n;
-    }
-
     QByteArray joined_;
     std::array<std::uint32_t, N> ends_{};
 };
