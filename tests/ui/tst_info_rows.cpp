@@ -117,6 +117,31 @@ private slots:
         }
     }
 
+    // Numbers show in their shortest plain form, whole or not.
+    void numbersAsTexts_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << QJsonValue(1000) << "1000";
+        QTest::newRow("negative") << QJsonValue(-3) << "-3";
+        QTest::newRow("minus zero") << QJsonValue(-0.0) << "0";
+        QTest::newRow("large whole") << QJsonValue(123456789012345.0) << "123456789012345";
+        QTest::newRow("beyond 2^53") << QJsonValue(1e20) << "100000000000000000000";
+        QTest::newRow("fraction") << QJsonValue(0.1) << "0.1";
+        QTest::newRow("negative fraction") << QJsonValue(-2.5) << "-2.5";
+        QTest::newRow("text kept") << QJsonValue("007") << "007";
+    }
+    void numbersAsTexts()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, shown);
+        QJsonObject t = ticket("WON");
+        t.insert("startpoint", value);
+        const auto rows = ui::readSummary(card120Info(), summaryText(card120Info(), {t}));
+        QVERIFY(rows);
+        QCOMPARE(rows->tickets.at(0).text(TicketRow::StartPoint), shown);
+    }
+
     // Refusals give "no data"; replies that cannot be read give nothing.
     void summaryOutcomes_data()
     {
