@@ -14,6 +14,7 @@
 #include "ui/theme.h"
 
 #include <QComboBox>
+#include <QGraphicsSceneWheelEvent>
 #include <QSpinBox>
 #include <QImage>
 #include <QJsonArray>
@@ -615,6 +616,15 @@ private slots:
             }
         };
         expectShown(0, -1);
+        for (int notch = 0; notch < 3; ++notch) { // the pointer wheel, one row a notch
+            QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+            wheel.setDelta(-120);
+            wheel.setOrientation(Qt::Vertical);
+            f->client->stage().sendEvent(&pane, &wheel);
+        }
+        QCOMPARE(pane.offset(), 156.0);
+        expectShown(3, -1);
+        pane.scrollTo(0);
         child(*w->summaryRows()[1], "base")->pressAndClick();
         expectShown(0, 1);
         pane.scrollTo(52.0 * 7777);
