@@ -99,10 +99,10 @@ void Clock::armRealTimer()
     realTimer_->start(static_cast<int>(std::min<qint64>(wait, 1 << 30)));
 }
 
-CallId Clock::addStep(Callback fn)
+CallId Clock::addStep(Callback fn, const void *owner)
 {
     const CallId id = nextId_++;
-    steps_.push_back({id, std::move(fn)});
+    steps_.push_back({id, std::move(fn), owner});
     ensureStepTicker();
     return id;
 }
@@ -115,6 +115,21 @@ void Clock::removeStep(CallId id)
 bool Clock::hasStep(CallId id) const
 {
     return std::any_of(steps_.begin(), steps_.end(), [id](const Step &s) { return s.id == id; });
+}
+
+std::vector<Clock::StepSource> Clock::stepSources() const
+{
+    std::vector<StepSource> sources;
+    sources.reserve(steps_.size());
+    for (const Step &s : steps_) {
+        const std::type_info *type = &s.fn.target_type();
+        for (const auto &[id, t] : tweens_) {
+            if (t.stepId == s.id && t.apply)
+                type = &t.apply.target_type();
+        }
+        sources.push_back({s.owner, type});
+    }
+    return sources;
 }
 
 void Clock::ensureStepTicker()
@@ -167,7 +182,7 @@ CallId Clock::tween(const void *target, int durationMs, double from, double to, 
         const double p = tw.duration > 0 ? std::clamp(double(now() - tw.start) / tw.duration, 0.0, 1.0) : 1.0;
         if (p < 1.0 && tw.apply)
             tw.apply(tw.from + (tw.to - tw.from) * tw.curve.valueForProgress(p));
-    });
+    }, target);
     t.endId = callLater(t.duration, [this, id] { finishTween(id); });
     tweens_.emplace(id, std::move(t));
     return id;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -46,10 +47,19 @@ public:
     void cancel(CallId id);
     bool isPending(CallId id) const { return index_.count(id) != 0; }
 
-    // A callback on every animation step, kStepsPerSecond times a second.
-    CallId addStep(Callback fn);
+    // A callback on every animation step, kStepsPerSecond times a second. owner says whose it
+    // is (the element it animates, say), for stepSources().
+    CallId addStep(Callback fn, const void *owner = nullptr);
     void removeStep(CallId id);
     bool hasStep(CallId id) const;
+
+    // What the next step runs, one entry per callback: its owner (a tween's target) and the
+    // type of the callable that does the work, so that a benchmark can name it.
+    struct StepSource {
+        const void *owner;
+        const std::type_info *type;
+    };
+    std::vector<StepSource> stepSources() const;
 
     std::shared_ptr<Timer> makeTimer(int delayMs, int repeatCount);
 
@@ -75,6 +85,7 @@ private:
     struct Step {
         CallId id;
         Callback fn;
+        const void *owner;
     };
     struct Tween {
         const void *target;

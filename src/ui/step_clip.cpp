@@ -19,7 +19,7 @@ void StepClip::play()
     element_.setVisible(true);
     if (onLook)
         onLook(1);
-    hook_ = clock_.addStep([this] { onStep(); });
+    hook_ = clock_.addStep([this] { onStep(); }, &element_);
 }
 
 void StepClip::stop()
