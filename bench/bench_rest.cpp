@@ -1,10 +1,9 @@
 // Ten seconds at rest on the login screen, the lobby and each game screen, shown on a real
 // StageView: the view's repaints, the area they cover and their cost, the per-step callbacks
-// that ran and the elements that changed, each named, and the main thread's processor time as
+// that ran and the elements that changed, each named, and the processor time of the process as
 // a share of one core.
+#include "bench_games.h"
 #include "bench_view.h"
-#include "games/zz_game_fixture.h"
-#include "support/client_fixture.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -27,6 +26,12 @@ std::function<bool(ClientFixture &)> gameScreen(const char *button)
     return [button](ClientFixture &f) {
         return f.login() && f.press(QString::fromLatin1(button)) && f.settle() && f.client->current() != ScreenId::Lobby;
     };
+}
+
+// A game's board after a whole draw: its spin started and ended, the result shown.
+std::function<bool(ClientFixture &)> afterADraw(bool (*staked)(ClientFixture &), bool (*spinning)(ClientFixture &))
+{
+    return [=](ClientFixture &f) { return staked(f) && bench::throughADraw(f, spinning); };
 }
 
 // What changed in an element between two moments, as short words.
@@ -92,9 +97,9 @@ void rest(QTextStream &out, const Screen &screen)
     std::map<const scene::Element *, bench::ElementState> before = bench::snapshot(f.client->stage());
     std::map<QString, std::pair<int, QStringList>> changed;
     double cpuMs = 0;
-    double mark = bench::threadCpuMs();
+    double mark = bench::processCpuMs();
     runFor(kRestMs, [&] {
-        cpuMs += bench::threadCpuMs() - mark;
+        cpuMs += bench::processCpuMs() - mark;
         auto now = bench::snapshot(f.client->stage());
         for (const auto &[e, s] : now) {
             auto it = before.find(e);
@@ -108,7 +113,7 @@ void rest(QTextStream &out, const Screen &screen)
             }
         }
         before = std::move(now);
-        mark = bench::threadCpuMs();
+        mark = bench::processCpuMs();
     });
     clock.removeStep(hook);
 
@@ -116,7 +121,7 @@ void rest(QTextStream &out, const Screen &screen)
     out << "== " << screen.name << ": " << kRestMs / 1000 << " s at rest: " << m.repaints << " repaints of "
         << QString::number(m.pixels / 1e6, 'f', 2) << " Mpx in all ("
         << QString::number(m.repaints ? 100 * m.pixels / m.repaints / view.viewportPixels() : 0, 'f', 1)
-        << "% of the view each), " << QString::number(m.paintMs, 'f', 1) << " ms painting; main thread "
+        << "% of the view each), " << QString::number(m.paintMs, 'f', 1) << " ms painting; the process used "
         << QString::number(cpuMs, 'f', 1) << " ms of processor time = "
         << QString::number(100 * cpuMs / kRestMs, 'f', 2) << "% of one core\n";
     out << "   per-step callbacks (" << steps << " steps ticked):";
@@ -141,8 +146,11 @@ int main(int argc, char **argv)
         {QStringLiteral("login (screen 1)"), [](ClientFixture &) { return true; }},
         {QStringLiteral("lobby (screen 2)"), [](ClientFixture &f) { return f.login(); }},
         {QStringLiteral("Zirere Zozoze (screen 4), board open"), [](ClientFixture &f) { return ZzPlayer(f).enter(60); }},
+        {QStringLiteral("Zirere Zozoze (screen 4) after a draw"), afterADraw(bench::zzStaked, bench::zzSpinning)},
         {QStringLiteral("Riruri Deveva (screen 5)"), gameScreen("double_chance_btn")},
+        {QStringLiteral("Riruri Deveva (screen 5) after a draw"), afterADraw(bench::rdStaked, bench::rdSpinning)},
         {QStringLiteral("Card 120 (screen 6)"), gameScreen("cards_120_btn")},
+        {QStringLiteral("Card 120 (screen 6) after a draw"), afterADraw(bench::c120Staked, bench::c120Spinning)},
         {QStringLiteral("12 cards (screen 8)"), gameScreen("card_12_btn")},
         {QStringLiteral("Vide Zurovi (screen 10)"), gameScreen("four_chance_btn")},
         {QStringLiteral("crash game (screen 15)"), gameScreen("zurerud_btn")},

@@ -3,11 +3,8 @@
 // game's step with its wheels, lights and clips) and the repaint of what it changed on a real
 // StageView, with the area repainted; beside it a forced full 1366 x 768 render of the stage at
 // the same step. Both against the 33 ms budget of a step at 30 steps a second.
+#include "bench_games.h"
 #include "bench_view.h"
-#include "games/stepped/card120.h"
-#include "games/tst_rd_support.h"
-#include "games/zz_game_fixture.h"
-#include "support/client_fixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,7 +27,7 @@ struct SpinCase {
 };
 
 struct Figures {
-    std::vector<double> stepMs, renderMs, share;
+    std::vector<double> stepMs, stepWallMs, renderMs, renderWallMs, share;
 };
 
 double median(std::vector<double> v)
@@ -86,61 +83,39 @@ void measure(QTextStream &out, const SpinCase &game)
     Figures fig;
     while (game.spinning(f)) {
         view.resetMeter();
-        const double cpu = bench::threadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = bench::processCpuMs();
         step();
         bench::pump();
-        fig.stepMs.push_back(bench::threadCpuMs() - cpu);
+        fig.stepMs.push_back(bench::processCpuMs() - cpu);
+        fig.stepWallMs.push_back(wall.nsecsElapsed() / 1e6);
         fig.share.push_back(view.meter.pixels / view.viewportPixels());
-        const double r = bench::threadCpuMs();
+        wall.restart();
+        const double r = bench::processCpuMs();
         {
             QPainter painter(&image);
             f.client->stage().render(&painter, QRectF(image.rect()),
                                      QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight));
         }
-        fig.renderMs.push_back(bench::threadCpuMs() - r);
+        fig.renderMs.push_back(bench::processCpuMs() - r);
+        fig.renderWallMs.push_back(wall.nsecsElapsed() / 1e6);
         if (f.client->apiClient().inFlight() > 0 && !f.settle())
             break;
     }
-    const double stepMedian = median(fig.stepMs), renderMedian = median(fig.renderMs);
-    out << game.name << ": " << fig.stepMs.size() << " steps\n"
-        << "   step on the view (clock step + repaint): median " << ms(stepMedian) << " = "
-        << pct(100 * stepMedian / kBudgetMs) << " of the " << ms(kBudgetMs) << " budget, p95 "
-        << ms(p95(fig.stepMs)) << ", max " << ms(*std::max_element(fig.stepMs.begin(), fig.stepMs.end())) << "\n"
-        << "   area repainted per step: median " << pct(100 * median(fig.share)) << " of the view, max "
+    auto line = [&](const std::vector<double> &cpu, const std::vector<double> &wall) {
+        const double m = median(cpu);
+        out << "processor time median " << ms(m) << " = " << pct(100 * m / kBudgetMs) << " of the " << ms(kBudgetMs)
+            << " budget, p95 " << ms(p95(cpu)) << "; elapsed median " << ms(median(wall)) << " = "
+            << pct(100 * median(wall) / kBudgetMs) << ", p95 " << ms(p95(wall)) << "\n";
+    };
+    out << game.name << ": " << fig.stepMs.size() << " steps\n   step on the view (clock step + repaint): ";
+    line(fig.stepMs, fig.stepWallMs);
+    out << "   area repainted per step: median " << pct(100 * median(fig.share)) << " of the view, max "
         << pct(100 * *std::max_element(fig.share.begin(), fig.share.end())) << "\n"
-        << "   forced full 1366 x 768 render: median " << ms(renderMedian) << " = "
-        << pct(100 * renderMedian / kBudgetMs) << " of the budget, p95 " << ms(p95(fig.renderMs)) << "\n";
+        << "   forced full 1366 x 768 render: ";
+    line(fig.renderMs, fig.renderWallMs);
     out.flush();
-}
-
-bool zzPrepare(ClientFixture &f)
-{
-    ZzPlayer zz(f);
-    if (!zz.enter(20))
-        return false;
-    ZzBoard &b = zz.board();
-    for (int i = 0; i < 40; ++i)
-        zz.stake(i % 4 == 0 ? b.single(i % 10) : i % 4 == 1 ? b.doubleCell(i * 7 % 100) : b.triple(3, i * 13 % 100), 5);
-    return true;
-}
-
-bool rdPrepare(ClientFixture &f)
-{
-    RdPlay rd{f};
-    if (!rd.enter(14))
-        return false;
-    rd.stake(rd.board().doubleCell(27), 10);
-    rd.stake(rd.board().bSingle(5), 5);
-    rd.stake(rd.board().aSingle(3), 5);
-    return true;
-}
-
-bool c120Prepare(ClientFixture &f)
-{
-    return f.login() && f.press(QStringLiteral("cards_120_btn")) && f.settle()
-        && f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("allred"))
-        && f.press(QStringLiteral("card120_coin_10")) && f.press(QStringLiteral("alla2"))
-        && f.press(QStringLiteral("pts4"));
 }
 
 } // namespace
@@ -150,12 +125,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const std::vector<SpinCase> games = {
-        {QStringLiteral("screen 4 (Zirere Zozoze) spin"), zzPrepare,
-         [](ClientFixture &f) { return ZzPlayer(f).game().tripple_rotation; }},
-        {QStringLiteral("screen 5 (Riruri Deveva) spin"), rdPrepare,
-         [](ClientFixture &f) { return RdPlay{f}.game().spin().running(); }},
-        {QStringLiteral("screen 6 (Card 120) spin"), c120Prepare,
-         [](ClientFixture &f) { return static_cast<const Card120 *>(f.client->game(ScreenId::Card120))->card120_rotation; }},
+        {QStringLiteral("screen 4 (Zirere Zozoze) spin"), bench::zzStaked, bench::zzSpinning},
+        {QStringLiteral("screen 5 (Riruri Deveva) spin"), bench::rdStaked, bench::rdSpinning},
+        {QStringLiteral("screen 6 (Card 120) spin"), bench::c120Staked, bench::c120Spinning},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const SpinCase &g : games) {

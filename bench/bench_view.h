@@ -2,7 +2,7 @@
 
 // What the view benchmarks share: a real StageView over a client's stage that counts its
 // repaints, the area they cover and their cost; event pumping that lets the scene and the view
-// do their deferred work; the main thread's processor time; and the names of elements and of
+// do their deferred work; the processor time of the process; and the names of elements and of
 // the clock's per-step callbacks.
 #include "platform/clock.h"
 #include "scene/element.h"
@@ -60,11 +60,11 @@ inline void pump()
     }
 }
 
-// Processor time of the calling thread, in ms.
-inline double threadCpuMs()
+// Processor time of the process (Qt paints large areas on pooled threads too), in ms.
+inline double processCpuMs()
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+// The three playable stepped games brought to their boards with stakes on the end-to-end
+// fixture, whether their spin runs, and a whole draw run through.
+#include "games/stepped/card120.h"
+#include "games/tst_rd_support.h"
+#include "games/zz_game_fixture.h"
+#include "support/client_fixture.h"
+
+#include <functional>
+
+namespace bench {
+
+// Screen 4 with 20 seconds left and 40 stakes on singles, doubles and triples.
+inline bool zzStaked(ClientFixture &f)
+{
+    ZzPlayer zz(f);
+    if (!zz.enter(20))
+        return false;
+    ZzBoard &b = zz.board();
+    for (int i = 0; i < 40; ++i)
+        zz.stake(i % 4 == 0 ? b.single(i % 10) : i % 4 == 1 ? b.doubleCell(i * 7 % 100) : b.triple(3, i * 13 % 100), 5);
+    return true;
+}
+
+inline bool zzSpinning(ClientFixture &f)
+{
+    return ZzPlayer(f).game().tripple_rotation;
+}
+
+// Screen 5 with 14 seconds left and stakes on both rows and a double.
+inline bool rdStaked(ClientFixture &f)
+{
+    RdPlay rd{f};
+    if (!rd.enter(14))
+        return false;
+    rd.stake(rd.board().doubleCell(27), 10);
+    rd.stake(rd.board().bSingle(5), 5);
+    rd.stake(rd.board().aSingle(3), 5);
+    return true;
+}
+
+inline bool rdSpinning(ClientFixture &f)
+{
+    return RdPlay{f}.game().spin().running();
+}
+
+// Screen 6 with stakes on a colour, a card and a code row.
+inline bool c120Staked(ClientFixture &f)
+{
+    return f.login() && f.press(QStringLiteral("cards_120_btn")) && f.settle()
+        && f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("allred"))
+        && f.press(QStringLiteral("card120_coin_10")) && f.press(QStringLiteral("alla2"))
+        && f.press(QStringLiteral("pts4"));
+}
+
+inline bool c120Spinning(ClientFixture &f)
+{
+    return static_cast<const Card120 *>(f.client->game(ScreenId::Card120))->card120_rotation;
+}
+
+// Runs the clock in tenths of a second, the calls settled, until a spin has started and ended
+// (at most two minutes); false when it did not.
+inline bool throughADraw(ClientFixture &f, const std::function<bool(ClientFixture &)> &spinning)
+{
+    bool seen = false;
+    for (int i = 0; i < 1200; ++i) {
+        f.clock.advance(100);
+        if (!f.settle())
+            return false;
+        seen = seen || spinning(f);
+        if (seen && !spinning(f))
+            return true;
+    }
+    return false;
+}
+
+} // namespace bench
