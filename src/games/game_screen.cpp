@@ -117,6 +117,8 @@ scene::Element *panel(scene::Element *parent, QRectF at, scene::Element::Painter
     auto *e = new scene::Element(parent, {}, at.size());
     e->setPos(at.topLeft());
     e->setPainter(std::move(painter));
+    // Panels stay as they are: each keeps its picture, so a change above it redraws little.
+    e->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return e;
 }
 
@@ -125,6 +127,7 @@ scene::Element *panel(scene::Element *parent, QRectF at, scene::Element::Painter
 void GameScreen::build(scene::Element &root, const QString &title, QColor accent, const ScreenNames &names)
 {
     root.setPainter(theme::backdropPainter());
+    root.setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     auto *header = panel(&root, QRectF(20, 16, 1326, 92), theme::panelPainter());
     text(header, QStringLiteral("game_title"), QRectF(28, 8, 700, 46), 32, true, theme::kGold)->setText(title);

@@ -7,10 +7,20 @@
 #include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace scene {
+
+namespace {
+// Room in the pixmap cache for this many views' worth of cached pictures: a screen's backdrop,
+// table and panels come to about two, and the screens left behind age out.
+constexpr int kCachedViews = 6;
+} // namespace
 
 Stage::Stage(QObject *parent) : QGraphicsScene(0, 0, kDesignWidth, kDesignHeight, parent)
 {
@@ -25,7 +35,8 @@ StageView::StageView(Stage *stage, QWidget *parent) : QGraphicsView(stage, paren
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is repainted, which needs every element to paint inside its bounding rect.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setContextMenuPolicy(Qt::NoContextMenu);
     setSceneRect(0, 0, kDesignWidth, kDesignHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -52,6 +63,23 @@ void StageView::fit()
     setTransform(QTransform::fromScale(vp.width() / double(kDesignWidth), vp.height() / double(kDesignHeight)));
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
+    const qint64 viewKb = qint64(vp.width()) * vp.height() * 4 / 1024;
+    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), kCachedViews * viewKb)));
+    sizeItemCaches();
+}
+
+void StageView::sizeItemCaches()
+{
+    if (!scene())
+        return;
+    const qreal s = std::max(transform().m11(), transform().m22()) * devicePixelRatioF();
+    for (QGraphicsItem *item : scene()->items()) {
+        if (item->cacheMode() != QGraphicsItem::ItemCoordinateCache)
+            continue;
+        const QSizeF size = item->boundingRect().size() * s;
+        item->setCacheMode(QGraphicsItem::ItemCoordinateCache,
+                           QSize(qCeil(size.width()), qCeil(size.height())).expandedTo(QSize(1, 1)));
+    }
 }
 
 void StageView::contextMenuEvent(QContextMenuEvent *event)

@@ -13,7 +13,9 @@ public:
 };
 
 // Shows the stage stretched to fill the view exactly: top-left aligned, width and height scaled
-// independently. It opens no context menu.
+// independently. It repaints only the areas that changed, keeps room for the pictures that still
+// layers cache at its size, and makes the pictures of elements cached in their own coordinates
+// (turning wheels) at its scale. It opens no context menu.
 class StageView : public QGraphicsView {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ protected:
 
 private:
     void fit();
+    void sizeItemCaches();
 };
 
 // Swallows every key press of the application, shortcuts included; a focused text input still

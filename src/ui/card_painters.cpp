@@ -272,8 +272,8 @@ scene::Element::Painter winPopupPainter()
             const double a = i * 360.0 / rays + t * 20;
             QPainterPath ray;
             ray.moveTo(c);
-            ray.lineTo(polar(c, reach * (0.6 + 0.6 * t), a - 5));
-            ray.lineTo(polar(c, reach * (0.6 + 0.6 * t), a + 5));
+            ray.lineTo(polar(c, reach * (0.6 + 0.4 * t), a - 5));
+            ray.lineTo(polar(c, reach * (0.6 + 0.4 * t), a + 5));
             ray.closeSubpath();
             p.setBrush(withAlpha(i % 2 ? kGold : kIvory, int(40 + 50 * t)));
             p.drawPath(ray);

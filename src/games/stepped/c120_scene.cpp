@@ -99,6 +99,9 @@ void Scene::build(scene::Element &root)
                          theme::wheelRingPainter(theme::codeWheelFace(stepped::card120_wheel2_lastpos,
                                                                       stepped::Array_120Card_andar_names),
                                                  stack.innerFractions[1]));
+    // The wheels keep their pictures while they turn.
+    wheel1_120->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    wheel2_120->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     card120_bonus_anim = element(&root, QStringLiteral("card120_bonus_anim"), stack.frame.adjusted(-6, -6, 6, 6),
                                  theme::spinGlowPainter(), theme::kSpinGlowLooks);
     card120_bonus_anim->setVisible(false);

@@ -157,6 +157,9 @@ void RdScene::build(scene::Element &root)
     double_wheel2 = add(root, QStringLiteral("double_wheel2"), stack.rings[1],
                         theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr2, theme::kEmerald.darker(130)),
                                                 stack.innerFractions[1]));
+    // The wheels keep their pictures while they turn.
+    double_wheel1->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    double_wheel2->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     doubleCenter = add(root, QStringLiteral("doubleCenter"), stack.hub, theme::centrePiecePainter(QStringLiteral("K"), false),
                        kCentreLooks);
     const QRectF hub = stack.hub;

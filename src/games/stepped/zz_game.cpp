@@ -57,6 +57,9 @@ void ZirereZozoze::cacheStillPictures(scene::Element &root)
             cache(child);
     };
     cache(&root);
+    // The wheels keep their pictures while they turn.
+    for (scene::Element *wheel : w.wheels)
+        wheel->setCacheMode(QGraphicsItem::ItemCoordinateCache);
 }
 
 void ZirereZozoze::resetStartValues()

@@ -109,10 +109,11 @@ scene::Element::Painter tripleBannerPainter()
     return [](QPainter &p, const QRectF &r, int look) {
         p.setRenderHint(QPainter::Antialiasing);
         const double phase = std::sin((look - 1) * 2 * M_PI / ZzWheels::kSpecialLooks);
-        const qreal grow = 1 + 0.06 * phase;
+        // At its widest the band fills the rect but for room for its pen.
+        const qreal grow = (1 + 0.06 * phase) / 1.06;
         const QPointF c = r.center();
-        const QRectF band(c.x() - r.width() / 2 * grow + 4, c.y() - r.height() / 2 * grow + 4,
-                          (r.width() - 8) * grow, (r.height() - 8) * grow);
+        const QSizeF size((r.width() - 8) * grow, (r.height() - 8) * grow);
+        const QRectF band(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height());
         QLinearGradient g(band.topLeft(), band.bottomLeft());
         g.setColorAt(0, theme::kCrimson.lighter(130));
         g.setColorAt(1, theme::kCrimson.darker(150));

@@ -1,0 +1,134 @@
+// Every element paints inside its bounding rect, in every look, on every screen: the view
+// repaints only the areas that changed, so a picture that reaches past its rect leaves trails.
+#include "scene/element.h"
+#include "scene/view.h"
+#include "support/client_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QtTest>
+
+namespace {
+
+constexpr int kMargin = 40;     // room around the rect to catch what spills out
+constexpr qreal kSlack = 2.0;   // the view repaints 2 pixels round each change for antialiased edges
+constexpr int kVisibleAlpha = 24;
+
+QString nameOf(const QGraphicsItem *item)
+{
+    QStringList parts;
+    for (const QGraphicsItem *i = item; i; i = i->parentItem()) {
+        if (const QGraphicsObject *o = const_cast<QGraphicsItem *>(i)->toGraphicsObject(); o && !o->objectName().isEmpty())
+            parts.prepend(o->objectName());
+    }
+    return parts.join(u'/');
+}
+
+// How far (in units) the element's picture in its current look reaches outside its rect, within
+// the design area (the view shows nothing beyond it).
+qreal spill(scene::Element &e)
+{
+    const QRectF r = e.boundingRect();
+    if (r.isEmpty())
+        return 0;
+    QImage image(r.size().toSize() + QSize(2 * kMargin + 2, 2 * kMargin + 2), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        p.translate(kMargin - r.left(), kMargin - r.top());
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = r;
+        e.paint(&p, &option, nullptr);
+    }
+    const QRectF inside = QRectF(kMargin, kMargin, r.width(), r.height()).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    qreal worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < kVisibleAlpha)
+                continue;
+            const QPointF at(x + 0.5, y + 0.5);
+            if (inside.contains(at)
+                || !QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight)
+                        .contains(e.mapToScene(at + r.topLeft() - QPointF(kMargin, kMargin))))
+                continue;
+            const qreal dx = std::max({inside.left() - at.x(), at.x() - inside.right(), 0.0});
+            const qreal dy = std::max({inside.top() - at.y(), at.y() - inside.bottom(), 0.0});
+            worst = std::max(worst, std::max(dx, dy));
+        }
+    }
+    return worst;
+}
+
+// The elements below root whose picture spills out of their rect, in any look.
+QStringList spillers(QGraphicsItem *root)
+{
+    QStringList out;
+    QList<QGraphicsItem *> items{root};
+    items += root->childItems();
+    for (int i = 1; i < items.size(); ++i)
+        items += items[i]->childItems();
+    for (QGraphicsItem *item : items) {
+        auto *e = dynamic_cast<scene::Element *>(item->toGraphicsObject());
+        if (!e)
+            continue;
+        const int kept = e->look();
+        for (int look = 1; look <= e->lookCount(); ++look) {
+            e->setLook(look);
+            if (const qreal by = spill(*e); by > 0) {
+                out << QStringLiteral("%1 look %2: %3 units out").arg(nameOf(e)).arg(look).arg(by, 0, 'f', 1);
+                break;
+            }
+        }
+        e->setLook(kept);
+    }
+    return out;
+}
+
+} // namespace
+
+class PaintBoundsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyElementPaintsInsideItsRect_data();
+    void everyElementPaintsInsideItsRect();
+};
+
+void PaintBoundsTest::everyElementPaintsInsideItsRect_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("screen");
+    QTest::newRow("login") << QString() << int(ScreenId::Login);
+    QTest::newRow("lobby") << QString() << int(ScreenId::Lobby);
+    QTest::newRow("Zirere Zozoze") << QStringLiteral("triple_chance_btn") << int(ScreenId::ZirereZozoze);
+    QTest::newRow("Riruri Deveva") << QStringLiteral("double_chance_btn") << int(ScreenId::RiruriDeveva);
+    QTest::newRow("Card 120") << QStringLiteral("cards_120_btn") << int(ScreenId::Card120);
+    QTest::newRow("12 cards") << QStringLiteral("card_12_btn") << int(ScreenId::TwelveCard);
+    QTest::newRow("Vide Zurovi") << QStringLiteral("four_chance_btn") << int(ScreenId::VideZurovi);
+    QTest::newRow("crash game") << QStringLiteral("zurerud_btn") << int(ScreenId::Crash);
+    QTest::newRow("zodiac") << QStringLiteral("tavro_rashi_btn") << int(ScreenId::Zodiac);
+    QTest::newRow("Ziruv") << QStringLiteral("ziruv_sorat_btn") << int(ScreenId::Ziruv);
+}
+
+void PaintBoundsTest::everyElementPaintsInsideItsRect()
+{
+    QFETCH(QString, button);
+    QFETCH(int, screen);
+    ClientFixture f;
+    const auto id = static_cast<ScreenId>(screen);
+    if (id != ScreenId::Login)
+        QVERIFY(f.login());
+    if (!button.isEmpty()) {
+        QVERIFY(f.press(button));
+        QVERIFY(f.settle());
+        f.clock.advance(3000);
+    }
+    QCOMPARE(f.client->current(), id);
+    const QStringList out = spillers(&f.client->screenRoot(id));
+    QVERIFY2(out.isEmpty(), qPrintable(out.join(u'\n')));
+}
+
+QTEST_MAIN(PaintBoundsTest)
+#include "tst_paint_bounds.moc"
