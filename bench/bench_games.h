@@ -2,7 +2,7 @@
 
 // The three playable stepped games brought to their boards with stakes on the end-to-end
 // fixture, whether their spin runs, and a whole draw run through.
-#include "games/stepped/card120.h"
+#include "games/stepped/c120_game.h"
 #include "games/tst_rd_support.h"
 #include "games/zz_game_fixture.h"
 #include "support/client_fixture.h"
@@ -25,7 +25,7 @@ inline bool zzStaked(ClientFixture &f)
 
 inline bool zzSpinning(ClientFixture &f)
 {
-    return ZzPlayer(f).game().tripple_rotation;
+    return ZzPlayer(f).game().round.spinning();
 }
 
 // Screen 5 with 14 seconds left and stakes on both rows and a double.
@@ -42,7 +42,7 @@ inline bool rdStaked(ClientFixture &f)
 
 inline bool rdSpinning(ClientFixture &f)
 {
-    return RdPlay{f}.game().spin().running();
+    return RdPlay{f}.game().round.spinning();
 }
 
 // Screen 6 with stakes on a colour, a card and a code row.
@@ -56,7 +56,7 @@ inline bool c120Staked(ClientFixture &f)
 
 inline bool c120Spinning(ClientFixture &f)
 {
-    return static_cast<const Card120 *>(f.client->game(ScreenId::Card120))->card120_rotation;
+    return static_cast<const Card120 *>(f.client->game(ScreenId::Card120))->round.spinning();
 }
 
 // Runs the clock in tenths of a second, the calls settled, until a spin has started and ended

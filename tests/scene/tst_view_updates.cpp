@@ -64,8 +64,7 @@ void ViewUpdatesTest::changeRepaintsOnlyItsArea()
         QCoreApplication::processEvents();
         view.painted = {};
         change();
-        QTest::qWaitFor([&] { return !view.painted.isEmpty(); });
-        return view.painted;
+        return QTest::qWaitFor([&] { return !view.painted.isEmpty(); }) ? view.painted : QRegion();
     };
     // The view pads each change by 2 pixels for antialiased edges.
     const auto around = [&](scene::Element *e) {
