@@ -62,9 +62,12 @@ scene::TextField *marker(scene::Element *parent, scene::Element *&tag, scene::Te
 void Scene::build(scene::Element &root)
 {
     root.setPainter(theme::backdropPainter());
+    // The backdrop, the header and the dial stay as they are: each keeps its picture.
+    root.setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     // Header: the game's name, the player, the balance and the close control.
     scene::Element *header = element(&root, QStringLiteral("card120_header"), L::kHeader, theme::panelPainter());
+    header->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     text(header, QStringLiteral("card120_title"), QRectF(22, 4, 320, 36), 28, theme::kGold, Qt::AlignLeft | Qt::AlignVCenter)
         ->setText(QStringLiteral("CARD 120"));
     player_txt = text(header, QStringLiteral("player_txt"), QRectF(24, 38, 420, 22), 16, theme::kIvory,
@@ -80,6 +83,7 @@ void Scene::build(scene::Element &root)
 
     // The clock and the draw read-outs.
     scene::Element *dial = element(&root, QStringLiteral("card120_dial"), L::kDial, theme::countdownDialPainter());
+    dial->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     card120_time_txt = text(dial, QStringLiteral("card120_time_txt"), QRectF(8, 40, L::kDial.width() - 16, 52), 26,
                             theme::kIvory);
     card120_unique_id_txt = readout(&root, QStringLiteral("card120_unique_id_txt"), QStringLiteral("DRAW"),

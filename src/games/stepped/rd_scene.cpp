@@ -150,7 +150,8 @@ scene::TextField *marker(scene::Element &root, const QString &name, const QRectF
 void RdScene::build(scene::Element &root)
 {
     const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, theme::kTwoRingEdges);
-    add(root, QStringLiteral("double_wheel_bay"), kBay, bayPainter());
+    // The bay under the wheels stays as it is and keeps its picture.
+    add(root, QStringLiteral("double_wheel_bay"), kBay, bayPainter())->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     wheelFrame = add(root, QStringLiteral("double_wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
     double_wheel1 = add(root, QStringLiteral("double_wheel1"), stack.rings[0],
                         theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr1), stack.innerFractions[0]));
