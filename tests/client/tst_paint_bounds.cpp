@@ -1,11 +1,14 @@
 // Every element paints inside its bounding rect, in every look, on every screen: the view
 // repaints only the areas that changed, so a picture that reaches past its rect leaves trails.
+// And what a view shows after a spin's partial repaints is what a whole repaint shows.
+#include "games/zz_game_fixture.h"
 #include "scene/element.h"
 #include "scene/view.h"
 #include "support/client_fixture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
@@ -87,6 +90,21 @@ QStringList spillers(QGraphicsItem *root)
     return out;
 }
 
+// Pixels that differ clearly between two pictures of the same size.
+int differing(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24
+                || std::abs(qBlue(p) - qBlue(q)) > 24)
+                ++n;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 class PaintBoundsTest : public QObject {
@@ -94,6 +112,7 @@ class PaintBoundsTest : public QObject {
 private Q_SLOTS:
     void everyElementPaintsInsideItsRect_data();
     void everyElementPaintsInsideItsRect();
+    void spinLeavesNoTrails();
 };
 
 void PaintBoundsTest::everyElementPaintsInsideItsRect_data()
@@ -128,6 +147,32 @@ void PaintBoundsTest::everyElementPaintsInsideItsRect()
     QCOMPARE(f.client->current(), id);
     const QStringList out = spillers(&f.client->screenRoot(id));
     QVERIFY2(out.isEmpty(), qPrintable(out.join(u'\n')));
+}
+
+void PaintBoundsTest::spinLeavesNoTrails()
+{
+    ClientFixture f;
+    ZzPlayer zz(f);
+    QVERIFY(zz.enter(3));
+    scene::StageView view(&f.client->stage());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int checked = 0;
+    for (int step = 1; step <= 15 * platform::Clock::kStepsPerSecond; ++step) {
+        f.clock.advance(step % 3 == 0 ? 34 : 33);
+        QVERIFY(f.settle());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        if (step % 20 != 0 || !zz.game().round.spinning())
+            continue;
+        // The window's backing store holds what the partial repaints made; grab() paints anew.
+        const QImage shown = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        QVERIFY2(differing(shown, whole) < 20, qPrintable(QStringLiteral("step %1").arg(step)));
+        ++checked;
+    }
+    QVERIFY(checked >= 5);
 }
 
 QTEST_MAIN(PaintBoundsTest)
