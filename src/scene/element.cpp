@@ -1,10 +1,13 @@
 #include "scene/element.h"
 
 #include <QCursor>
+#include <QPixmap>
+#include <QtMath>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace scene {
@@ -16,10 +19,59 @@ Element::Element(QGraphicsItem *parent, const QString &name, QSizeF size) : QGra
     setAcceptHoverEvents(false);
 }
 
+Element::~Element()
+{
+    forgetLookPictures();
+}
+
 void Element::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (painter_)
-        painter_(*painter, boundingRect(), look_);
+    if (!painter_)
+        return;
+    const QRectF r = boundingRect();
+    if (!keepsLookPictures_ || r.isEmpty()) {
+        painter_(*painter, r, look_);
+        return;
+    }
+    const QTransform t = painter->deviceTransform();
+    const QSize size(qCeil(r.width() * std::hypot(t.m11(), t.m12())), qCeil(r.height() * std::hypot(t.m21(), t.m22())));
+    if (size != lookPictureSize_) {
+        forgetLookPictures();
+        lookPictureSize_ = size;
+    }
+    lookPictures_.resize(std::max(lookCount_, look_));
+    QPixmapCache::Key &key = lookPictures_[look_ - 1];
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHints(painter->renderHints());
+        p.scale(size.width() / r.width(), size.height() / r.height());
+        painter_(p, r, look_);
+        p.end();
+        key = QPixmapCache::insert(picture);
+    }
+    painter->drawPixmap(r, picture, QRectF(picture.rect()));
+}
+
+void Element::setKeepsLookPictures(bool keep)
+{
+    keepsLookPictures_ = keep;
+    forgetLookPictures();
+}
+
+void Element::forgetLookPictures()
+{
+    for (const QPixmapCache::Key &key : lookPictures_)
+        QPixmapCache::remove(key);
+    lookPictures_.clear();
+}
+
+void Element::setLookCount(int count)
+{
+    lookCount_ = count;
+    forgetLookPictures();
 }
 
 void Element::setSize(QSizeF size)
@@ -28,11 +80,13 @@ void Element::setSize(QSizeF size)
         return;
     prepareGeometryChange();
     size_ = size;
+    forgetLookPictures();
 }
 
 void Element::setPainter(Painter painter)
 {
     painter_ = std::move(painter);
+    forgetLookPictures();
     update();
 }
 

@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsObject>
+#include <QPixmapCache>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace scene {
 
@@ -27,6 +29,7 @@ public:
     using Handler = std::function<void()>;
 
     explicit Element(QGraphicsItem *parent = nullptr, const QString &name = {}, QSizeF size = {});
+    ~Element() override;
 
     QRectF boundingRect() const override { return QRectF(QPointF(0, 0), size_); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
@@ -38,7 +41,12 @@ public:
     int look() const { return look_; }
     void setLook(int look);
     int lookCount() const { return lookCount_; }
-    void setLookCount(int count) { lookCount_ = count; }
+    void setLookCount(int count);
+
+    // For an element whose painter draws from its look alone (the frames of an animation): each
+    // look's picture, once painted, is kept in the pixmap cache at the scale it was shown at, so
+    // showing that look again costs a copy.
+    void setKeepsLookPictures(bool keep);
 
     // Rotation in degrees, always kept in -180..180.
     void setAngle(double degrees);
@@ -72,6 +80,10 @@ private:
     int look_ = 1;
     int lookCount_ = 1;
     bool leftDown_ = false;
+    bool keepsLookPictures_ = false;
+    std::vector<QPixmapCache::Key> lookPictures_; // by look, at lookPictureSize_
+    QSize lookPictureSize_;
+    void forgetLookPictures();
     std::array<Handler, kEventCount> handlers_;
 };
 

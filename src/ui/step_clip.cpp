@@ -5,6 +5,8 @@
 StepClip::StepClip(platform::Clock &clock, scene::Element &element, Mode mode)
     : clock_(clock), element_(element), mode_(mode)
 {
+    // A clip shows the same frames over and over.
+    element_.setKeepsLookPictures(true);
 }
 
 StepClip::~StepClip()

@@ -1,4 +1,5 @@
-// The view repaints only what changed, at the design size and stretched.
+// The view repaints only what changed, at the design size and stretched; an element that keeps
+// its look pictures shows the look and painter it has now.
 #include "scene/element.h"
 #include "scene/view.h"
 
@@ -38,6 +39,7 @@ class ViewUpdatesTest : public QObject {
 private Q_SLOTS:
     void changeRepaintsOnlyItsArea_data();
     void changeRepaintsOnlyItsArea();
+    void keptLookPicturesFollowLookAndPainter();
 };
 
 void ViewUpdatesTest::changeRepaintsOnlyItsArea_data()
@@ -77,6 +79,28 @@ void ViewUpdatesTest::changeRepaintsOnlyItsArea()
     QVERIFY(!turned.isEmpty());
     QVERIFY2(around(wheel).adjusted(-70, -70, 70, 70).contains(turned.boundingRect()), "a turn repaints round the wheel");
     QVERIFY(!turned.intersects(around(countdown)));
+}
+
+void ViewUpdatesTest::keptLookPicturesFollowLookAndPainter()
+{
+    scene::Stage stage;
+    scene::Element *clip = addElement(stage, QRectF(100, 100, 80, 80));
+    clip->setKeepsLookPictures(true);
+    scene::StageView view(&stage);
+    view.resize(1920, 1080);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return QColor(view.grab().toImage().pixel(view.mapFromScene(QPointF(140, 140))));
+    };
+    QCOMPARE(shown(), QColor(Qt::red));
+    clip->setLook(2);
+    QCOMPARE(shown(), QColor(Qt::blue));
+    clip->setLook(1);
+    QCOMPARE(shown(), QColor(Qt::red));
+    clip->setPainter([](QPainter &p, const QRectF &r, int) { p.fillRect(r, Qt::green); });
+    QCOMPARE(shown(), QColor(Qt::green));
 }
 
 QTEST_MAIN(ViewUpdatesTest)

@@ -109,6 +109,7 @@ void Scene::build(scene::Element &root)
     card120_bonus_anim = element(&root, QStringLiteral("card120_bonus_anim"), stack.frame.adjusted(-6, -6, 6, 6),
                                  theme::spinGlowPainter(), theme::kSpinGlowLooks);
     card120_bonus_anim->setVisible(false);
+    card120_bonus_anim->setKeepsLookPictures(true);
     // The hub at rest under the badge, which shows only with a result.
     element(&root, QStringLiteral("card120_hub"), stack.hub, theme::resultBadgePainter());
     card120_Center = element(&root, QStringLiteral("card120_Center"), stack.hub, theme::resultBadgePainter(), 2);
