@@ -5,6 +5,7 @@
 // size of 1366 x 768. A new state is one more entry in the table in main().
 #include "card120.h"
 #include "games.h"
+#include "games/crash_play.h"
 #include "games/stepped/c120_game.h"
 #include "games/tst_rd_support.h"
 #include "games/zz_game_fixture.h"
@@ -254,6 +255,17 @@ int main(int argc, char **argv)
         {QStringLiteral("game_ziruv"), gameScreen("ziruv_sorat_btn")},
         {QStringLiteral("game_vide_zurovi"), gameScreen("four_chance_btn")},
         {QStringLiteral("game_crash"), gameScreen("zurerud_btn")},
+        {QStringLiteral("game_crash_connecting"),
+         [](ClientFixture &f) {
+             // The server holds its answer back, so the connect animation plays on.
+             f.server.crash().hold();
+             return gameScreen("zurerud_btn")(f) && f.element(QStringLiteral("av_connect_anim"))->isVisible();
+         }},
+        {QStringLiteral("game_crash_betting"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             return p.enter() && p.stake(50, 3) && p.run(600);
+         }},
         {QStringLiteral("game_zirere_zozoze_staked"), zirereStaked},
         {QStringLiteral("game_zirere_zozoze_pending_win"), zirerePendingWin},
         {QStringLiteral("game_riruri_deveva_empty"), rdshots::empty},
