@@ -266,6 +266,23 @@ int main(int argc, char **argv)
              CrashPlay p{f};
              return p.enter() && p.stake(50, 3) && p.run(600);
          }},
+        {QStringLiteral("game_crash_flight"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             p.server().scriptCrashPoint(12.5);
+             return p.enter() && p.stake(100, 2) && p.run(30000 + 5300) && p.game().mod == CrashGame::Mod::fly;
+         }},
+        {QStringLiteral("game_crash_crashed"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             p.server().scriptCrashPoint(2.35);
+             return p.enter() && p.stake(100, 1) && p.run(30000 + 2600) && p.game().mod == CrashGame::Mod::explode;
+         }},
+        {QStringLiteral("game_crash_info"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             return p.enter() && f.press(QStringLiteral("av_info_btn")) && f.settle();
+         }},
         {QStringLiteral("game_zirere_zozoze_staked"), zirereStaked},
         {QStringLiteral("game_zirere_zozoze_pending_win"), zirerePendingWin},
         {QStringLiteral("game_riruri_deveva_empty"), rdshots::empty},

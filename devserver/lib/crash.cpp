@@ -266,6 +266,7 @@ void CrashCalls::startBetting()
     if (!scripted_.empty())
         scripted_.pop_front();
     tickets_.clear();
+    cashedOut_.clear();
     winNoSent_ = false;
     const bool first = phase_ == Phase::Idle;
     phase_ = Phase::Betting;
@@ -400,12 +401,13 @@ QJsonObject CrashCalls::take(Request &r)
             {QStringLiteral("msg"), won > 0 ? QStringLiteral("Win Added Successfully") : QStringLiteral("No Win")}};
 }
 
-// The crash game's part of a start reply, once its draws run: the draw number and the history.
+// The crash game's part of a start reply, once its draws run: the number of the draw that takes
+// bets now or next, and the history.
 void CrashCalls::startState(QJsonObject &reply) const
 {
     if (phase_ == Phase::Idle)
         return;
-    reply[QStringLiteral("game_play")] = draw_;
+    reply[QStringLiteral("game_play")] = phase_ == Phase::Betting ? draw_ : draw_ + 1;
     reply[QStringLiteral("history")] = QJsonArray::fromVariantList([this] {
         QVariantList out;
         for (double v : history_)

@@ -52,6 +52,7 @@ public:
     quint16 port() const { return port_; }
 
     Phase phase() const { return phase_; }
+    // The running draw: betting, in flight, or crashed and in the pause after it.
     qint64 draw() const { return draw_; }
     // The crash point of the running draw in hundredths.
     qint64 crashHundredths() const { return crash_; }

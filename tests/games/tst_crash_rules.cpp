@@ -218,6 +218,45 @@ private Q_SLOTS:
         QCOMPARE(r.clicks, clicks);
         QCOMPARE(r.zeroAt.size(), 1);
     }
+
+    // The multiplier: elapsed ms / 10, truncated, as hundredths.
+    void rise_data()
+    {
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("take-off") << qint64(0) << "0.00";
+        QTest::newRow("999 ms") << qint64(999) << "0.99";
+        QTest::newRow("one second") << qint64(1000) << "1.00";
+        QTest::newRow("2504 ms") << qint64(2504) << "2.50";
+        QTest::newRow("a minute") << qint64(60000) << "60.00";
+        QTest::newRow("75.5 s") << qint64(75500) << "75.50";
+    }
+    void rise()
+    {
+        QFETCH(qint64, elapsed);
+        QFETCH(QString, text);
+        QCOMPARE(crash::multiplierText(crash::multiplierHundredths(elapsed)), text);
+    }
+
+    // Rounded half up on the shortest decimal text, not on the binary value.
+    void crashPoint_data()
+    {
+        QTest::addColumn<double>("point");
+        QTest::addColumn<qint64>("hundredths");
+        QTest::newRow("1.00") << 1.0 << qint64(100);
+        QTest::newRow("1.005") << 1.005 << qint64(101);
+        QTest::newRow("2.345") << 2.345 << qint64(235);
+        QTest::newRow("2.344999") << 2.344999 << qint64(234);
+        QTest::newRow("3.999") << 3.999 << qint64(400);
+        QTest::newRow("17.25") << 17.25 << qint64(1725);
+        QTest::newRow("100") << 100.0 << qint64(10000);
+    }
+    void crashPoint()
+    {
+        QFETCH(double, point);
+        QFETCH(qint64, hundredths);
+        QCOMPARE(crash::crashHundredths(point), hundredths);
+    }
 };
 
 QTEST_GUILESS_MAIN(CrashRulesTest)

@@ -1,6 +1,7 @@
 // The development server's crash game: the socket's hello, its messages by phase, the draws on
 // the clock and the bet call.
 #include "crash.h"
+#include "ledger.h"
 #include "net/api_reply.h"
 #include "net/crash_socket.h"
 #include "server.h"
@@ -236,6 +237,69 @@ private Q_SLOTS:
         r.run(30000);
         QVERIFY(refused(QStringLiteral("100"), draw));
         QCOMPARE(r.f.server.balance(ClientFixture::kUser), 899.5);
+    }
+
+    // The take pays the stake times takePos from the server's own data: below the crash point and
+    // not ahead of its flight, once; winAmount, winPos and current_balance are never trusted.
+    void takes()
+    {
+        Rig r;
+        QVERIFY(r.f.login());
+        r.crash().scriptCrashPoint(3.0);
+        r.crash().scriptCrashPoint(2.0);
+        auto a = r.join();
+        const qint64 draw = r.crash().draw();
+        auto bet = r.post(QStringLiteral("bet"), r.bet(QStringLiteral("100"), draw));
+        QVERIFY(bet && bet->statusExactTrue());
+        auto take = [&](const QString &at, qint64 d, const QString &claimed = QStringLiteral("99999")) {
+            return r.post(QStringLiteral("take"), {{QStringLiteral("uid"), QString::number(r.f.client->session.uid)},
+                                                   {QStringLiteral("game_id"), QStringLiteral("40")},
+                                                   {QStringLiteral("winPos"), QStringLiteral("50")},
+                                                   {QStringLiteral("dev"), QStringLiteral("2")},
+                                                   {QStringLiteral("game_play"), QString::number(d)},
+                                                   {QStringLiteral("current_balance"), QStringLiteral("5000")},
+                                                   {QStringLiteral("winAmount"), claimed},
+                                                   {QStringLiteral("takePos"), at}});
+        };
+        auto refused = [](const std::optional<net::ApiReply> &reply) { return reply && reply->statusExactFalse(); };
+        QVERIFY(refused(take(QStringLiteral("1.5"), draw)));  // before the flight
+        r.run(30000 + 1400);
+        QCOMPARE(r.crash().phase(), CrashCalls::Phase::Flight);
+        QVERIFY(refused(take(QStringLiteral("1.5"), draw)));  // ahead of the flight
+        QVERIFY(refused(take(QStringLiteral("3"), draw)));    // at the crash point
+        QVERIFY(refused(take(QStringLiteral("1.2"), draw + 1)));
+        bool io = false;
+        QVERIFY(!r.post(QStringLiteral("take"), {{QStringLiteral("uid"), QString::number(r.f.client->session.uid)},
+                                                 {QStringLiteral("game_id"), QStringLiteral("40")},
+                                                 {QStringLiteral("dev"), QStringLiteral("2")}},
+                        &io));
+        QVERIFY(io);
+        auto won = take(QStringLiteral("1.25"), draw);
+        QVERIFY(won && won->statusExactTrue());
+        QCOMPARE(won->value("winAmount").toDouble(), 125.0);
+        QCOMPARE(won->value("credit").toDouble(), 1025.0);
+        QVERIFY(refused(take(QStringLiteral("1.3"), draw)));  // once
+        r.run(2000);
+        QCOMPARE(r.crash().phase(), CrashCalls::Phase::Pause);
+        QCOMPARE(r.f.server.balance(ClientFixture::kUser), 1025.0);
+        const auto tickets = r.f.server.ledger().tickets(r.f.client->session.uid, QStringLiteral("40"));
+        QCOMPARE(tickets.size(), size_t(1));
+        QCOMPARE(tickets[0]->state, devserver::Ticket::State::Taken);
+        QCOMPARE(tickets[0]->winCents, 12500);
+        QCOMPARE(tickets[0]->result, QStringLiteral("3.00"));
+
+        // The next draw: not cashed out; the take of nothing after the crash.
+        r.run(8100);
+        QCOMPARE(r.crash().phase(), CrashCalls::Phase::Betting);
+        bet = r.post(QStringLiteral("bet"), r.bet(QStringLiteral("50"), draw + 1));
+        QVERIFY(bet && bet->statusExactTrue());
+        r.run(30000 + 2100);
+        auto nothing = take(QStringLiteral("0"), draw + 1, QStringLiteral("0"));
+        QVERIFY(nothing && nothing->statusExactTrue());
+        QCOMPARE(nothing->value("winAmount").toDouble(), 0.0);
+        QCOMPARE(r.f.server.balance(ClientFixture::kUser), 975.0);
+        QCOMPARE(r.f.server.ledger().tickets(r.f.client->session.uid, QStringLiteral("40"))[0]->state,
+                 devserver::Ticket::State::Lost);
     }
 };
 

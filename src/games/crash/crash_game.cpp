@@ -2,8 +2,11 @@
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
+#include "games/crash/crash_info.h"
 #include "net/api_reply.h"
+#include "net/reply_values.h"
 #include "net/wire.h"
+#include "ui/info_window.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +21,7 @@ CrashGame::~CrashGame()
     if (av_socket)
         av_socket->close();
     unhookCountdown();
+    unhookFlight();
     showConnecting(false);
 }
 
@@ -25,6 +29,10 @@ void CrashGame::build(scene::Element &root)
 {
     scene_.build(root, title());
     scene_.msg_network_error->setVisible(false);
+    info_ = std::make_unique<InfoWindow>(client_, identity(), zurerudInfo(), root);
+    info_->setInfoButton(scene_.av_info_btn);
+    // The window opens over everything but the network-error message.
+    info_->page().setZValue(5);
 }
 
 void CrashGame::resetStartValues()
@@ -32,6 +40,8 @@ void CrashGame::resetStartValues()
     if (av_socket)
         av_socket->close();
     unhookCountdown();
+    unhookFlight();
+    afterCrash_ = 0;
     showConnecting(false);
     zurerud_port = client_.options().crashPort;
     zurerud_history.clear();
@@ -66,12 +76,18 @@ void CrashGame::setup()
     av_buy_send = false;
     betPending_ = false;
     mod = Mod::idle;
+    av_repeat_check_result_count = 0;
+    av_vert_hor_graph_move = false;
+    afterCrash_ = 0;
+    takeoff_snd = std::make_unique<Sound>(client_.services().sound, QStringLiteral("takeoff"));
+    explosion_snd = std::make_unique<Sound>(client_.services().sound, QStringLiteral("explosion"));
 
     scene_.msg_network_error->setVisible(false);
     av_initial_setup();
 
     scene_.msg_network_error->on(scene::Event::Click, [this] { av_close_btn_clicked(); });
     scene_.frame.close->on(scene::Event::Click, [this] { av_close_btn_clicked(); });
+    info_->setup();
 }
 
 void CrashGame::leave()
@@ -79,6 +95,8 @@ void CrashGame::leave()
     if (av_socket)
         av_socket->close();
     unhookCountdown();
+    unhookFlight();
+    afterCrash_ = 0;
     showConnecting(false);
     ++visit_;
     client_.sounds().stopAll();
@@ -173,6 +191,7 @@ void CrashGame::av_socketSecErr_fn()
 
 void CrashGame::initialStart(const crash::InitialStart &m)
 {
+    endFlight();
     av_win_recieved = false;
     av_win_pos = 1;
     zurerud_timeLeft = m.time_left;
@@ -200,6 +219,7 @@ void CrashGame::initialStart(const crash::InitialStart &m)
 
 void CrashGame::startTimer()
 {
+    endFlight();
     av_win_recieved = false;
     av_win_pos = 1;
     zurerud_timeLeft = kBettingSeconds;
@@ -268,10 +288,6 @@ void CrashGame::betLock()
     }
 }
 
-void CrashGame::zurerud_timercompleted_fn()
-{
-    scene_.frame.setCountdown(QString());
-}
 
 // The stake controls.
 
@@ -386,7 +402,15 @@ void CrashGame::av_bet_take_btn_clicked()
     if (!onScreen() || !betEnabled_)
         return;
     client_.sounds().click_sound.play();
+    const bool cashOut = scene_.av_btn_bet_take->look() == 2;
     av_disable_btns();
+    if (!cashOut || !av_buy_send || stakeBox.stakeCents <= 0 || mod == Mod::explode)
+        return;
+    // The amount and the multiplier of the flight's state, not the texts on the screen.
+    const qint64 winCents = std::llround(double(flightHundredths) * double(stakeBox.stakeCents) / 100.0);
+    av_take_fn(winCents, flightHundredths);
+    scene_.av_btn_bet_take->setLook(3);
+    scene_.winner_txt->setText(QString::number(crash::fromCents(winCents), 'f', 2));
 }
 
 // The bet.
@@ -395,26 +419,35 @@ void CrashGame::av_placebet_fn()
 {
     betPending_ = true;
     const SessionState &s = client_.session;
-    net::Fields fields{{QStringLiteral("uid"), QString::number(s.uid)},
-                       {QStringLiteral("game_id"), game_id()},
-                       {QStringLiteral("game_play"), zurerud_game_count},
-                       {QStringLiteral("dev"), s.dev},
-                       {QStringLiteral("current_balance"), net::formatMoney(s.game_balance)},
-                       {QStringLiteral("total_bet"), net::formatMoney(crash::fromCents(stakeBox.stakeCents))}};
-    net::Handlers h;
-    const int v = visit_;
     const int round = round_;
-    auto current = [this, v, round] { return v == visit_ && round == round_ && onScreen(); };
-    h.onReply = [this, current](const QString &text) {
+    post(QStringLiteral("bet"),
+         {{QStringLiteral("uid"), QString::number(s.uid)},
+          {QStringLiteral("game_id"), game_id()},
+          {QStringLiteral("game_play"), zurerud_game_count},
+          {QStringLiteral("dev"), s.dev},
+          {QStringLiteral("current_balance"), net::formatMoney(s.game_balance)},
+          {QStringLiteral("total_bet"), net::formatMoney(crash::fromCents(stakeBox.stakeCents))}},
+         [this, round](const QString &text) {
+             // A reply of an earlier draw's bet is not this draw's.
+             if (round == round_)
+                 betReplied(text);
+         });
+}
+
+void CrashGame::post(const QString &endpoint, net::Fields fields, std::function<void(const QString &)> replied)
+{
+    auto current = [this, v = visit_] { return v == visit_ && onScreen(); };
+    net::Handlers h;
+    h.onReply = [current, replied = std::move(replied)](const QString &text) {
         if (current())
-            betReplied(text);
+            replied(text);
     };
     h.onIoError = [this, current] {
         if (current())
             av_close_game_fn();
     };
     h.onSecurityError = h.onIoError;
-    client_.call(QStringLiteral("bet"), std::move(fields), std::move(h));
+    client_.call(endpoint, std::move(fields), std::move(h));
 }
 
 void CrashGame::betReplied(const QString &text)
@@ -433,10 +466,221 @@ void CrashGame::betReplied(const QString &text)
     av_close_game_fn();
 }
 
+// The flight.
+
+void CrashGame::zurerud_timercompleted_fn()
+{
+    av_repeat_check_result_count = 0;
+    scene_.frame.setCountdown(QString());
+    if (av_win_recieved)
+        av_start_plane();
+    else
+        later(1000, [this] { av_check_result(); });
+}
+
+void CrashGame::av_check_result()
+{
+    ++av_repeat_check_result_count;
+    if (av_win_recieved)
+        av_start_plane();
+    else if (av_repeat_check_result_count <= 4)
+        later(1000, [this] { av_check_result(); });
+    else
+        av_close_game_fn();
+}
+
+void CrashGame::av_start_plane()
+{
+    if (mod == Mod::idle) {
+        scene_.av_glow->setVisible(true);
+        av_vert_hor_graph_move = false;
+        scene_.vert->setLook(1);
+        scene_.hori->setLook(1);
+        scene_.vert_hor_graph->setVisible(true);
+        client_.sounds().stopAll();
+        takeoff_snd->play();
+        scene_.inside->setLook(1);
+        mod = Mod::fly;
+        scene_.graph->setLook(1);
+        scene_.plane->setLook(1);
+        scene_.graph->setVisible(true);
+        av_show_cash_take_btn();
+    }
+    // av_start_speed_Clock
+    av_startTime = client_.clock().now();
+    flightHundredths = 0;
+    scene_.av_distance_txt->setText(crash::multiplierText(0));
+    unhookFlight();
+    flightStep_ = client_.clock().addStep([this] { av_update_distance_counter(); });
+}
+
+void CrashGame::av_show_cash_take_btn()
+{
+    if (!av_buy_send)
+        return;
+    scene_.av_btn_bet_take->on(scene::Event::Click, [this] { av_bet_take_btn_clicked(); });
+    setEnabledLook(scene_.av_btn_bet_take, true);
+    scene_.av_btn_bet_take->setLook(2);
+    scene_.winner_txt->setText(QString());
+}
+
+void CrashGame::unhookFlight()
+{
+    if (flightStep_) {
+        client_.clock().removeStep(flightStep_);
+        flightStep_ = 0;
+    }
+}
+
+void CrashGame::av_update_distance_counter()
+{
+    if (!onScreen())
+        return;
+    scene_.av_rotating_bg->setAngle(scene_.av_rotating_bg->angle() + 0.5);
+    const qint64 elapsed = client_.clock().now() - av_startTime;
+    flightHundredths = crash::multiplierHundredths(elapsed);
+    scene_.av_distance_txt->setText(crash::multiplierText(flightHundredths));
+    if (av_buy_send && scene_.av_btn_bet_take->look() == 2) {
+        const qint64 cents = std::llround(double(flightHundredths) * double(stakeBox.stakeCents) / 100.0);
+        scene_.winner_txt->setText(QString::number(crash::fromCents(cents), 'f', 2));
+    }
+    // The curve reaches the top right in four seconds; from 4.00 on the axes scroll instead.
+    const int look = int(std::min<qint64>(crash::CrashScene::kGraphLooks, 1 + elapsed * crash::CrashScene::kGraphLooks / 4000));
+    scene_.graph->setLook(look);
+    scene_.plane->setPos(scene_.planeAt(look) - QPointF(65, 40));
+    scene_.plane->setLook(scene_.plane->look() % crash::CrashScene::kPlaneLooks + 1);
+    scene_.body->setLook(scene_.plane->look());
+    if (flightHundredths >= 400 && !av_vert_hor_graph_move)
+        av_vert_hor_graph_move = true; // av_start_graph_moves
+    if (av_vert_hor_graph_move) {
+        scene_.vert->setLook(scene_.vert->look() % crash::CrashScene::kAxisLooks + 1);
+        scene_.hori->setLook(scene_.hori->look() % crash::CrashScene::kAxisLooks + 1);
+    }
+    const qint64 crashAt = crash::crashHundredths(av_win_pos);
+    if (flightHundredths >= crashAt) {
+        scene_.av_distance_txt->setText(crash::multiplierText(crashAt));
+        av_explode_plane();
+    }
+}
+
+void CrashGame::av_explode_plane()
+{
+    av_disable_btns();
+    unhookFlight();
+    client_.sounds().stopAll();
+    explosion_snd->play();
+    scene_.vert->setLook(1);
+    scene_.hori->setLook(1);
+    scene_.vert_hor_graph->setVisible(false);
+    scene_.av_flew_away->setVisible(true);
+    mod = Mod::explode;
+    scene_.graph->setLook(1);
+    scene_.graph->setVisible(false);
+    scene_.inside->setLook(2);
+    if (av_buy_send && stakeBox.stakeCents > 0 && scene_.av_btn_bet_take->look() == 2)
+        av_take_fn(0, 0);
+    const int n = ++crashes_;
+    afterCrash_ = n;
+    later(4000, [this, n] {
+        if (afterCrash_ == n)
+            av_after_explosion();
+    });
+}
+
+void CrashGame::av_after_explosion()
+{
+    afterCrash_ = 0;
+    av_show_history();
+    av_init_airport();
+    if (zurerud_timeLeft > 10)
+        showMessage(Wait);
+    av_restart_server_fn();
+}
+
+void CrashGame::endFlight()
+{
+    unhookFlight();
+    if (afterCrash_) {
+        afterCrash_ = 0;
+        av_show_history();
+        av_restart_server_fn();
+    }
+}
+
+void CrashGame::av_restart_server_fn()
+{
+    post(QStringLiteral("start"),
+         {{QStringLiteral("uid"), QString::number(client_.session.uid)}, {QStringLiteral("game_id"), game_id()}},
+         [this](const QString &text) { restartReplied(text); });
+}
+
+void CrashGame::restartReplied(const QString &text)
+{
+    std::optional<net::ApiReply> reply = net::ApiReply::parse(text);
+    if (!reply || reply->statusExactFalse())
+        return av_close_game_fn();
+    if (!reply->statusExactTrue())
+        return;
+    const double credit = net::amount(*reply, QStringLiteral("credit"));
+    const int game_play = net::wholeIn(*reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QList<double> history = net::amounts(*reply, QStringLiteral("history"));
+    if (!reply->ok())
+        return av_close_game_fn();
+    client_.session.game_balance = credit;
+    zurerud_game_count = QString::number(game_play);
+    zurerud_history = history;
+    showBalance();
+    av_show_history();
+}
+
+void CrashGame::av_take_fn(qint64 winCents, qint64 takeHundredths)
+{
+    const SessionState &s = client_.session;
+    post(QStringLiteral("take"),
+         {{QStringLiteral("uid"), QString::number(s.uid)},
+          {QStringLiteral("game_id"), game_id()},
+          {QStringLiteral("winPos"), net::formatNumber(av_win_pos)},
+          {QStringLiteral("dev"), s.dev},
+          {QStringLiteral("game_play"), zurerud_game_count},
+          {QStringLiteral("current_balance"), net::formatMoney(s.game_balance)},
+          {QStringLiteral("winAmount"), net::formatMoney(crash::fromCents(winCents))},
+          {QStringLiteral("takePos"), net::formatNumber(double(takeHundredths) / 100.0)}},
+         [this](const QString &text) { takeReplied(text); });
+}
+
+void CrashGame::takeReplied(const QString &text)
+{
+    std::optional<net::ApiReply> reply = net::ApiReply::parse(text);
+    if (!reply)
+        return av_close_game_fn();
+    if (reply->statusTrueByValue()) {
+        const double credit = net::amount(*reply, QStringLiteral("credit"));
+        // The amount is shown as it was sent: a number in its plain form, a numeric text as it is.
+        const QJsonValue won = reply->value(QStringLiteral("winAmount"));
+        const QString shown = won.isString() ? won.toString() : net::formatNumber(won.toDouble());
+        const double amount = reply->number(QStringLiteral("winAmount"));
+        if (!reply->ok())
+            return av_close_game_fn();
+        client_.session.game_balance = credit;
+        if (amount > 0) {
+            scene_.msg_txt->setText(QStringLiteral("Yow Won ") + shown);
+            showMessage(YouWon, kLongMessageMs);
+        } else {
+            scene_.msg_txt->setText(QStringLiteral("Better Luck Next Time!"));
+            showMessage(NextTime, kLongMessageMs);
+        }
+        showBalance();
+        return;
+    }
+    if (reply->statusFalseByValue() && reply->value(QStringLiteral("msg")).toString() == QLatin1String("Expired"))
+        return expired();
+    av_close_game_fn();
+}
+
 void CrashGame::expired()
 {
     av_disable_all_events();
-    // Showing another screen closes every open date picker.
+    info_->removeCalendars();
     client_.show(ScreenId::Login);
 }
 
@@ -517,6 +761,7 @@ void CrashGame::av_disable_all_events()
     showConnecting(false);
     client_.sounds().stopAll();
     unhookCountdown();
+    unhookFlight();
 }
 
 void CrashGame::av_close_btn_clicked()
@@ -529,5 +774,6 @@ void CrashGame::av_close_btn_clicked()
 void CrashGame::av_close_game_fn()
 {
     av_disable_all_events();
+    info_->removeCalendars(); // zurerud_removeCalendars
     client_.show(ScreenId::Lobby);
 }

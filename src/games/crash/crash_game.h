@@ -4,6 +4,7 @@
 #include "games/crash/crash_scene.h"
 #include "games/game.h"
 #include "net/crash_socket.h"
+#include "net/wire.h"
 #include "platform/clock.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class InfoWindow;
 class Sound;
 namespace net {
 class ApiReply;
@@ -60,8 +62,15 @@ public:
     void av_close_btn_clicked();
     void av_close_game_fn();
 
-    // The step at zero of the countdown; the flight takes over from here.
+    // The step at zero of the countdown and the flight from there.
     void zurerud_timercompleted_fn();
+    void av_check_result();
+    void av_start_plane();
+    void av_update_distance_counter();
+    void av_explode_plane();
+    void av_after_explosion();
+    void av_restart_server_fn();
+    void av_take_fn(qint64 winCents, qint64 takeHundredths);
 
     // The port of the game's socket on the server host.
     int zurerud_port = 105;
@@ -78,6 +87,10 @@ public:
     bool av_win_recieved = false; // the crash point of the coming flight is known
     double av_win_pos = 1;        // the crash point (1 while none has come)
     Mod mod = Mod::idle;
+    int av_repeat_check_result_count = 0;
+    bool av_vert_hor_graph_move = false; // the axes move in this flight
+    // The multiplier of the running flight in hundredths, as its last step found it.
+    qint64 flightHundredths = 0;
 
     const crash::Countdown &countdown() const { return countdown_; }
     const crash::CrashScene &scene() const { return scene_; }
@@ -85,7 +98,11 @@ public:
     int visit() const { return visit_; }
     bool controlsOpen() const { return controlsOpen_; }
     bool countdownHooked() const { return countdownStep_ != 0; }
+    bool flightHooked() const { return flightStep_ != 0; }
+    bool afterCrashPending() const { return afterCrash_ != 0; }
     const net::CrashSocket *socket() const { return av_socket.get(); }
+    InfoWindow &info() { return *info_; }
+    qint64 takeOffTime() const { return av_startTime; }
 
 protected:
     void startReplied(const QString &text) override { complete_zurerud_login(text); }
@@ -114,6 +131,16 @@ private:
     void setEnabledLook(scene::Element *control, bool enabled);
     void av_placebet_fn();
     void betReplied(const QString &text);
+    void takeReplied(const QString &text);
+    void restartReplied(const QString &text);
+    // A call of this visit: its outcomes run only while the visit lasts and screen 15 shows; a
+    // transport failure closes the game.
+    void post(const QString &endpoint, net::Fields fields, std::function<void(const QString &)> replied);
+    void av_show_cash_take_btn();
+    void unhookFlight();
+    // "start_timer" and "initial_start" end a flight and run a pending after-crash step at once.
+    void endFlight();
+    void fillHistoryAndRestart();
     void expired();
 
     // Shows a picture of av_msg; with a time, av_hide_msg follows after it.
@@ -123,10 +150,19 @@ private:
     void av_init_airport();
 
     crash::CrashScene scene_;
+    std::unique_ptr<InfoWindow> info_;
     std::unique_ptr<net::CrashSocket> av_socket;
     crash::Countdown countdown_;
     platform::CallId countdownStep_ = 0;
     platform::CallId connectStep_ = 0;
+    platform::CallId flightStep_ = 0;
+    qint64 av_startTime = 0; // the monotonic clock at take-off
+    // The after-crash step's number while it is pending, 0 when none is; a step whose number
+    // no longer matches does nothing.
+    int afterCrash_ = 0;
+    int crashes_ = 0;
+    std::unique_ptr<Sound> takeoff_snd;
+    std::unique_ptr<Sound> explosion_snd;
     int visit_ = 0;
     // Bumped by each scene reset, so a bet reply of an earlier draw is not taken for this one.
     int round_ = 0;

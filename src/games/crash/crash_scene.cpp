@@ -11,7 +11,10 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace crash {
 
@@ -44,27 +47,26 @@ scene::Element::Painter skyPainter()
     };
 }
 
-// Rays from the lower left corner, turned by the element's rotation during a flight.
+// Rays from the lower left corner, turned by the element's rotation during a flight. Flat
+// wedges: they are drawn at every step of a flight.
 scene::Element::Painter raysPainter()
 {
     return [](QPainter &p, const QRectF &r, int) {
-        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::Antialiasing, false);
         const QPointF c = r.center();
         const qreal len = r.width() / 2;
-        p.setPen(Qt::NoPen);
+        QPainterPath rays;
         for (int i = 0; i < 24; ++i) {
             const qreal a0 = qDegreesToRadians(i * 15.0);
             const qreal a1 = qDegreesToRadians(i * 15.0 + 7.5);
-            QPainterPath ray(c);
-            ray.lineTo(c + QPointF(std::cos(a0), std::sin(a0)) * len);
-            ray.lineTo(c + QPointF(std::cos(a1), std::sin(a1)) * len);
-            ray.closeSubpath();
-            QRadialGradient g(c, len);
-            g.setColorAt(0, withAlpha(theme::kGold, 40));
-            g.setColorAt(1, withAlpha(theme::kGold, 0));
-            p.setBrush(g);
-            p.drawPath(ray);
+            rays.moveTo(c);
+            rays.lineTo(c + QPointF(std::cos(a0), std::sin(a0)) * len);
+            rays.lineTo(c + QPointF(std::cos(a1), std::sin(a1)) * len);
+            rays.closeSubpath();
         }
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(theme::kGold, 16));
+        p.drawPath(rays);
     };
 }
 
@@ -425,6 +427,24 @@ void CrashScene::build(scene::Element &root, const QString &title)
     msg_network_error = theme::add(root, QStringLiteral("msg_network_error"),
                                    QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight), networkErrorPainter());
     msg_network_error->setZValue(10);
+    cacheStillPictures(root);
+}
+
+void CrashScene::cacheStillPictures(scene::Element &root)
+{
+    // What changes seldom keeps its picture between changes; what changes at every step of a
+    // flight is drawn afresh.
+    const std::vector<const QGraphicsItem *> moving{av_rotating_bg, graph,    plane,       vert,
+                                                    hori,           av_distance_txt, winner_txt};
+    std::function<void(QGraphicsItem *)> cache = [&](QGraphicsItem *item) {
+        if (std::find(moving.begin(), moving.end(), item) != moving.end())
+            return;
+        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        for (QGraphicsItem *child : item->childItems())
+            cache(child);
+    };
+    for (QGraphicsItem *child : root.childItems())
+        cache(child);
 }
 
 } // namespace crash

@@ -57,6 +57,9 @@ struct CrashScene {
     scene::TextField *winner_txt = nullptr;
     scene::Element *av_info_btn = nullptr;
     scene::Element *msg_network_error = nullptr;
+
+private:
+    void cacheStillPictures(scene::Element &root);
 };
 
 } // namespace crash
