@@ -18,10 +18,17 @@ CrashGame::CrashGame(GameContext &client)
 
 CrashGame::~CrashGame()
 {
+    stopActivity();
+}
+
+// The socket closed, every per-step callback unhooked, a pending after-crash step voided.
+void CrashGame::stopActivity()
+{
     if (av_socket)
         av_socket->close();
     unhookCountdown();
     unhookFlight();
+    afterCrash_ = 0;
     showConnecting(false);
 }
 
@@ -37,12 +44,7 @@ void CrashGame::build(scene::Element &root)
 
 void CrashGame::resetStartValues()
 {
-    if (av_socket)
-        av_socket->close();
-    unhookCountdown();
-    unhookFlight();
-    afterCrash_ = 0;
-    showConnecting(false);
+    stopActivity();
     zurerud_port = client_.options().crashPort;
     zurerud_history.clear();
     zurerud_timeLeft = 0;
@@ -92,13 +94,9 @@ void CrashGame::setup()
 
 void CrashGame::leave()
 {
-    if (av_socket)
-        av_socket->close();
-    unhookCountdown();
-    unhookFlight();
-    afterCrash_ = 0;
-    showConnecting(false);
+    stopActivity();
     ++visit_;
+    info_->removeCalendars();
     client_.sounds().stopAll();
 }
 
@@ -128,10 +126,7 @@ void CrashGame::zurerud_socket_connect_node()
 
 void CrashGame::showConnecting(bool on)
 {
-    if (connectStep_) {
-        client_.clock().removeStep(connectStep_);
-        connectStep_ = 0;
-    }
+    unhook(connectStep_);
     scene::Element *anim = scene_.av_connect_anim;
     if (!anim)
         return;
@@ -248,12 +243,17 @@ void CrashGame::av_startCountdown(int seconds)
     countdownStep_ = client_.clock().addStep([this] { av_updateCountdown(); });
 }
 
+void CrashGame::unhook(platform::CallId &step)
+{
+    if (step) {
+        client_.clock().removeStep(step);
+        step = 0;
+    }
+}
+
 void CrashGame::unhookCountdown()
 {
-    if (countdownStep_) {
-        client_.clock().removeStep(countdownStep_);
-        countdownStep_ = 0;
-    }
+    unhook(countdownStep_);
 }
 
 void CrashGame::av_updateCountdown()
@@ -526,10 +526,7 @@ void CrashGame::av_show_cash_take_btn()
 
 void CrashGame::unhookFlight()
 {
-    if (flightStep_) {
-        client_.clock().removeStep(flightStep_);
-        flightStep_ = 0;
-    }
+    unhook(flightStep_);
 }
 
 void CrashGame::av_update_distance_counter()

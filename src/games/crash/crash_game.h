@@ -109,6 +109,7 @@ protected:
 
 private:
     bool onScreen() const;
+    void stopActivity();
     // A one-shot delay of this visit: it does nothing once the visit has ended or screen 15 hides.
     void later(int ms, std::function<void()> fn);
 
@@ -121,6 +122,8 @@ private:
 
     void av_startCountdown(int seconds);
     void av_updateCountdown();
+    // Removes a per-step callback, if any, and forgets it.
+    void unhook(platform::CallId &step);
     void unhookCountdown();
     void betLock();
 

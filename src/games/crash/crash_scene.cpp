@@ -13,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <vector>
 
 namespace crash {
 
@@ -432,19 +430,8 @@ void CrashScene::build(scene::Element &root, const QString &title)
 
 void CrashScene::cacheStillPictures(scene::Element &root)
 {
-    // What changes seldom keeps its picture between changes; what changes at every step of a
-    // flight is drawn afresh.
-    const std::vector<const QGraphicsItem *> moving{av_rotating_bg, graph,    plane,       vert,
-                                                    hori,           av_distance_txt, winner_txt};
-    std::function<void(QGraphicsItem *)> cache = [&](QGraphicsItem *item) {
-        if (std::find(moving.begin(), moving.end(), item) != moving.end())
-            return;
-        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        for (QGraphicsItem *child : item->childItems())
-            cache(child);
-    };
-    for (QGraphicsItem *child : root.childItems())
-        cache(child);
+    // What changes at every step of a flight is drawn afresh; the rest keeps its picture.
+    games::cacheStillPictures(&root, {av_rotating_bg, graph, plane, vert, hori, av_distance_txt, winner_txt});
 }
 
 } // namespace crash
