@@ -77,7 +77,7 @@ int CrashCalls::clients() const
 {
     int n = 0;
     for (const auto &c : connections_)
-        n += c->socket && c->greeted ? 1 : 0;
+        n += c->greeted && c->socket && c->socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
     return n;
 }
 
@@ -106,15 +106,21 @@ void CrashCalls::accept()
     }
 }
 
+// Forgotten from the event loop: a connection may close inside its own read.
 void CrashCalls::forget(QTcpSocket *socket)
 {
-    for (auto it = connections_.begin(); it != connections_.end(); ++it) {
-        if ((*it)->socket == socket) {
-            connections_.erase(it);
-            break;
-        }
-    }
-    socket->deleteLater();
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [this, socket] {
+            for (auto it = connections_.begin(); it != connections_.end(); ++it) {
+                if ((*it)->socket == socket) {
+                    connections_.erase(it);
+                    break;
+                }
+            }
+            socket->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void CrashCalls::read(Connection &c)
@@ -126,7 +132,7 @@ void CrashCalls::read(Connection &c)
         if (!c.greeted)
             greet(c, text);
         // Anything after the hello is recorded and otherwise ignored.
-        if (!socket)
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
             return;
     }
     if (c.splitter.overflowed() && socket)
@@ -190,7 +196,7 @@ void CrashCalls::broadcast(const QJsonObject &m)
 
 void CrashCalls::write(Connection &c, const QByteArray &bytes)
 {
-    if (!c.socket)
+    if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState)
         return;
     if (held_) {
         c.waiting += bytes;

@@ -57,8 +57,9 @@ bool CrashGame::onScreen() const
 
 void CrashGame::later(int ms, std::function<void()> fn)
 {
-    client_.clock().callLater(ms, [this, v = visit_, fn = std::move(fn)] {
-        if (v == visit_ && onScreen())
+    // The clock may outlive the game (a client made anew on the same services).
+    client_.clock().callLater(ms, [this, alive = std::weak_ptr<int>(alive_), v = visit_, fn = std::move(fn)] {
+        if (!alive.expired() && v == visit_ && onScreen())
             fn();
     });
 }

@@ -167,6 +167,7 @@ private:
     std::unique_ptr<Sound> takeoff_snd;
     std::unique_ptr<Sound> explosion_snd;
     int visit_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     // Bumped by each scene reset, so a bet reply of an earlier draw is not taken for this one.
     int round_ = 0;
     bool betPending_ = false; // a bet request is out
