@@ -62,4 +62,17 @@ inline void report(const QString &what, int runs, const std::function<void()> &f
                         << ms.back() << " ms over " << runs << " runs\n";
 }
 
+// The timing report of a run of animation steps, each with a full render, against the budget of
+// one step: median, p95 and max, and the screen's first draw.
+inline void stepReport(const QString &what, std::vector<double> ms, double firstMs)
+{
+    std::sort(ms.begin(), ms.end());
+    const double budget = 1000.0 / platform::Clock::kStepsPerSecond;
+    const double median = ms[ms.size() / 2];
+    QTextStream(stdout) << what << ": " << ms.size() << " steps, step + 1366 x 768 render: median " << median
+                        << " ms, p95 " << ms[ms.size() * 95 / 100] << " ms, max " << ms.back()
+                        << " ms against a budget of " << budget << " ms: median uses "
+                        << qRound(100 * median / budget) << "%; the screen's first draw " << firstMs << " ms\n";
+}
+
 } // namespace bench

@@ -66,12 +66,6 @@ int main(int argc, char **argv)
         }
         rig.clock.advance(1000);
     }
-    std::sort(ms.begin(), ms.end());
-    const double budget = 1000.0 / platform::Clock::kStepsPerSecond;
-    const double median = ms[ms.size() / 2];
-    QTextStream(stdout) << "screen 4 spin: " << ms.size() << " steps, step + 1366 x 768 render: median " << median
-                        << " ms, p95 " << ms[ms.size() * 95 / 100] << " ms, max " << ms.back()
-                        << " ms against a budget of " << budget << " ms: median uses "
-                        << qRound(100 * median / budget) << "%; the screen's first draw " << firstMs << " ms\n";
+    bench::stepReport(QStringLiteral("screen 4 spin"), std::move(ms), firstMs);
     return 0;
 }

@@ -1,4 +1,5 @@
 // tavroplay-devserver: the development game server on 127.0.0.1, for trying the client by hand.
+#include "crash.h"
 #include "server.h"
 
 #include "platform/clock.h"
@@ -44,8 +45,6 @@ int main(int argc, char **argv)
     platform::SystemWallClock wall;
     platform::SystemRandom random;
     devserver::Server server(clock, wall, random);
-    if (parser.isSet(crashPort))
-        server.setCrashPort(portNumber(crashPort));
     for (const QString &entry : parser.values(user)) {
         const qsizetype colon = entry.indexOf(QLatin1Char(':'));
         if (colon <= 0) {
@@ -60,7 +59,14 @@ int main(int argc, char **argv)
                      qPrintable(parser.value(port)));
         return 1;
     }
+    if (parser.isSet(crashPort) && server.crash().listen(portNumber(crashPort)) == 0) {
+        std::fprintf(stderr, "tavroplay-devserver: cannot listen on crash port %s\n",
+                     qPrintable(parser.value(crashPort)));
+        return 1;
+    }
     std::printf("tavroplay-devserver: serving %s\n", qPrintable(server.baseUrl().toString()));
+    if (server.crashPort() != 0)
+        std::printf("tavroplay-devserver: crash socket on 127.0.0.1:%u\n", unsigned(server.crashPort()));
     std::fflush(stdout);
     return app.exec();
 }

@@ -5,6 +5,7 @@
 // size of 1366 x 768. A new state is one more entry in the table in main().
 #include "card120.h"
 #include "games.h"
+#include "games/crash_play.h"
 #include "games/stepped/c120_game.h"
 #include "games/tst_rd_support.h"
 #include "games/zz_game_fixture.h"
@@ -254,6 +255,34 @@ int main(int argc, char **argv)
         {QStringLiteral("game_ziruv"), gameScreen("ziruv_sorat_btn")},
         {QStringLiteral("game_vide_zurovi"), gameScreen("four_chance_btn")},
         {QStringLiteral("game_crash"), gameScreen("zurerud_btn")},
+        {QStringLiteral("game_crash_connecting"),
+         [](ClientFixture &f) {
+             // The server holds its answer back, so the connect animation plays on.
+             f.server.crash().hold();
+             return gameScreen("zurerud_btn")(f) && f.element(QStringLiteral("av_connect_anim"))->isVisible();
+         }},
+        {QStringLiteral("game_crash_betting"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             return p.enter() && p.stake(50, 3) && p.run(600);
+         }},
+        {QStringLiteral("game_crash_flight"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             p.server().scriptCrashPoint(12.5);
+             return p.enter() && p.stake(100, 2) && p.run(30000 + 5300) && p.game().mod == CrashGame::Mod::fly;
+         }},
+        {QStringLiteral("game_crash_crashed"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             p.server().scriptCrashPoint(2.35);
+             return p.enter() && p.stake(100, 1) && p.run(30000 + 2600) && p.game().mod == CrashGame::Mod::explode;
+         }},
+        {QStringLiteral("game_crash_info"),
+         [](ClientFixture &f) {
+             CrashPlay p{f};
+             return p.enter() && f.press(QStringLiteral("av_info_btn")) && f.settle();
+         }},
         {QStringLiteral("game_zirere_zozoze_staked"), zirereStaked},
         {QStringLiteral("game_zirere_zozoze_pending_win"), zirerePendingWin},
         {QStringLiteral("game_riruri_deveva_empty"), rdshots::empty},

@@ -85,6 +85,11 @@ void Games::setUserBlocked(qint64 uid, bool blocked)
         blockedUsers_.remove(uid);
 }
 
+void Games::setStartState(const QString &gameId, std::function<void(QJsonObject &reply)> state)
+{
+    startStates_.insert(gameId, std::move(state));
+}
+
 // Fields uid (the token's account) and game_id (one of the eight).
 QJsonObject Games::start(Request &r)
 {
@@ -118,6 +123,8 @@ QJsonObject Games::start(Request &r)
         reply[QStringLiteral("take")] = untakenWin(r.account->uid, game->id);
     }
     game->state(reply, d);
+    if (const auto own = startStates_.constFind(game->id); own != startStates_.constEnd())
+        (*own)(reply);
     return reply;
 }
 

@@ -65,6 +65,8 @@ public:
     // "User blocked".
     void setGameBlocked(const QString &gameId, bool blocked);
     void setUserBlocked(qint64 uid, bool blocked);
+    // A game whose draws another part runs adds its own state to the start reply, after the spec's.
+    void setStartState(const QString &gameId, std::function<void(QJsonObject &reply)> state);
 
 private:
     QJsonObject start(Request &request);
@@ -76,6 +78,7 @@ private:
     QHash<QString, double> untaken_;      // by uid and game
     QSet<QString> blockedGames_;
     QSet<qint64> blockedUsers_;
+    QHash<QString, std::function<void(QJsonObject &)>> startStates_;
 };
 
 // The specs of the eight games, in the server's order.

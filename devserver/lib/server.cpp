@@ -1,6 +1,7 @@
 #include "server.h"
 
 #include "card120.h"
+#include "crash.h"
 #include "games.h"
 #include "riruri_deveva.h"
 #include "zirere_zozoze.h"
@@ -203,10 +204,12 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     zirereZozoze_ = std::make_unique<ZirereZozozeCalls>(*this);
     riruriDeveva_ = std::make_unique<RiruriDevevaCalls>(*this);
     card120_ = std::make_unique<Card120Calls>(*this);
+    crash_ = std::make_unique<CrashCalls>(*this);
 }
 
 Server::~Server()
 {
+    crash_.reset();
     for (const auto &call : delayed_)
         clock_.cancel(call);
 }

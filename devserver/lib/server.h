@@ -99,6 +99,7 @@ class Games;
 class ZirereZozozeCalls;
 class RiruriDevevaCalls;
 class Card120Calls;
+class CrashCalls;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -127,6 +128,8 @@ public:
     ZirereZozozeCalls &zirereZozoze() { return *zirereZozoze_; }
     RiruriDevevaCalls &riruriDeveva() { return *riruriDeveva_; }
     Card120Calls &card120() { return *card120_; }
+    // The crash game's socket, draws, bet and take.
+    CrashCalls &crash() { return *crash_; }
 
     void route(const QString &endpoint, Handler handler);
     // A game's handler of a shared endpoint (bet, win, take, time): requests whose `game_id`
@@ -149,6 +152,7 @@ public:
     QJsonValue version() const { return version_; }
     void setWelcome(const QString &text) { welcome_ = text; }
     QString welcome() const { return welcome_; }
+    // The port the crash game's socket listens on (CrashCalls::listen sets it).
     void setCrashPort(quint16 port) { crashPort_ = port; }
     quint16 crashPort() const { return crashPort_; }
 
@@ -195,6 +199,7 @@ private:
     std::unique_ptr<ZirereZozozeCalls> zirereZozoze_;
     std::unique_ptr<RiruriDevevaCalls> riruriDeveva_;
     std::unique_ptr<Card120Calls> card120_;
+    std::unique_ptr<CrashCalls> crash_;
 };
 
 // Registers login, credit and changepassword.

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace games {
 
 namespace {
@@ -173,6 +175,15 @@ void GameScreen::setCountdown(const QString &text)
         return;
     countdown->setFont(theme::font(text.size() <= 3 ? 64 : 40, true));
     countdown->setText(text);
+}
+
+void cacheStillPictures(QGraphicsItem *root, const std::vector<const QGraphicsItem *> &moving)
+{
+    if (std::find(moving.begin(), moving.end(), root) != moving.end())
+        return;
+    root->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    for (QGraphicsItem *child : root->childItems())
+        cacheStillPictures(child, moving);
 }
 
 void GameScreen::set(scene::TextField *field, const QString &text)

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
 // The frame of a game screen: the backdrop, the game's name, the player line, the draw number
 // and time, the seconds left, the balance and the close control, drawn in the theme. Each game
 // gives its own instance names; an empty name leaves that element out.
@@ -37,5 +39,9 @@ public:
     scene::TextField *balance = nullptr;
     scene::Element *close = nullptr;
 };
+
+// Every item from root down keeps its picture between changes (a step redraws only what moved),
+// except the moving items, which are drawn afresh with all below them.
+void cacheStillPictures(QGraphicsItem *root, const std::vector<const QGraphicsItem *> &moving);
 
 } // namespace games

@@ -1,5 +1,7 @@
 #include "support/client_fixture.h"
 
+#include "crash.h"
+
 #include "platform/store.h"
 #include "scene/controls.h"
 #include "scene/element.h"
@@ -15,6 +17,8 @@ ClientFixture::ClientFixture()
     services = std::make_unique<platform::Services>(platform::Services{clock, wall, random, sound, shell, *vault});
     if (server.listen() == 0)
         qFatal("the development server cannot listen");
+    if (server.crash().listen() == 0)
+        qFatal("the development server's crash socket cannot listen");
     server.addUser(kUser, kPassword, kBalance);
     restart();
 }
@@ -29,6 +33,7 @@ void ClientFixture::restart()
     client.reset();
     GameClient::Options options;
     options.server = server.baseUrl();
+    options.crashPort = server.crashPort();
     options.window = false;
     client = std::make_unique<GameClient>(*services, options);
     client->launch();

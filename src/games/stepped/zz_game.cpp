@@ -49,14 +49,7 @@ void ZirereZozoze::cacheStillPictures(scene::Element &root)
                                                     w.special_win_animation, w.time_blink,
                                                     scene::find(&root, QStringLiteral("tripple_board")),
                                                     &tripple_info_->page()};
-    std::function<void(QGraphicsItem *)> cache = [&](QGraphicsItem *item) {
-        if (std::find(moving.begin(), moving.end(), item) != moving.end())
-            return;
-        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        for (QGraphicsItem *child : item->childItems())
-            cache(child);
-    };
-    cache(&root);
+    games::cacheStillPictures(&root, moving);
     // The wheels keep their pictures while they turn.
     for (scene::Element *wheel : w.wheels)
         wheel->setCacheMode(QGraphicsItem::ItemCoordinateCache);

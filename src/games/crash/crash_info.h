@@ -1,0 +1,7 @@
+#pragma once
+
+#include "ui/info_profiles.h"
+
+// The crash game's information window: rules page 14, no ticket id, the part of a draw's result
+// before its first "-", the standard close, never shut by the game.
+const InfoProfile &zurerudInfo();
