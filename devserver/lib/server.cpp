@@ -3,6 +3,7 @@
 #include "card120.h"
 #include "games.h"
 #include "riruri_deveva.h"
+#include "zd_calls.h"
 #include "zirere_zozoze.h"
 
 #include "platform/clock.h"
@@ -203,6 +204,7 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     zirereZozoze_ = std::make_unique<ZirereZozozeCalls>(*this);
     riruriDeveva_ = std::make_unique<RiruriDevevaCalls>(*this);
     card120_ = std::make_unique<Card120Calls>(*this);
+    zodiac_ = std::make_unique<SignWheelCalls>(*this, SignWheelCalls::kZodiacId);
 }
 
 Server::~Server()

@@ -99,6 +99,7 @@ class Games;
 class ZirereZozozeCalls;
 class RiruriDevevaCalls;
 class Card120Calls;
+class SignWheelCalls;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -127,6 +128,7 @@ public:
     ZirereZozozeCalls &zirereZozoze() { return *zirereZozoze_; }
     RiruriDevevaCalls &riruriDeveva() { return *riruriDeveva_; }
     Card120Calls &card120() { return *card120_; }
+    SignWheelCalls &zodiac() { return *zodiac_; }
 
     void route(const QString &endpoint, Handler handler);
     // A game's handler of a shared endpoint (bet, win, take, time): requests whose `game_id`
@@ -194,6 +196,7 @@ private:
     std::unique_ptr<Games> games_;
     std::unique_ptr<ZirereZozozeCalls> zirereZozoze_;
     std::unique_ptr<RiruriDevevaCalls> riruriDeveva_;
+    std::unique_ptr<SignWheelCalls> zodiac_;
     std::unique_ptr<Card120Calls> card120_;
 };
 
