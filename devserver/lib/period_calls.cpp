@@ -213,7 +213,7 @@ QJsonObject PeriodCalls::drawReply(Request &r)
                       {QStringLiteral("credit"), r.account->balance()},
                       {QStringLiteral("game_play"), draw},
                       {QStringLiteral("next_draw"), d.drawTimeText(draw + 1)},
-                      {QStringLiteral("winAmount"), wonIn(r.account->uid, draw) / 100.0},
+                      {winKey(), wonIn(r.account->uid, draw) / 100.0},
                       {bonusKey(), d.bonus(draw)}};
     addHistories(reply, draw);
     return reply;

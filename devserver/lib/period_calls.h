@@ -56,6 +56,8 @@ protected:
     virtual QJsonValue resultValue(int result) const { return result; }
     // The key of the draw's bonus in the draw reply.
     virtual QString bonusKey() const { return QStringLiteral("double_bonus"); }
+    // The key of the account's win in the draw reply.
+    virtual QString winKey() const { return QStringLiteral("winAmount"); }
     // The game's histories up to draw `last`, newest first, into a draw or take reply.
     virtual void addHistories(QJsonObject &reply, qint64 last) const;
 

@@ -49,6 +49,8 @@ void postBet(GameContext &client, const GameIdentity &game, const net::Fields &f
             if (shared->refused)
                 shared->refused(msg);
             closeWith(shared->close);
+        } else if (shared->otherStatus) {
+            shared->otherStatus();
         } else {
             closeWith(shared->close);
         }
@@ -82,6 +84,8 @@ void postTake(GameContext &client, const GameIdentity &game, TakeHooks hooks)
                 return closeWith(shared->close);
             if (shared->refused)
                 shared->refused(msg);
+        } else if (shared->otherStatus) {
+            shared->otherStatus();
         }
     };
     handlers.onIoError = [&client, screen, shared] {

@@ -22,6 +22,8 @@ struct BetHooks {
     // Status exactly false with any other msg (the game closes after it).
     std::function<void(const QString &msg)> refused;
     std::function<void()> close;
+    // A status neither true nor false; unset: the game closes.
+    std::function<void()> otherStatus;
 };
 
 // Posts api/bet with uid, game_id and dev before the game's own fields, marking `inFlight`.
@@ -35,6 +37,8 @@ struct TakeHooks {
     // Status false by value: the server's msg ("" when it sent none).
     std::function<void(const QString &msg)> refused;
     std::function<void()> close;
+    // A status neither true nor false by value; unset: nothing changes.
+    std::function<void()> otherStatus;
 };
 
 // Posts api/take with uid, game_id and dev. Only while the game's screen shows: another status

@@ -166,4 +166,15 @@ int elapsed(net::ApiReply &reply, const QString &key, int period)
     return static_cast<int>(whole);
 }
 
+QString ticketId(net::ApiReply &reply, const QString &key)
+{
+    const QJsonValue v = reply.value(key);
+    if (v.isString() && !v.toString().isEmpty())
+        return v.toString();
+    if (v.isDouble())
+        return formatNumber(v.toDouble());
+    reply.reject();
+    return {};
+}
+
 } // namespace net

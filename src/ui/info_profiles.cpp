@@ -101,3 +101,42 @@ const InfoProfile &card120Info()
     }();
     return p;
 }
+
+namespace {
+
+// The sign name of a result 0 to 11; the result as sent when it names none.
+QString signName(const QString &result)
+{
+    static const QStringList names{"ARIES", "TAURUS", "GEMINI",  "CANCER",   "LEO",      "VIRGO",
+                                   "LIBRA", "SCORPIO", "SAGITTARUS", "CAPRICON", "AQUARIUS", "PISCES"};
+    bool ok = false;
+    const int n = result.toInt(&ok);
+    return ok && n >= 0 && n < names.size() ? names[n] : result;
+}
+
+} // namespace
+
+const InfoProfile &zodiacInfo()
+{
+    static const InfoProfile p = [] {
+        InfoProfile p;
+        p.page = QStringLiteral("zd_info_page");
+        p.infoButton = QStringLiteral("zd_info_btn");
+        p.arming = InfoProfile::Arming::FromBoardOpening;
+        p.infoNeedsScreen = false;
+        p.summaryLayout = InfoProfile::SummaryLayout::DataRows;
+        p.summaryBonusKey = QStringLiteral("double_bonus");
+        p.resultsBonusKey = QStringLiteral("bonus");
+        const auto named = [](const QString &result, const QString &bonus) {
+            return signName(result) + QLatin1Char('-') + bonus + QLatin1Char('K');
+        };
+        p.summaryResult = named;
+        p.resultsResult = named;
+        p.statusColours = standardStatusColours(QStringLiteral("WON"));
+        p.rulesPage = 13;
+        p.close = InfoProfile::Close::PressWithSound;
+        p.takeReply = InfoProfile::TakeReply::None;
+        return p;
+    }();
+    return p;
+}

@@ -57,3 +57,4 @@ QList<InfoProfile::StatusColour> standardStatusColours(const QString &won);
 const InfoProfile &zirereZozozeInfo();
 const InfoProfile &riruriDevevaInfo();
 const InfoProfile &card120Info();
+const InfoProfile &zodiacInfo();

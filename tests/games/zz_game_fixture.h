@@ -7,6 +7,7 @@
 #include "context/soundbank.h"
 #include "games/stepped/zz_game.h"
 #include "scene/element.h"
+#include "period_player.h"
 #include "support/client_fixture.h"
 #include "games.h"
 #include "zirere_zozoze.h"
@@ -31,17 +32,8 @@ struct ZzPlayer {
     int played(const Sound &s) const { return fx.sound.count(s.soundClass()); }
     SoundBank &sounds() { return fx.client->sounds(); }
 
-    // Moves the wall clock forward to the next whole second at which the server's draw period
-    // has `left` seconds left (it stays when that is now).
-    void alignWall(int left)
-    {
-        const QDateTime now = fx.wall.now();
-        const qint64 secs = now.toSecsSinceEpoch();
-        qint64 at = secs - secs % kPeriod + kPeriod - left;
-        if (at < secs || (at == secs && now.time().msec() != 0))
-            at += kPeriod;
-        fx.wall.set(QDateTime::fromSecsSinceEpoch(at, now.timeZone()));
-    }
+    // The wall clock at the next second with `left` seconds left in the server's period.
+    void alignWall(int left) { period::alignWall(fx, kPeriod, left); }
 
     // Logs in (once) and starts the game with `left` seconds left in its period.
     [[nodiscard]] bool enter(int left)
@@ -56,25 +48,11 @@ struct ZzPlayer {
     }
 
     // The clock moves one second at a time, the calls settled after each.
-    [[nodiscard]] bool run(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            fx.clock.advance(1000);
-            if (!fx.settle())
-                return false;
-        }
-        return true;
-    }
+    [[nodiscard]] bool run(int seconds) { return period::run(fx, seconds); }
     // Runs until `left` seconds are left (within the next period if need be).
     [[nodiscard]] bool runTo(int left)
     {
-        for (int i = 0; i <= kPeriod; ++i) {
-            if (this->left() == left && i > 0)
-                return true;
-            if (!run(1))
-                return false;
-        }
-        return false;
+        return period::runTo(fx, kPeriod, [this] { return this->left(); }, left);
     }
     // Runs the 237 animation steps of a whole spin started now, and the seconds' ticks within
     // them: a spin started with L seconds left ends with L - 7 left.
@@ -93,16 +71,7 @@ struct ZzPlayer {
     }
 
     // The fields of the last request of an endpoint.
-    QHash<QString, QString> lastFields(const QString &endpoint)
-    {
-        QHash<QString, QString> out;
-        const auto list = fx.requests(endpoint);
-        if (!list.isEmpty()) {
-            for (const auto &[name, value] : list.last().fields)
-                out.insert(name, value);
-        }
-        return out;
-    }
+    QHash<QString, QString> lastFields(const QString &endpoint) { return period::lastFields(fx, endpoint); }
 };
 
 // The fixture and the player in one.

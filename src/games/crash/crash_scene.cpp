@@ -133,6 +133,7 @@ scene::Element::Painter planeBodyPainter()
     return [](QPainter &p, const QRectF &r, int look) {
         p.setRenderHint(QPainter::Antialiasing);
         p.save();
+        p.setClipRect(r); // the tilted plane and its flame stay within the element
         p.translate(r.center());
         p.rotate(-14);
         const qreal w = r.width() * 0.8, h = r.height() * 0.34;
@@ -183,6 +184,7 @@ scene::Element::Painter insidePainter()
     return [](QPainter &p, const QRectF &r, int look) {
         if (look != 2)
             return;
+        p.setClipRect(r); // smoke and sparks stay within the element
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 5; ++i) {

@@ -20,18 +20,6 @@ QString joined(const QList<double> &stakes)
     return parts.join(QLatin1Char(','));
 }
 
-// The bet's id, sent as a text or a number; empty (and the reply unreadable) when it is neither.
-QString idOf(net::ApiReply &reply, const QString &key)
-{
-    const QJsonValue v = reply.value(key);
-    if (v.isString() && !v.toString().isEmpty())
-        return v.toString();
-    if (v.isDouble())
-        return net::formatNumber(v.toDouble());
-    reply.reject();
-    return {};
-}
-
 } // namespace
 
 RiruriDeveva::Histories RiruriDeveva::Histories::read(net::ApiReply &reply)
@@ -121,7 +109,7 @@ void RiruriDeveva::double_purchaseTicket_fn()
 
 bool RiruriDeveva::betAccepted(net::ApiReply &reply)
 {
-    const QString id = idOf(reply, QStringLiteral("unique_id"));
+    const QString id = net::ticketId(reply, QStringLiteral("unique_id"));
     if (!reply.ok())
         return false;
     board.alreadyPlacedBet = true;

@@ -1,5 +1,7 @@
 #include "games/twelve/zd_game.h"
 
+#include "ui/info_profiles.h"
+
 namespace {
 
 const twelve::TwelveTable kZodiac{
@@ -15,6 +17,44 @@ const twelve::TwelveTable kZodiac{
     twelve::kZodiacStart,
 };
 
+// The glyphs of the signs, Aries first.
+std::array<QString, 12> signGlyphs()
+{
+    std::array<QString, 12> g;
+    for (int i = 0; i < 12; ++i)
+        g[i] = QString(QChar(0x2648 + i));
+    return g;
+}
+
+std::array<QString, 12> cellLabels()
+{
+    std::array<QString, 12> labels;
+    for (int i = 0; i < 12; ++i)
+        labels[i] = QString(QChar(0x2648 + i)) + QLatin1Char(' ') + Zodiac::zd_bet_names[i];
+    return labels;
+}
+
 } // namespace
 
-Zodiac::Zodiac(GameContext &client) : TwelveGame(client, kZodiac) {}
+const std::array<QString, 12> Zodiac::zd_bet_names{
+    QStringLiteral("ARIES"), QStringLiteral("TAURUS"),  QStringLiteral("GEMINI"),     QStringLiteral("CANCER"),
+    QStringLiteral("LEO"),   QStringLiteral("VIRGO"),   QStringLiteral("LIBRA"),      QStringLiteral("SCORPIO"),
+    QStringLiteral("SAGITTARUS"), QStringLiteral("CAPRICON"), QStringLiteral("AQUARIUS"), QStringLiteral("PISCES")};
+
+namespace {
+
+const twelve::SignVariant &zodiacVariant()
+{
+    static const twelve::SignVariant v{
+        kZodiac,
+        {QStringLiteral("zd_"), cellLabels()},
+        {0, -31, -61, -90, -120, -150, -181, 150, 120, 90, 60, 30},
+        signGlyphs(),
+        &zodiacInfo,
+    };
+    return v;
+}
+
+} // namespace
+
+Zodiac::Zodiac(GameContext &client) : SignWheelGame(client, zodiacVariant()) {}

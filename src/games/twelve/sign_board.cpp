@@ -1,0 +1,359 @@
+// The sign wheel board: its rules and its elements.
+#include "games/twelve/sign_board.h"
+
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "net/wire.h"
+#include "scene/element.h"
+#include "ui/board_painters.h"
+#include "ui/theme.h"
+
+#include <QPainter>
+
+namespace twelve {
+
+namespace {
+
+// Positions on the 1366 x 768 design area: the wheel on the left, the twelve cells in two rows of
+// six to its right with the coins under them, the read-outs and controls in the right column.
+constexpr qreal kCellsLeft = 560;
+constexpr qreal kCellsTop = 170;
+constexpr QSizeF kCellSize{64, 96};
+constexpr qreal kPitchX = 72;
+constexpr qreal kPitchY = 108;
+constexpr qreal kCoinTop = 400;
+constexpr QSizeF kCoinSize{62, 66};
+constexpr qreal kColumnLeft = 1020;
+constexpr qreal kColumnWidth = 326;
+constexpr qreal kHalf = (kColumnWidth - 10) / 2;
+
+} // namespace
+
+SignBoard::SignBoard(GameContext &client, SignBoardNames names)
+    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}), names_(std::move(names))
+{
+}
+
+SignBoard::~SignBoard() = default;
+
+void SignBoard::build(scene::Element &root)
+{
+    const QString &p = names_.prefix;
+    for (int i = 0; i < kPositions; ++i) {
+        auto *c = new ui::BetCell(&root, p + QStringLiteral("betpos%1").arg(i), kCellSize);
+        c->setPos(kCellsLeft + (i % 6) * kPitchX, kCellsTop + (i / 6) * kPitchY);
+        c->setPainter(theme::cellPainter(theme::StakeKind::Single));
+        c->configure(names_.labels[i], kCap, 11);
+        cells_[i] = c;
+    }
+    for (int i = 0; i < 6; ++i) {
+        scene::Element *c = addCoin(root, p + QStringLiteral("coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
+        c->setPos(kCellsLeft + i * kPitchX, kCoinTop);
+    }
+    infoText_ = theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, 480, 424, 30), QString(), 16,
+                             theme::kIvory, true, Qt::AlignCenter);
+    totalText_ = theme::readout(&root, p + QStringLiteral("total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                QRectF(kColumnLeft, 330, kHalf, 58), theme::accentOf(theme::StakeKind::Single));
+    winText_ = theme::readout(&root, p + QStringLiteral("total_win_txt"), QStringLiteral("WIN"),
+                              QRectF(kColumnLeft + kHalf + 10, 330, kHalf, 58), theme::kEmerald);
+    winText_->setColor(theme::kGold);
+    const QColor blue(0x1f, 0x7d, 0xa8);
+    doubleBtn_ = theme::stakeControl(&root, p + QStringLiteral("doubleup_btn"), QStringLiteral("DOUBLE UP"),
+                                     QRectF(kColumnLeft, 400, kHalf, 46), blue);
+    clearBtn_ = theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"),
+                                    QRectF(kColumnLeft + kHalf + 10, 400, kHalf, 46), QColor(0x5a, 0x3f, 0x9e));
+    previousBtn_ = theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"),
+                                       QRectF(kColumnLeft, 454, kHalf, 46), blue);
+    infoBtn_ = theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"),
+                                   QRectF(kColumnLeft + kHalf + 10, 454, kHalf, 46), QColor(0x2c, 0x4f, 0x8c));
+    buyBtn_ = theme::stakeControl(&root, p + QStringLiteral("bet_btn"), QStringLiteral("BET"),
+                                  QRectF(kColumnLeft, 508, kColumnWidth, 52), theme::kEmerald);
+    takeBtn_ = theme::stakeControl(&root, p + QStringLiteral("take_btn"), QStringLiteral("TAKE"),
+                                   QRectF(kColumnLeft, 568, kColumnWidth, 52), theme::kGoldDark);
+    balanceText_ = scene::findAs<scene::TextField>(&root, p + QStringLiteral("balance_txt"));
+
+    winPopup_ = new scene::Element(&root, p.chopped(1) + QStringLiteral("win_popup"), QSizeF(340, 150));
+    winPopup_->setPos(kCellsLeft + 42, 250);
+    winPopup_->setPainter(theme::cardPainter(18, theme::kDeep));
+    winPopup_->setZValue(900);
+    theme::label(winPopup_, {}, QRectF(16, 14, 308, 32), QStringLiteral("YOU WIN"), 22, theme::kIvory, true,
+                 Qt::AlignCenter);
+    winPopupText_ = theme::label(winPopup_, QStringLiteral("win_txt"), QRectF(16, 52, 308, 70), QString(), 54,
+                                 theme::kGold, true, Qt::AlignCenter);
+    winPopup_->setVisible(false);
+}
+
+void SignBoard::resetStartValues()
+{
+    resetSharedValues();
+    coinValue = kCoinValues[0];
+    totalWin = 0;
+}
+
+void SignBoard::setup()
+{
+    cellHold_.make(client_.clock(), kHoldMs);
+    held_ = nullptr;
+    coinValue = kCoinValues[0];
+    totalBet = 0;
+    totalWin = 0;
+    alreadyPlacedBet = false;
+    takeActive = false;
+    open_ = false;
+    winPopup_->setVisible(false);
+    showControls(false);
+    hideTake();
+    infoText_->setText(QString());
+    totalText_->setText(QString());
+    winText_->setText(QString());
+}
+
+void SignBoard::initialise()
+{
+    if (balanceText_)
+        balanceText_->setText(ui::balanceText(balance()));
+    for (ui::BetCell *c : cells_) {
+        c->maxvalue = kCap;
+        c->value = 0;
+        c->rebetvalue = 0;
+        c->drawEmpty();
+        c->value_txt->setText(QString());
+    }
+    previousTotal = 0;
+    for (scene::Element *c : coins_)
+        c->setLook(1);
+    coin(kCoinValues[0]).setLook(2);
+}
+
+void SignBoard::showControls(bool shown)
+{
+    for (scene::Element *b : {doubleBtn_, clearBtn_, previousBtn_, buyBtn_}) {
+        b->setVisible(shown);
+        if (!shown)
+            b->off(scene::Event::Press), b->off(scene::Event::Click);
+    }
+}
+
+void SignBoard::open()
+{
+    open_ = true;
+    for (ui::BetCell *c : cells_) {
+        c->drawStaked();
+        c->value_txt->setText(c->value > 0 ? ui::plainNumber(c->value) : QString());
+        c->on(scene::Event::Press, [this, c] { pressCell(*c); });
+        c->on(scene::Event::RightPress, [this, c] { removeStake(*c); });
+    }
+    for (std::size_t i = 0; i < coins_.size(); ++i) {
+        const int worth = coinValues_[i];
+        coins_[i]->on(scene::Event::Press, [this, worth] { selectCoin(worth); });
+    }
+    showControls(true);
+    previousBtn_->setVisible(previousTotal > 0 && previousTotal <= balance());
+    doubleBtn_->on(scene::Event::Press, [this] { doubleUp(); });
+    clearBtn_->on(scene::Event::Press, [this] { clearAll(); });
+    previousBtn_->on(scene::Event::Click, [this] { repeat(); });
+    buyBtn_->on(scene::Event::Press, [this] {
+        if (hooks.purchaseTicket)
+            hooks.purchaseTicket();
+    });
+    if (hooks.boardOpened)
+        hooks.boardOpened();
+}
+
+void SignBoard::close()
+{
+    open_ = false;
+    previousBtn_->setVisible(false);
+    winPopup_->setVisible(false);
+    totalWin = 0;
+    for (ui::BetCell *c : cells_) {
+        c->off(scene::Event::Press);
+        c->off(scene::Event::RightPress);
+    }
+    for (scene::Element *c : coins_)
+        c->off(scene::Event::Press);
+    showControls(false);
+    stopHold();
+}
+
+void SignBoard::writeTexts()
+{
+    totalText_->setText(ui::plainNumber(totalBet));
+    if (balanceText_)
+        balanceText_->setText(ui::balanceText(balance()));
+}
+
+void SignBoard::resetValues()
+{
+    for (ui::BetCell *c : cells_) {
+        c->value = 0;
+        c->drawStaked();
+        c->value_txt->setText(QString());
+    }
+    totalBet = 0;
+    totalText_->setText(QString());
+    totalWin = 0;
+    winText_->setText(QString());
+    if (balanceText_)
+        balanceText_->setText(ui::balanceText(balance()));
+}
+
+void SignBoard::displayValue(ui::BetCell &cell)
+{
+    if (cell.value <= 0)
+        return;
+    cell.drawStaked();
+}
+
+void SignBoard::restore(double total, const QList<double> &stakes)
+{
+    totalBet = total;
+    for (int i = 0; i < kPositions; ++i) {
+        cells_[i]->value = i < stakes.size() ? stakes[i] : 0;
+        displayValue(*cells_[i]);
+    }
+    writeTexts();
+}
+
+void SignBoard::selectCoin(int worth)
+{
+    for (scene::Element *c : coins_)
+        c->setLook(1);
+    coinValue = worth;
+    coin(worth).setLook(2);
+}
+
+bool SignBoard::placeCoin(ui::BetCell &cell)
+{
+    if (!cell.accepts(coinValue, balance()))
+        return false;
+    cell.value += coinValue;
+    cell.drawStaked();
+    client_.sounds().bet_snd.play();
+    totalBet = ui::cents(totalBet + coinValue);
+    balance() = ui::cents(balance() - coinValue);
+    writeTexts();
+    infoText_->setText(QString());
+    return true;
+}
+
+void SignBoard::pressCell(ui::BetCell &cell)
+{
+    if (held_ && held_ != &cell) {
+        held_->off(scene::Event::Release);
+        held_->off(scene::Event::Leave);
+    }
+    held_ = &cell;
+    placeCoin(cell);
+    cellHold_.restart(&cell, [this] {
+        if (held_)
+            placeCoin(*held_);
+    });
+    cell.on(scene::Event::Release, [this] { stopHold(); });
+    cell.on(scene::Event::Leave, [this] { stopHold(); });
+}
+
+void SignBoard::stopHold()
+{
+    cellHold_.stop();
+    if (held_) {
+        held_->off(scene::Event::Release);
+        held_->off(scene::Event::Leave);
+    }
+    held_ = nullptr;
+}
+
+void SignBoard::removeStake(ui::BetCell &cell)
+{
+    if (cell.look() != 2 || cell.value <= 0)
+        return;
+    balance() = ui::cents(balance() + cell.value);
+    totalBet = ui::cents(totalBet - cell.value);
+    cell.value = 0;
+    cell.drawStaked();
+    cell.value_txt->setText(QString());
+    writeTexts();
+}
+
+void SignBoard::clearAll()
+{
+    balance() = ui::cents(balance() + totalBet);
+    totalBet = 0;
+    writeTexts();
+    for (ui::BetCell *c : cells_) {
+        c->value = 0;
+        c->drawStaked();
+        c->value_txt->setText(QString());
+    }
+}
+
+void SignBoard::repeat()
+{
+    if (!(previousTotal > 0 && previousTotal <= balance()) || secondsLeft() < kOpenAbove || totalBet != 0)
+        return;
+    totalBet = previousTotal;
+    balance() = ui::cents(balance() - totalBet);
+    for (ui::BetCell *c : cells_) {
+        c->value = c->rebetvalue;
+        displayValue(*c);
+    }
+    writeTexts();
+    previousBtn_->setVisible(false);
+}
+
+void SignBoard::doubleUp()
+{
+    if (!(balance() > 2 * totalBet && totalBet > 0))
+        return;
+    for (ui::BetCell *c : cells_) {
+        if (c->value <= 0 || c->value > kDoubleUpTo)
+            continue;
+        balance() = ui::cents(balance() - c->value);
+        totalBet = ui::cents(totalBet + c->value);
+        c->value *= 2;
+        c->drawStaked();
+    }
+    writeTexts();
+}
+
+void SignBoard::showWin(double amount)
+{
+    winPopupText_->setText(ui::plainNumber(amount));
+    winPopup_->setVisible(true);
+}
+
+void SignBoard::hideWin()
+{
+    winPopup_->setVisible(false);
+    winPopupText_->setText(QString());
+}
+
+void SignBoard::showTake()
+{
+    takeBtn_->setVisible(true);
+    takeBtn_->setLook(1);
+    takeBtn_->on(scene::Event::Press, [this] { takePressed(); });
+}
+
+void SignBoard::hideTake()
+{
+    takeBtn_->setVisible(false);
+    takeBtn_->off(scene::Event::Press);
+}
+
+void SignBoard::showWinning(int position)
+{
+    cells_[position]->drawWinning();
+    cells_[position]->value_txt->setText(cells_[position]->value > 0 ? ui::plainNumber(cells_[position]->value)
+                                                                      : QString());
+}
+
+QString SignBoard::betValues() const
+{
+    QStringList parts;
+    for (const ui::BetCell *c : cells_)
+        parts << net::formatMoney(c->value);
+    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+} // namespace twelve

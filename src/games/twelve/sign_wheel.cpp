@@ -1,0 +1,492 @@
+// The draw period, the spin, the result and the take of the sign wheel games.
+#include "games/twelve/sign_wheel.h"
+
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "draw/draw_calls.h"
+#include "net/reply_values.h"
+#include "scene/element.h"
+#include "ui/info_window.h"
+
+#include <QEasingCurve>
+
+#include <limits>
+
+namespace twelve {
+
+namespace {
+
+constexpr int kAnyInt = std::numeric_limits<int>::min();
+
+} // namespace
+
+double landingTarget(double angle)
+{
+    return angle >= 0 ? 1080 + angle : 1440 + angle;
+}
+
+SignWheelGame::SignWheelGame(GameContext &client, const SignVariant &variant)
+    : TwelveGame(client, variant.table), board(client, variant.board), variant_(variant),
+      drawRequest_(client, identity())
+{
+    drawClock_.setHandlers([this] { tick(); }, [this] { periodEnd(); });
+    board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
+    board.hooks.purchaseTicket = [this] { purchaseTicket(); };
+    board.hooks.takeWin = [this] { takeWin(); };
+    board.hooks.boardOpened = [this] {
+        if (info_)
+            info_->boardOpened();
+    };
+    configureDraw();
+}
+
+SignWheelGame::~SignWheelGame()
+{
+    unhookStep();
+    client_.clock().cancel(restart_);
+}
+
+bool SignWheelGame::showing() const
+{
+    return client_.showing(screen());
+}
+
+void SignWheelGame::configureDraw()
+{
+    draw::DrawParams params;
+    params.period = kPeriod;
+    params.lockSecond = kLockSecond;
+    params.leastSentAtLock = kLeastAtLock;
+    params.openAbove = kLockSecond;
+    params.freezeWhileWaiting = true;
+    params.displayWhileWaiting = true;
+    params.colours = {{11, QColor(0xff0000)}, {26, QColor(0xffff00)}, {std::numeric_limits<int>::max(), QColor(0x33ff00)}};
+
+    draw::DrawHooks hooks;
+    hooks.display = [this](int, std::optional<QColor> colour) {
+        showCountdown();
+        if (colour && screen_.countdown)
+            screen_.countdown->setColor(*colour);
+    };
+    hooks.lastSecond = [this](int s) {
+        if (s > 0 && board.totalBet == 0) {
+            client_.sounds().fortune_timer_snd.play();
+            board.infoText().setText(QStringLiteral("No more bets."));
+        }
+    };
+    hooks.lock = [this] { lock(); };
+    hooks.drawMilestone = [this] { requestDraw(); };
+    wireRound(hooks);
+    hooks.pendingTake = [this] { return board.takeActive; };
+    hooks.close = [this] { closeGame(); };
+
+    draw::DrawRequest::Hooks request;
+    request.result = [this](net::ApiReply &reply) { return readResult(reply); };
+    request.otherStatus = [this](net::ApiReply &reply) {
+        if (reply.value(QStringLiteral("status")).toString() == QLatin1String("blocked"))
+            logout();
+        else
+            closeGame();
+    };
+    request.close = hooks.close;
+    drawClock_.configure(client_, identity(), params, std::move(hooks), rotationWait);
+    drawRequest_.configure(params, std::move(request));
+}
+
+void SignWheelGame::resetStartValues()
+{
+    TwelveGame::resetStartValues();
+    board.resetStartValues();
+    round.reset();
+    rotationWait = false;
+    betInFlight = false;
+}
+
+void SignWheelGame::setup()
+{
+    ++visit_;
+    TwelveGame::setup();
+    screen_.countdown->setColor(QColor(0x33ff00));
+    board.setup();
+    moves = SpinPhase::SpeedUp;
+    speed = 2;
+    maxSpeed = 10;
+    gotSpin = false;
+    betInFlight = false;
+    drawRequest_.reset();
+    rotationWait = false;
+    round.reset();
+    for (scene::Element *c : winCoins)
+        c->setVisible(false);
+    board.initialise();
+    winAnim->setLook(1);
+    winIcon->setLook(1);
+    winGlow->setLook(1);
+    winAnim->setVisible(false);
+    bonusAnim->setLook(1);
+    bonusAnim->setVisible(false);
+    bonusWindow->setLook(1);
+    bonusWindow->setVisible(false);
+    entry();
+    info_->setup();
+}
+
+void SignWheelGame::entry()
+{
+    buildHistory();
+    setWheelAt(winPosition);
+    games::GameScreen::set(screen_.drawTime, table().drawTimePrefix + nextDrawTime);
+    const int left = drawClock_.time_remaining;
+    if (totalLastBet == 0) {
+        openOrAskDraw();
+        return;
+    }
+    board.alreadyPlacedBet = true;
+    board.restore(totalLastBet, allBets);
+    if (take != 0) {
+        board.takeActive = true;
+        board.totalWin = take;
+        board.winText().setText(ui::plainNumber(take));
+        board.showTake();
+    } else if (left <= games::StakeBoard::kDrawAtEntry) {
+        requestDraw();
+    }
+}
+
+void SignWheelGame::openBoard()
+{
+    board.infoText().setText(QStringLiteral("Place your bets."));
+    board.open();
+    client_.sounds().place_your_bets.play();
+}
+
+void SignWheelGame::tick()
+{
+    drawClock_.tick();
+}
+
+void SignWheelGame::lock()
+{
+    if (!betInFlight && board.totalBet >= kLeastAtLock)
+        purchaseTicket();
+    board.close();
+    client_.sounds().no_more_bets.play();
+}
+
+void SignWheelGame::periodEnd()
+{
+    // Off the screen the period end only renews the clock.
+    if (showing() && !board.takeActive) {
+        if (!round.resultIn()) {
+            rotationWait = true;
+            // A draw milestone that was skipped leaves no chain to bring the result.
+            if (!drawRequest_.inFlight && !drawRequest_.waiting())
+                requestDraw();
+        }
+        startSpin();
+    }
+    drawClock_.nextPeriod();
+}
+
+void SignWheelGame::purchaseTicket()
+{
+    if (betInFlight || board.totalBet < 1 || board.takeActive || board.alreadyPlacedBet)
+        return;
+    board.alreadyPlacedBet = true;
+    board.infoText().setText(QString());
+    board.close();
+    net::Fields fields{{QStringLiteral("bet_values"), board.betValues()},
+                       {QStringLiteral("current_balance"), net::formatMoney(client_.session.game_balance)},
+                       {QStringLiteral("total_bet"), net::formatMoney(board.totalBet)}};
+    draw::BetHooks hooks;
+    hooks.accepted = [this](net::ApiReply &reply) {
+        const QString id = net::ticketId(reply, QStringLiteral("unique_id"));
+        if (!reply.ok())
+            return false;
+        board.infoText().setText(QStringLiteral("Your Bet has been Accepted and id is : ") + id);
+        client_.sounds().ticket1.play();
+        return true;
+    };
+    hooks.expired = [this] { client_.show(ScreenId::Login); };
+    hooks.otherStatus = [this] { logout(); };
+    hooks.close = [this] { closeGame(); };
+    draw::postBet(client_, identity(), fields, betInFlight, std::move(hooks));
+}
+
+void SignWheelGame::requestDraw()
+{
+    drawRequest_.renew();
+}
+
+bool SignWheelGame::readResult(net::ApiReply &reply)
+{
+    const double credit = net::amount(reply, QStringLiteral("credit"));
+    const int sign = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 11);
+    const qint64 play = net::drawNumber(reply, QStringLiteral("game_play"));
+    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
+    const int bonusOf = net::wholeIn(reply, QStringLiteral("bonus"), 1, net::kAnyWhole);
+    const double won = net::amount(reply, QStringLiteral("won"));
+    const QList<int> h = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
+    const QStringList ht = net::texts(reply, QStringLiteral("history_time"), true);
+    const QList<int> hb = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
+    if (!reply.ok())
+        return false;
+    round.resultArrived();
+    client_.session.game_balance = ui::cents(credit);
+    winPosition = sign;
+    gameCount = play;
+    nextDrawTime = next;
+    bonus = bonusOf;
+    totalWinOfDraw = ui::cents(won);
+    gotSpin = true;
+    rotationWait = false;
+    history = h;
+    historyTime = ht;
+    historyBonus = hb;
+    return true;
+}
+
+void SignWheelGame::setWheelAt(int position)
+{
+    wheel->setAngle(variant_.angles[std::clamp(position, 0, 11)]);
+}
+
+void SignWheelGame::startSpin()
+{
+    games::GameScreen::set(screen_.drawTime, QString());
+    winAnim->setLook(1);
+    winIcon->setLook(1);
+    winGlow->setLook(1);
+    winAnim->setVisible(false);
+    bonusAnim->setLook(2);
+    bonusAnim->setVisible(true);
+    bonusWindow->setLook(1);
+    bonusWindow->setVisible(false);
+    client_.sounds().stopAll();
+    client_.sounds().joker_drum6.play();
+    round.startSpin();
+    if (!step_)
+        step_ = client_.clock().addStep([this] { spinStep(); });
+}
+
+void SignWheelGame::spinStep()
+{
+    if (moves == SpinPhase::FullSpeed && gotSpin) {
+        unhookStep();
+        moves = SpinPhase::Landing;
+        // What the wheel shows is fixed here: a reply during the landing cannot change it.
+        landingSign = winPosition;
+        landingBonus = bonus;
+        landingWin = totalWinOfDraw;
+        round.forget();
+        gotSpin = false;
+        const double from = wheel->angle();
+        client_.clock().tween(wheel, kLandingMs, from, landingTarget(variant_.angles[landingSign]),
+                              QEasingCurve::OutCubic, [this](double a) { wheel->setAngle(a); },
+                              [this] { landed(); });
+        return;
+    }
+    wheel->setAngle(wheel->angle() + speed);
+    if (moves == SpinPhase::SpeedUp) {
+        speed += 0.5;
+        if (speed >= maxSpeed) {
+            moves = SpinPhase::FullSpeed;
+            gotSpin = round.resultIn();
+        }
+    }
+}
+
+void SignWheelGame::landed()
+{
+    if (!showing())
+        return;
+    unhookStep();
+    client_.clock().stopTweensOf(wheel);
+    client_.sounds().stopAll();
+    client_.sounds().for_wheel_end_snd.play();
+    showResult();
+}
+
+void SignWheelGame::showResult()
+{
+    if (!showing())
+        return;
+    bonusAnim->setVisible(false);
+    bonusAnim->setLook(1);
+    bonusWindow->setScale(0.2);
+    bonusWindow->setLook(landingBonus >= 1 && landingBonus <= kBonusLooks ? landingBonus : 1);
+    bonusWindow->setVisible(true);
+    client_.clock().tween(bonusWindow, kBonusGrowMs, 0.2, 1, QEasingCurve::OutCubic,
+                          [this](double s) { bonusWindow->setScale(s); });
+    winIcon->setLook(landingSign + 1);
+    winGlow->setLook(2);
+    winAnim->setLook(2);
+    winAnim->setVisible(true);
+    board.showWinning(landingSign);
+    board.totalWin = landingWin;
+    board.winText().setText(ui::plainNumber(landingWin));
+    board.takeActive = false;
+    board.alreadyPlacedBet = false;
+    board.setRebet();
+    if (landingWin > 0) {
+        board.showWin(landingWin);
+        board.takeActive = true;
+        board.showTake();
+    } else {
+        client_.clock().cancel(restart_);
+        const int visit = visit_;
+        restart_ = client_.clock().callLater(kRestartMs, [this, visit] {
+            restart_ = 0;
+            if (visit == visit_)
+                restart();
+        });
+    }
+    if (landingBonus > 1) {
+        for (scene::Element *c : winCoins) {
+            c->setLook(1);
+            c->setVisible(true);
+        }
+    }
+    moves = SpinPhase::SpeedUp;
+    speed = 1;
+    gotSpin = false;
+    maxSpeed = 3;
+    rotationWait = false;
+    round.spinStopped();
+}
+
+bool SignWheelGame::restartPending() const
+{
+    return restart_ != 0 && client_.clock().isPending(restart_);
+}
+
+void SignWheelGame::restart()
+{
+    client_.clock().cancel(restart_);
+    restart_ = 0;
+    if (!showing())
+        return;
+    ++gameCount;
+    games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount));
+    games::GameScreen::set(screen_.drawTime, table().drawTimePrefix + nextDrawTime);
+    buildHistory();
+    board.resetValues();
+    if (drawClock_.time_remaining > kLockSecond)
+        openBoard();
+}
+
+void SignWheelGame::takeWin()
+{
+    board.hideTake();
+    draw::TakeHooks hooks;
+    hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
+    hooks.refused = [this](const QString &) { closeGame(); };
+    hooks.otherStatus = [this] { closeGame(); };
+    hooks.close = [this] { closeGame(); };
+    draw::postTake(client_, identity(), std::move(hooks));
+}
+
+bool SignWheelGame::taken(net::ApiReply &reply)
+{
+    const double credit = net::amount(reply, QStringLiteral("credit"));
+    const int sign = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
+    const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
+    const QList<int> h = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
+    const QStringList ht = net::texts(reply, QStringLiteral("history_time"), true);
+    const QList<int> hb = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
+    if (!reply.ok())
+        return false;
+    board.infoText().setText(QStringLiteral("Win Added Successfully"));
+    client_.session.game_balance = ui::cents(credit);
+    board.resetValues();
+    board.takeActive = false;
+    board.alreadyPlacedBet = false;
+    board.hideWin();
+    // A result kept through the take is stale: the next period end must not spin it.
+    round.forget();
+    gotSpin = false;
+    winPosition = sign;
+    history = h;
+    historyTime = ht;
+    historyBonus = hb;
+    nextDrawTime = next;
+    buildHistory();
+    setWheelAt(winPosition);
+    games::GameScreen::set(screen_.drawTime, table().drawTimePrefix + nextDrawTime);
+    games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount + 1));
+    openOrAskDraw();
+    return true;
+}
+
+void SignWheelGame::openOrAskDraw()
+{
+    if (drawClock_.time_remaining > kLockSecond) {
+        openBoard();
+        return;
+    }
+    board.close();
+    if (drawClock_.time_remaining <= games::StakeBoard::kDrawAtEntry)
+        requestDraw();
+}
+
+void SignWheelGame::buildHistory()
+{
+    for (int i = 0; i < kHistoryIcons; ++i) {
+        scene::Element *icon = historyIcons[i];
+        const bool known = i < history.size() && history[i] >= 0 && history[i] <= 11;
+        icon->setVisible(known);
+        if (!known)
+            continue;
+        icon->setLook(history[i] + 1);
+        const QString time = i < historyTime.size() ? historyTime[i] : QString();
+        const int b = i < historyBonus.size() ? historyBonus[i] : 1;
+        scene::findAs<scene::TextField>(icon, QStringLiteral("his_time"))->setText(time);
+        scene::findAs<scene::TextField>(icon, QStringLiteral("bns"))
+            ->setText(b == 1 ? QStringLiteral("N") : QString::number(b) + QLatin1Char('X'));
+    }
+}
+
+void SignWheelGame::unhookStep()
+{
+    if (step_)
+        client_.clock().removeStep(step_);
+    step_ = 0;
+}
+
+void SignWheelGame::stopAll()
+{
+    info_->removeCalendars();
+    for (scene::Element *icon : historyIcons)
+        icon->setVisible(false);
+    client_.clock().stopTweensOf(wheel);
+    client_.clock().stopTweensOf(bonusWindow);
+    client_.clock().cancel(restart_);
+    restart_ = 0;
+    for (scene::Element *c : winCoins)
+        c->setLook(1);
+    unhookStep();
+    drawRequest_.stopWait();
+    drawClock_.stop();
+    board.close();
+    board.hideTake();
+    round.reset();
+    client_.sounds().stopAll();
+}
+
+void SignWheelGame::leave()
+{
+    stopAll();
+    TwelveGame::leave();
+}
+
+void SignWheelGame::closeGame()
+{
+    client_.show(ScreenId::Lobby);
+}
+
+void SignWheelGame::logout()
+{
+    client_.show(ScreenId::Login);
+}
+
+} // namespace twelve

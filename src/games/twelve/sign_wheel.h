@@ -1,0 +1,131 @@
+#pragma once
+
+#include "draw/draw_request.h"
+#include "games/twelve/sign_board.h"
+#include "games/twelve/twelve_game.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class InfoWindow;
+struct InfoProfile;
+
+namespace twelve {
+
+// What sets one sign wheel game apart: its frame table, its board's names, the angles of its
+// twelve positions, the glyphs its wheel and icons show and its information window.
+struct SignVariant {
+    const TwelveTable &table;
+    SignBoardNames board;
+    std::array<double, 12> angles; // zd_spinObj: the wheel's angle with position i under the pointer
+    std::array<QString, 12> glyphs;
+    const InfoProfile &(*info)();
+};
+
+// The spin's phase: speeding up, turning at full speed, landing (zd_moves 0, 1, 2).
+enum class SpinPhase { SpeedUp, FullSpeed, Landing };
+
+// The landing target of zd_getRotationChange: 1080 + a for a >= 0, 1440 + a below, so that a tween
+// from any reduced angle turns forward by 2.5 to 4.5 turns and rests at a.
+double landingTarget(double angle);
+
+// The draw period, the spin and the take of the sign wheel games (the zodiac game): the board of
+// twelve positions on the shared draw clock, the draw request with its "wait" polling, a wheel
+// that speeds up at the period end and turns until the draw is in, then eases onto the drawn
+// position, the result with its win pop-up and bonus, the restart and the take.
+class SignWheelGame : public TwelveGame {
+public:
+    static constexpr int kLockSecond = 10;
+    static constexpr double kLeastAtLock = 5;
+    static constexpr int kLandingMs = 4000;
+    static constexpr int kBonusGrowMs = 500;
+    static constexpr int kRestartMs = 3000;
+    static constexpr int kBonusLooks = 5;
+    static constexpr int kHistoryIcons = 10;
+
+    ~SignWheelGame() override;
+
+    void build(scene::Element &root) override;
+    void resetStartValues() override;
+    void setup() override;
+    void leave() override;
+
+    // The board's steps the draw period calls.
+    void purchaseTicket(); // zd_PurchaseTicket_fn
+    void requestDraw();    // access_zd_win_value with a fresh chain
+    void takeWin();        // zd_take_fn
+    void logout();         // logout_zd
+    void closeGame();      // closeFrom_zd
+
+    // The draw clock's tick and period end (zd_timer_fn, zd_timercomplete_fn).
+    void tick();
+    void periodEnd();
+
+    // The spin (zd_wheel_StartSpin, zd_fnOnSpin, zd_rotation_OnComplete, zd_Show_Final_Result).
+    void startSpin();
+    void spinStep();
+    void landed();
+    void showResult();
+    void restart(); // zd_restart_game
+
+    SignBoard board;
+    draw::DrawRequest &drawRequest() { return drawRequest_; }
+    InfoWindow &infoWindow() { return *info_; }
+    const SignVariant &variant() const { return variant_; }
+
+    // The spin's state.
+    SpinPhase moves = SpinPhase::SpeedUp; // zd_moves
+    double speed = 2;                     // zd_speed
+    double maxSpeed = 10;                 // zd_max
+    bool gotSpin = false;                 // zd_gotSpin
+    bool rotationWait = false;            // zd_rotation_wait
+    bool betInFlight = false;             // zd_buy_send
+    double totalWinOfDraw = 0;            // zd_totalwin as the draw reply gives it
+
+    // The result the landing shows, taken when it starts.
+    int landingSign = 0;
+    int landingBonus = 1;
+    double landingWin = 0;
+
+    scene::Element *wheel = nullptr;       // zd_Wheel
+    scene::Element *bonusAnim = nullptr;   // zd_Bonus_Anim
+    scene::Element *bonusWindow = nullptr; // zd_bonus_window
+    scene::Element *winAnim = nullptr;     // zd_win_anim
+    scene::Element *winIcon = nullptr;     // its icon
+    scene::Element *winGlow = nullptr;     // its glow
+    std::array<scene::Element *, 4> winCoins{}; // zd_wincoin1 .. zd_wincoin4
+    std::array<scene::Element *, kHistoryIcons> historyIcons{}; // zd_history_icons in history_list
+    bool stepHooked() const { return step_ != 0; }
+    bool restartPending() const;
+
+protected:
+    SignWheelGame(GameContext &client, const SignVariant &variant);
+
+private:
+    void configureDraw();
+    void entry();
+    void lock();
+    bool readResult(net::ApiReply &reply);
+    bool taken(net::ApiReply &reply);
+    void openBoard();
+    // The board opens with more than 10 seconds left; else it stays closed and with 5 or fewer
+    // the draw is asked for.
+    void openOrAskDraw();
+    void buildHistory();
+    void setWheelAt(int position);
+    void unhookStep();
+    void stopAll();
+    bool showing() const;
+
+    const SignVariant &variant_;
+    draw::DrawRequest drawRequest_;
+    std::unique_ptr<InfoWindow> info_;
+    platform::CallId step_ = 0;
+    platform::CallId restart_ = 0;
+    int visit_ = 0;
+};
+
+} // namespace twelve

@@ -1,0 +1,137 @@
+// The elements of a sign wheel screen: the wheel, the bonus pieces, the win animation, the coins
+// of a bonus win and the history row.
+#include "games/twelve/sign_wheel.h"
+
+#include "context/game_context.h"
+#include "scene/element.h"
+#include "ui/board_painters.h"
+#include "ui/info_window.h"
+#include "ui/theme.h"
+#include "ui/wheel_painters.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace twelve {
+
+namespace {
+
+constexpr QPointF kWheelCentre{280, 340};
+constexpr qreal kWheelRadius = 210;
+constexpr std::array<qreal, 2> kRingEdges{0.8, 0.34};
+constexpr QSizeF kIconSize{56, 76};
+constexpr qreal kIconPitch = 60;
+
+// A sign badge: look 1 blank, look i + 1 the glyph of position i on a violet disc.
+scene::Element::Painter signPainter(std::array<QString, 12> glyphs, bool captioned)
+{
+    return [glyphs, captioned](QPainter &p, const QRectF &r, int look) {
+        if (look < 2 || look > 13)
+            return;
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal d = std::min(r.width(), captioned ? r.height() * 0.62 : r.height()) - 4;
+        const QRectF disc(r.center().x() - d / 2, r.top() + 2, d, d);
+        QRadialGradient g(disc.center() - QPointF(0, d * 0.2), d * 0.7);
+        g.setColorAt(0, QColor(0x8e, 0x6a, 0xe8));
+        g.setColorAt(1, QColor(0x3a, 0x1f, 0x78));
+        p.setBrush(g);
+        p.setPen(QPen(theme::kGold, 2));
+        p.drawEllipse(disc);
+        p.setFont(theme::font(int(d * 0.55), true));
+        p.setPen(theme::kIvory);
+        p.drawText(disc, Qt::AlignCenter, glyphs[look - 2]);
+    };
+}
+
+// The bonus window: look n shows the multiplier n in a gold rosette ("1X" for none).
+scene::Element::Painter bonusPainter()
+{
+    return [](QPainter &p, const QRectF &r, int look) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF c = r.adjusted(4, 4, -4, -4);
+        QRadialGradient g(c.center(), c.width() / 2);
+        g.setColorAt(0, look > 1 ? theme::kGold : theme::kDeep.lighter(150));
+        g.setColorAt(1, look > 1 ? theme::kGoldDark : theme::kNight);
+        p.setBrush(g);
+        p.setPen(QPen(theme::kIvory, 3));
+        p.drawEllipse(c);
+        p.setFont(theme::font(int(c.height() * 0.36), true));
+        p.setPen(look > 1 ? theme::kNight : theme::kIvory);
+        p.drawText(c, Qt::AlignCenter, QString::number(look) + QLatin1Char('X'));
+    };
+}
+
+// A ring of light around the wheel: look 2 lit (while the wheel spins), look 1 dark.
+scene::Element::Painter haloPainter()
+{
+    return [](QPainter &p, const QRectF &r, int look) {
+        if (look < 2)
+            return;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(theme::withAlpha(theme::kGold, 150), 10));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(8, 8, -8, -8));
+    };
+}
+
+} // namespace
+
+void SignWheelGame::build(scene::Element &root)
+{
+    TwelveGame::build(root);
+    const QString &p = variant_.board.prefix;
+
+    const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, kRingEdges);
+    theme::WheelFace face;
+    for (int i = 0; i < 12; ++i) {
+        const double at = std::fmod(360 - variant_.angles[i] + 720, 360);
+        face.sectors.push_back({i, variant_.glyphs[i], at, i % 2 ? theme::kDeep : QColor(0x5a, 0x36, 0xb0)});
+    }
+    std::sort(face.sectors.begin(), face.sectors.end(),
+              [](const theme::WheelSector &a, const theme::WheelSector &b) { return a.angle < b.angle; });
+    bonusAnim = theme::add(root, p + QStringLiteral("Bonus_Anim"), stack.frame.adjusted(-14, -14, 14, 14),
+                           haloPainter(), 2);
+    theme::add(root, p + QStringLiteral("wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
+    wheel = theme::add(root, p + QStringLiteral("Wheel"), stack.rings[0],
+                       theme::wheelRingPainter(face, stack.innerFractions[0]));
+    theme::add(root, p + QStringLiteral("wheel_hub"), stack.hub, theme::centrePiecePainter(QStringLiteral("X")));
+    theme::add(root, p + QStringLiteral("wheel_pointer"), stack.pointer, theme::wheelPointerPainter());
+
+    const QSizeF bonusSize(120, 120);
+    bonusWindow = theme::add(root, p + QStringLiteral("bonus_window"),
+                             QRectF(kWheelCentre - QPointF(bonusSize.width() / 2, bonusSize.height() / 2), bonusSize),
+                             bonusPainter(), kBonusLooks);
+    bonusWindow->setTransformOriginPoint(bonusSize.width() / 2, bonusSize.height() / 2);
+    bonusWindow->setZValue(50);
+
+    winAnim = theme::add(root, p + QStringLiteral("win_anim"), QRectF(560, 520, 120, 120),
+                         theme::cardPainter(12, theme::kDeep), 2);
+    winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(0, 0, 120, 120), haloPainter(), 2);
+    winIcon = theme::add(*winAnim, QStringLiteral("icon"), QRectF(20, 20, 80, 80), signPainter(variant_.glyphs, false), 13);
+    for (int k = 0; k < 4; ++k) {
+        winCoins[k] = theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1), QRectF(700 + k * 70, 560, 62, 66),
+                                 theme::coinPainter(1000), 2);
+        winCoins[k]->setVisible(false);
+    }
+
+    auto *panel = theme::add(root, p + QStringLiteral("hist_pannel"), QRectF(24, 650, 640, 100), theme::panelPainter());
+    auto *list = new scene::Element(panel, QStringLiteral("history_list"), QSizeF(kIconPitch * kHistoryIcons, 90));
+    list->setPos(10, 10);
+    for (int i = 0; i < kHistoryIcons; ++i) {
+        auto *icon = theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i),
+                                QRectF(i * kIconPitch, 0, kIconSize.width(), kIconSize.height()),
+                                signPainter(variant_.glyphs, true), 13);
+        theme::label(icon, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
+                     theme::kIvory, false, Qt::AlignCenter);
+        theme::label(icon, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11, theme::kGold,
+                     true, Qt::AlignCenter);
+        icon->setVisible(false);
+        historyIcons[i] = icon;
+    }
+
+    board.build(root);
+    info_ = std::make_unique<InfoWindow>(client_, identity(), variant_.info(), root);
+    info_->setInfoButton(&board.infoButton());
+}
+
+} // namespace twelve
