@@ -58,7 +58,7 @@ void Stakes::chooseCoin(double worth)
 {
     if (!open_)
         return;
-    emit(Effect::CoinSound);
+    report(Effect::CoinSound);
     coinValue = worth;
 }
 
@@ -70,11 +70,11 @@ bool Stakes::placeCoin(int card, double &balance)
         return false;
     c.picture = 2;
     c.value = cents(c.value + k);
-    emit(Effect::BetSound);
+    report(Effect::BetSound);
     c.coinArr.push_back(k);
     total = cents(total + k);
     balance = cents(balance - k);
-    emit(Effect::InfoCleared);
+    report(Effect::InfoCleared);
     controls.repeatOn = false;
     if (total > 0 && total <= balance) {
         controls.doubleUpOn = true;
@@ -145,7 +145,7 @@ void Stakes::rightPressCard(int card, double &balance)
     if (!c.staked() || c.value <= 0)
         return;
     if (!c.coinArr.empty()) {
-        emit(Effect::ClearSound);
+        report(Effect::ClearSound);
         giveBackLast(card, balance, true);
     }
     refreshControls(balance);
@@ -155,7 +155,7 @@ void Stakes::rightPressGroup(int group, double &balance)
 {
     if (!open_)
         return;
-    emit(Effect::ClearSound);
+    report(Effect::ClearSound);
     Cell &g = groups[group];
     if (g.staked() && g.value > 0) {
         if (g.coinArr.empty()) {
@@ -187,7 +187,7 @@ void Stakes::clear(double &balance)
 {
     if (!open_)
         return;
-    emit(Effect::ClickSound);
+    report(Effect::ClickSound);
     balance = cents(balance + total);
     total = 0;
     emptyAll();
@@ -218,7 +218,7 @@ void Stakes::doubleUp(double &balance)
 {
     if (!open_)
         return;
-    emit(Effect::ClickSound);
+    report(Effect::ClickSound);
     if (balance > 2 * total && total > 0) {
         for (Cell &c : cards) {
             if (c.value <= 0 || c.value > kDoubleUpAbove)
@@ -238,7 +238,7 @@ void Stakes::repeat(double &balance)
 {
     if (!open_)
         return;
-    emit(Effect::ClickSound);
+    report(Effect::ClickSound);
     if (previousTotal > 0 && previousTotal <= balance && seconds() >= kOpenSeconds && total == 0) {
         total = previousTotal;
         balance = cents(balance - previousTotal);

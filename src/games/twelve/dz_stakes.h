@@ -114,7 +114,7 @@ public:
     std::string betValuesText() const;
 
 private:
-    void emit(Effect e) const
+    void report(Effect e) const
     {
         if (effect)
             effect(e);
