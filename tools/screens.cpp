@@ -177,6 +177,28 @@ std::function<bool(ClientFixture &)> zirereZozozeInfo(ZzInfo shown)
     };
 }
 
+// Screen 8 with a suit group, a rank group and single cards staked.
+bool twelveCardStaked(ClientFixture &f)
+{
+    return gameScreen("card_12_btn")(f) && f.press(QStringLiteral("dz_jokerCoin_10")) && f.press(QStringLiteral("hearts"))
+        && f.press(QStringLiteral("dz_jokerCoin_5")) && f.press(QStringLiteral("kings"))
+        && f.press(QStringLiteral("dz_jokerCoin_100")) && f.press(QStringLiteral("clubs_jack"));
+}
+
+// Screen 8 entered with stakes already sent for the draw and a win not yet taken.
+bool twelveCardPendingWin(ClientFixture &f)
+{
+    devserver::Games &games = f.server.games();
+    const qint64 uid = f.server.account(ClientFixture::kUser)->uid;
+    const QString id = QStringLiteral("31");
+    QList<double> details(19, 0);
+    details[8] = 20;
+    details[16] = 5;
+    games.placeStakes(uid, id, {games.draws(id).currentDraw(), {{QStringLiteral("bet_details"), details}}, 25});
+    games.setUntakenWin(uid, id, 220);
+    return gameScreen("card_12_btn")(f);
+}
+
 // Screen 6 with groups, a single card and a code row staked, up to `until`: the board staked,
 // the spin half run, or the win with its take armed (the drawn card's group staked).
 enum class C120Moment { Staked, Spin, Win };
@@ -296,6 +318,8 @@ int main(int argc, char **argv)
         {QStringLiteral("game_zirere_zozoze_info_results"), zirereZozozeInfo(ZzInfo::Results)},
         {QStringLiteral("game_zirere_zozoze_info_rules"), zirereZozozeInfo(ZzInfo::Rules)},
         {QStringLiteral("game_zirere_zozoze_info_picker"), zirereZozozeInfo(ZzInfo::Picker)},
+        {QStringLiteral("game_twelve_card_staked"), twelveCardStaked},
+        {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
         {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
         {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
         {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},

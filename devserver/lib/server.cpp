@@ -5,6 +5,7 @@
 #include "games.h"
 #include "riruri_deveva.h"
 #include "zd_calls.h"
+#include "twelve_card.h"
 #include "zirere_zozoze.h"
 
 #include "platform/clock.h"
@@ -207,6 +208,7 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     card120_ = std::make_unique<Card120Calls>(*this);
     crash_ = std::make_unique<CrashCalls>(*this);
     zodiac_ = std::make_unique<SignWheelCalls>(*this, SignWheelCalls::kZodiacId);
+    twelveCard_ = std::make_unique<TwelveCardCalls>(*this);
 }
 
 Server::~Server()

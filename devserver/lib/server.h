@@ -101,6 +101,7 @@ class RiruriDevevaCalls;
 class Card120Calls;
 class CrashCalls;
 class SignWheelCalls;
+class TwelveCardCalls;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -132,6 +133,7 @@ public:
     // The crash game's socket, draws, bet and take.
     CrashCalls &crash() { return *crash_; }
     SignWheelCalls &zodiac() { return *zodiac_; }
+    TwelveCardCalls &twelveCard() { return *twelveCard_; }
 
     void route(const QString &endpoint, Handler handler);
     // A game's handler of a shared endpoint (bet, win, take, time): requests whose `game_id`
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<SignWheelCalls> zodiac_;
     std::unique_ptr<Card120Calls> card120_;
     std::unique_ptr<CrashCalls> crash_;
+    std::unique_ptr<TwelveCardCalls> twelveCard_;
 };
 
 // Registers login, credit and changepassword.

@@ -1,6 +1,10 @@
 #include "games/twelve/dz_game.h"
 
 #include "context/game_context.h"
+#include "context/soundbank.h"
+#include "context/time_text.h"
+#include "scene/element.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -19,7 +23,25 @@ const twelve::TwelveTable kTwelveCard{
 
 } // namespace
 
-TwelveCard::TwelveCard(GameContext &client) : TwelveGame(client, kTwelveCard) {}
+TwelveCard::TwelveCard(GameContext &client) : TwelveGame(client, kTwelveCard), drawRequest_(client, identity())
+{
+    drawClock_.setHandlers([this] { drawClock_.tick(); }, [this] { drawClock_.periodEnd(); });
+    configureDraw();
+}
+
+void TwelveCard::build(scene::Element &root)
+{
+    TwelveGame::build(root);
+    dz_board.build(root);
+    dz::BoardHooks &h = dz_board.hooks;
+    h.secondsLeft = [this] { return drawClock_.time_remaining; };
+    h.purchaseTicket = [this] { joker_Purchase_Ticket_fn(); };
+    h.takeWin = [this] { take_dz_jokerWin_fn(); };
+    msgbox_ = theme::add(root, QStringLiteral("dz_joker_msgbox"), QRectF(120, 380, 400, 70), theme::bannerPainter(QString()));
+    msg_ = theme::label(msgbox_, QStringLiteral("msg"), QRectF(20, 0, 360, 70), QString(), 22, theme::kGold, true,
+                        Qt::AlignCenter);
+    msgbox_->setVisible(false);
+}
 
 void TwelveCard::resetStartValues()
 {
@@ -35,12 +57,128 @@ void TwelveCard::resetStartValues()
     myTimer = client_.clock().makeTimer(1000, 0);
 
     TwelveGame::resetStartValues();
+    drawRequest_.reset();
+    round.reset();
     dz_joker_pos_1 = 0;
+    dz_joker_buy_send = false;
+    dz_dz_joker_rotation_wait = false;
+    dz_joker_totalwin = 0;
+    dz_board.resetStartValues();
+}
+
+void TwelveCard::setup()
+{
+    dz_board.disarmTake();
+    drawRequest_.reset();
+    TwelveGame::setup();
+    screen_.close->on(scene::Event::Press, [this] { dz_closeFrom_Joker(); });
+    dz_joker_totalwin = 0;
+    // A wait from a period that ended before the screen showed is over: the seconds are read anew.
+    dz_dz_joker_rotation_wait = false;
+    drawClock_.count();
+    round.reset();
+    dz_joker_buy_send = false;
+    if (msgHide_)
+        client_.clock().cancel(msgHide_);
+    msgbox_->setVisible(false);
+    dz_board.setup();
+    dz_board.winText().setText(QString());
+    dz_initialConditions_toStart();
+    dz_joker_initialStatusCheck();
 }
 
 void TwelveCard::leave()
 {
+    drawRequest_.stopWait();
+    dz_board.dz_removeJoker_betting();
     TwelveGame::leave();
     myTimer->stop();
     myTimer->unhook();
+}
+
+void TwelveCard::showCountdown()
+{
+    display(drawClock_.time_remaining, drawParams().colourAt(drawClock_.time_remaining));
+}
+
+void TwelveCard::display(int seconds, std::optional<QColor> colour)
+{
+    screen_.setCountdown(twoDigits(std::max(seconds, 0)));
+    if (colour && screen_.countdown)
+        screen_.countdown->setColor(*colour);
+}
+
+void TwelveCard::showMessage(const QString &text)
+{
+    msg_->setText(text);
+    msgbox_->setVisible(true);
+    if (msgHide_)
+        client_.clock().cancel(msgHide_);
+    msgHide_ = client_.clock().callLater(kMessageMs, [this] {
+        msgHide_ = 0;
+        msgbox_->setVisible(false);
+    });
+}
+
+void TwelveCard::dz_initialConditions_toStart()
+{
+    const int left = drawClock_.time_remaining;
+    if (left >= dz::kOpenSeconds && totalLastBet == 0) {
+        dz_board.infoText().setText(QStringLiteral("Place your bets."));
+        showMessage(QStringLiteral("Place your bets."));
+        dz_board.dz_addJoker_betting();
+        client_.sounds().place_your_bets.play();
+        return;
+    }
+    dz_board.dz_removeJoker_betting();
+    if (left <= drawParams().drawSecond && !(totalLastBet > 0 && take > 0))
+        drawRequest_.renew();
+}
+
+void TwelveCard::dz_joker_initialStatusCheck()
+{
+    if (!(totalLastBet > 0))
+        return;
+    dz::Board &b = dz_board;
+    b.alreadyPlacedBet = true;
+    b.dz_removeJoker_betting();
+    b.restore(totalLastBet, allBets);
+    b.winText().setText(QString());
+    if (take > 0) {
+        b.takeActive = true;
+        dz_joker_totalwin = take;
+        b.winText().setText(ui::plainNumber(take));
+        b.armTake();
+    }
+}
+
+void TwelveCard::dz_joker_wheelStartRotates()
+{
+    if (!client_.showing(screen()) || !round.startSpin())
+        return;
+    if (spinHook)
+        spinHook();
+    else
+        landed();
+}
+
+void TwelveCard::landed()
+{
+    dz::Board &b = dz_board;
+    round.spinStopped();
+    round.forget();
+    winPosition = dz::dz_historyRef[std::size_t(dz_joker_pos_1)];
+    b.dz_joker_rebet();
+    if (dz_joker_totalwin > 0) {
+        b.takeActive = true;
+        b.winText().setText(ui::plainNumber(dz_joker_totalwin));
+        b.armTake();
+        return;
+    }
+    b.alreadyPlacedBet = false;
+    b.dz_Joker_reset_values_fn();
+    if (drawClock_.time_remaining >= dz::kOpenSeconds) {
+        b.dz_addJoker_betting();
+        showMessage(QStringLiteral("Place Your Bets"));
+    }
 }
