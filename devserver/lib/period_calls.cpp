@@ -207,6 +207,11 @@ QJsonObject PeriodCalls::drawReply(Request &r)
     if (!ready(draw))
         return {{QStringLiteral("status"), QStringLiteral("wait")}};
     catchUp();
+    return drawnReply(r, draw);
+}
+
+QJsonObject PeriodCalls::drawnReply(Request &r, qint64 draw)
+{
     const DrawSchedule &d = server_.games().draws(gameId_);
     QJsonObject reply{{QStringLiteral("status"), true},
                       {QStringLiteral("winNumber"), resultValue(d.result(draw))},
@@ -225,6 +230,11 @@ QJsonObject PeriodCalls::takeReply(Request &r)
         return {};
     if (takeWins(r) <= 0)
         return refusal(QStringLiteral("No win to take"));
+    return takenReply(r);
+}
+
+QJsonObject PeriodCalls::takenReply(Request &r)
+{
     const DrawSchedule &d = server_.games().draws(gameId_);
     const qint64 last = latestReady();
     QJsonObject reply{{QStringLiteral("status"), true},

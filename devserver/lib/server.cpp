@@ -4,6 +4,7 @@
 #include "crash.h"
 #include "games.h"
 #include "riruri_deveva.h"
+#include "vide_zurovi.h"
 #include "zirere_zozoze.h"
 
 #include "platform/clock.h"
@@ -205,6 +206,7 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     riruriDeveva_ = std::make_unique<RiruriDevevaCalls>(*this);
     card120_ = std::make_unique<Card120Calls>(*this);
     crash_ = std::make_unique<CrashCalls>(*this);
+    videZurovi_ = std::make_unique<VideZuroviCalls>(*this);
 }
 
 Server::~Server()

@@ -100,6 +100,7 @@ class ZirereZozozeCalls;
 class RiruriDevevaCalls;
 class Card120Calls;
 class CrashCalls;
+class VideZuroviCalls;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -130,6 +131,7 @@ public:
     Card120Calls &card120() { return *card120_; }
     // The crash game's socket, draws, bet and take.
     CrashCalls &crash() { return *crash_; }
+    VideZuroviCalls &videZurovi() { return *videZurovi_; }
 
     void route(const QString &endpoint, Handler handler);
     // A game's handler of a shared endpoint (bet, win, take, time): requests whose `game_id`
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<RiruriDevevaCalls> riruriDeveva_;
     std::unique_ptr<Card120Calls> card120_;
     std::unique_ptr<CrashCalls> crash_;
+    std::unique_ptr<VideZuroviCalls> videZurovi_;
 };
 
 // Registers login, credit and changepassword.

@@ -2,43 +2,252 @@
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
-#include "context/time_text.h"
-#include "ui/theme.h"
+#include "net/wire.h"
+#include "scene/element.h"
 
-VideZurovi::VideZurovi(GameContext &client) : Game(client, {ScreenId::VideZurovi, QStringLiteral("85"), QStringLiteral("Vide Zurovi")}) {}
+#include <QJsonArray>
 
-void VideZurovi::build(scene::Element &root)
+using namespace videzurovi;
+using scene::Event;
+
+namespace {
+
+const std::array<QString, kWheels> kWinPositionKeys{
+    QStringLiteral("singles_win_position"),
+    QStringLiteral("doubles_win_position"),
+    QStringLiteral("triples_win_position"),
+    QStringLiteral("quadruple_win_position")};
+const std::array<QString, kWheels> kHistoryKeys{
+    QStringLiteral("singles_history"), QStringLiteral("doubles_history"),
+    QStringLiteral("triples_history"), QStringLiteral("quadruple_history")};
+const std::array<QString, kWheels> kBonusHistoryKeys{
+    QStringLiteral("singles_bonus_history"),
+    QStringLiteral("doubles_bonus_history"),
+    QStringLiteral("triples_bonus_history"),
+    QStringLiteral("quadruple_bonus_history")};
+
+} // namespace
+
+VideZurovi::VideZurovi(GameContext &client)
+    : Game(client, {ScreenId::VideZurovi, QStringLiteral("85"), QStringLiteral("Vide Zurovi")})
 {
-    screen_.build(root, title(), QColor(0xd0, 0x5a, 0x1c),
-                  {QStringLiteral("four_player_txt"), QStringLiteral("game_play_txt"),
-                   QStringLiteral("nextDraw"), QStringLiteral("timerText"), QStringLiteral("balanceText"),
-                   QStringLiteral("close_4chance")});
 }
 
-void VideZurovi::resetStartValues()
-{
-    currentBetsBackup.clear();
+VideZurovi::~VideZurovi() {
+  stopSteps();
+  cancelDelays();
 }
 
-void VideZurovi::setup()
-{
-    // The start reply was checked before it was kept: these keys are there and in range.
-    const QJsonObject &r = videZurovi_Response;
-    const int left = kPeriod - r.value(QLatin1String("fortune_time")).toVariant().toInt();
-    const QString next = r.value(QLatin1String("next_draw")).toString();
-    screen_.fill(QStringLiteral("Welcome, ") + client_.session.user_name,
-                 r.value(QLatin1String("game_play")).toVariant().toString(), next.mid(11, 5),
-                 client_.session.game_balance);
-    screen_.setCountdown(twoDigits(left / 60) + QLatin1Char(':') + twoDigits(left % 60));
-    screen_.close->on(scene::Event::Press, [this] { onCloseAceClicked(); });
+void VideZurovi::build(scene::Element &root) { scene_.build(root, screen_); }
+
+void VideZurovi::resetStartValues() { currentBetsBackup.clear(); }
+
+bool VideZurovi::loggedIn() const {
+  return !client_.session.api.isEmpty() && !client_.showing(ScreenId::Login);
 }
 
-void VideZurovi::leave()
-{
-    client_.sounds().stopAll();
+void VideZurovi::later(int ms, std::function<void()> fn) {
+  const int v = visit_;
+  delays_.push_back(
+      client_.clock().callLater(ms, [this, v, fn = std::move(fn)] {
+        if (v == visit_)
+          fn();
+      }));
 }
 
-void VideZurovi::onCloseAceClicked()
-{
-    client_.show(ScreenId::Lobby);
+void VideZurovi::cancelDelays() {
+  for (platform::CallId id : delays_)
+    client_.clock().cancel(id);
+  delays_.clear();
+}
+
+void VideZurovi::stopSteps() {
+  for (WheelState &w : wheels_) {
+    client_.clock().removeStep(w.rotateContinuously);
+    client_.clock().removeStep(w.rotateClips);
+    w.rotateContinuously = w.rotateClips = 0;
+  }
+}
+
+void VideZurovi::setup() {
+  ++visit_;
+  cancelDelays();
+  stopSteps();
+  const QJsonObject &r = videZurovi_Response;
+  const int elapsed = int((client_.clock().now() - responseAt_) / 1000);
+
+  // The designed state of every arrival: the controls shown, taking the pointer
+  // at full opacity, the amount fields empty; nothing of an earlier draw's
+  // result is left.
+  for (Control *c : {&scene_.bet, &scene_.clear, &scene_.doubleUp,
+                     &scene_.repeat, &scene_.take}) {
+    c->button->setVisible(true);
+    c->button->setScale(1);
+    showControl(*c, true, 1, false);
+  }
+  for (WheelElements &e : scene_.wheels) {
+    for (scene::TextField *t : e.amounts)
+      t->setText(QString());
+    e.bonus->setText(QString());
+  }
+  videzurovi_win_response_status.clear();
+  videzurovi_winAmount = 0;
+  drawRequested_ = false;
+  for (WheelState &w : wheels_) {
+    w.winNumber = 0;
+    w.bonus = 1;
+  }
+  scene_.win_amount->setText(QStringLiteral("0"));
+  scene_.youwonText->setText(QString());
+  screen_.drawNumber->setText(QString());
+  screen_.drawTime->setText(QString());
+
+  // 1: the information window's set-up (with its info button).
+  // 2-6.
+  currentBets.clear();
+  isBetPlaced = false;
+  screen_.close->on(Event::Press, [this] { onCloseAceClicked(); });
+  showControl(scene_.take, false, 1, false);
+  screen_.player->setText(QStringLiteral("Welcome, ") +
+                          client_.session.user_name);
+  displayBalance();
+  scene_.bet.button->on(Event::Click, [this] {
+    animateButton(scene_.bet, [this] { displayBets(); });
+  });
+  scene_.clear.button->on(Event::Click,
+                          [this] { animateButton(scene_.clear, [] {}); });
+  scene_.repeat.button->on(Event::Click,
+                           [this] { animateButton(scene_.repeat, [] {}); });
+  scene_.doubleUp.button->on(Event::Click,
+                             [this] { animateButton(scene_.doubleUp, [] {}); });
+  scene_.take.button->on(Event::Click, [this] {
+    animateButton(scene_.take, [this] { four_take_fn(); });
+  });
+  setButtonsEnabled(true);
+
+  // 7: every wheel at rest and hidden, its bonus texts and timer new; the blink
+  // timer new.
+  for (int w = 0; w < kWheels; ++w) {
+    WheelState &s = wheels_[w];
+    WheelElements &e = scene_.wheels[w];
+    s.spinSpeed = kSpinSpeed;
+    s.bettingAllowed = true;
+    e.spin->setVisible(false);
+    e.outerring2->setVisible(false);
+    e.bonus->setVisible(false);
+    s.stringArray = bonusCycle();
+    s.currentIndex = 0;
+    platform::retire(s.displayTimer);
+    s.displayTimer = client_.clock().makeTimer(kBonusTextMs, 0);
+  }
+  platform::retire(blinkTimer);
+  blinkTimer = client_.clock().makeTimer(kBlinkMs, 0);
+  blinkDuration = 4000;
+
+  // 8-9.
+  selectBet(0);
+  totalPlayAmount = 0;
+  four_chance_status = false;
+  for (WheelElements &e : scene_.wheels) {
+    e.flash->setVisible(false);
+    e.center_gold->setVisible(false);
+    e.bonus->setVisible(false);
+  }
+  scene_.youwon->setVisible(false);
+  for (Control *c : {&scene_.bet, &scene_.clear, &scene_.doubleUp,
+                     &scene_.repeat, &scene_.take})
+    c->greyout->setVisible(false);
+
+  // 10: the four countdowns from the seconds left, the time since the reply
+  // came counted.
+  const int count = kPeriod -
+                    r.value(QLatin1String("fortune_time")).toVariant().toInt() -
+                    elapsed;
+  for (WheelState &s : wheels_) {
+    s.countdown = count;
+    if (count <= kSubmitAt)
+      s.bettingAllowed = false;
+  }
+  scene_.play_amount->setText(asSent(r.value(QLatin1String("totalbet"))));
+  for (int w = 0; w < kWheels; ++w)
+    resetCountdownTimer(w, count);
+  updateTimerDisplay();
+  if (count <= kSubmitAt)
+    disableButtons();
+
+  // 11: an untaken win waits for Take alone.
+  if (r.value(QLatin1String("take")).toVariant().toDouble() > 0) {
+    disableButtonsUntilTake();
+    return;
+  }
+
+  // 12: stakes of this draw already on the server.
+  static const std::array<QString, kWheels> detailKeys{
+      QStringLiteral("playdetailsingle"), QStringLiteral("playdetaildouble"),
+      QStringLiteral("playdetailtriple"),
+      QStringLiteral("playdetailquadraple")};
+  bool sent = false;
+  for (const QString &key : detailKeys)
+    sent = sent || !r.value(key).toArray().isEmpty();
+  if (sent) {
+    isBetPlaced = true;
+    for (Control *c : {&scene_.bet, &scene_.clear, &scene_.doubleUp,
+                       &scene_.repeat, &scene_.take})
+      showControl(*c, false, 0.5, c != &scene_.clear);
+    for (WheelElements &e : scene_.wheels) {
+      e.flash->setVisible(false);
+      e.center_gold->setVisible(false);
+    }
+    assignValuesToTextFields(r);
+  }
+
+  // 13-17.
+  screen_.drawTime->setText(
+      convertToHHMM(r.value(QLatin1String("next_draw")).toString()));
+  for (int w = 0; w < kWheels; ++w)
+    wheels_[w].targetNumber = r.value(kWinPositionKeys[w]).toVariant().toInt();
+  videzuroviGamePlay =
+      r.value(QLatin1String("game_play")).toVariant().toDouble();
+  screen_.drawNumber->setText(asSent(r.value(QLatin1String("game_play"))));
+  betLookFromList();
+  for (int w = 0; w < kWheels; ++w)
+    assignHistoryToTextFields(buildHistoryArray(r.value(kHistoryKeys[w]),
+                                                r.value(kBonusHistoryKeys[w])),
+                              w);
+
+  // 18.
+  enableNumberClickEvents();
+  enableBetSelection();
+  if (currentBetsBackup.isEmpty()) {
+    scene_.repeat.button->setVisible(false);
+    showControl(scene_.repeat, false, scene_.repeat.button->alpha(), true);
+  }
+}
+
+void VideZurovi::leave() {
+  ++visit_;
+  videzuroviCloseAllfns();
+  cancelDelays();
+  platform::retire(blinkTimer);
+  for (Control *c : {&scene_.bet, &scene_.clear, &scene_.doubleUp,
+                     &scene_.repeat, &scene_.take}) {
+    client_.clock().stopTweensOf(c->button);
+    c->button->setScale(1);
+  }
+}
+
+void VideZurovi::assignHistoryToTextFields(const QStringList &texts,
+                                           int wheel) {
+  auto &fields = scene_.wheels[wheel].win_pos;
+  for (std::size_t k = 0; k < fields.size(); ++k)
+    fields[k]->setText(qsizetype(k) < texts.size() ? texts[qsizetype(k)]
+                                                   : QString());
+}
+
+QString VideZurovi::asSent(const QJsonValue &value) {
+  if (value.isString())
+    return value.toString();
+  if (value.isDouble())
+    return net::formatNumber(value.toDouble());
+  return QString();
 }
