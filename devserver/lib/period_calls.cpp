@@ -159,7 +159,9 @@ void PeriodCalls::catchUp()
             winners << it->uid;
             it = bets_.erase(it);
         }
-        server_.ledger().settle({gameId_, draw, d.drawTime(draw), resultText(n), double(bonus), {}, {}}, wins);
+        DrawRecord record{gameId_, draw, d.drawTime(draw), resultText(n), double(bonus), {}, {}};
+        wheelsOf(n, bonus, record.wheelResults, record.wheelBonuses);
+        server_.ledger().settle(record, wins);
         for (qint64 uid : winners)
             server_.games().setUntakenWin(uid, gameId_, untaken(uid));
     }
@@ -198,6 +200,8 @@ QJsonObject PeriodCalls::time(Request &r)
 }
 
 void PeriodCalls::addHistories(QJsonObject &, qint64) const {}
+
+void PeriodCalls::wheelsOf(int, int, QStringList &, QList<double> &) const {}
 
 QJsonObject PeriodCalls::drawReply(Request &r)
 {

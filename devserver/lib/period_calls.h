@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -60,6 +61,9 @@ protected:
     // The take reply once the wins are credited: the new balance as `credit`, `game_play`, the
     // last result as `win_position`, `next_draw` and the histories.
     virtual QJsonObject takenReply(Request &r);
+    // The results and bonuses of each wheel of a draw, for the results of the information window;
+    // none by default.
+    virtual void wheelsOf(int result, int bonus, QStringList &results, QList<double> &bonuses) const;
     // The key of the draw's bonus in the draw reply.
     virtual QString bonusKey() const { return QStringLiteral("double_bonus"); }
     // The game's histories up to draw `last`, newest first, into a draw or take reply.
