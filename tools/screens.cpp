@@ -303,6 +303,10 @@ int main(int argc, char **argv)
         {QStringLiteral("game_vide_zurovi_betting"), vzshots::betting},
         {QStringLiteral("game_vide_zurovi_spinning"), vzshots::spinning},
         {QStringLiteral("game_vide_zurovi_result"), vzshots::result},
+        {QStringLiteral("game_vide_zurovi_balloons"), vzshots::balloons},
+        {QStringLiteral("game_vide_zurovi_info_summary"), vzshots::info(0)},
+        {QStringLiteral("game_vide_zurovi_info_results"), vzshots::info(1)},
+        {QStringLiteral("game_vide_zurovi_info_rules"), vzshots::info(2)},
     };
 
     int failures = 0;

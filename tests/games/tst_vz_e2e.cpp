@@ -70,27 +70,50 @@ void VzEndToEndTest::drawWithWinAndTake()
     QVERIFY(p.enter(40));
     const auto digits = p.comingDigits();
     const int bonus = p.draws().bonus(p.draws().currentDraw());
-    QVERIFY(p.stake(50, Double, digits[Double]));
-    QVERIFY(f.press(QStringLiteral("bet_btn")));
-    QVERIFY(p.run(300));
-    QCOMPARE(p.calls("bet"), 1);
-    QCOMPARE(f.server.balance(ClientFixture::kUser), 950.0);
+    // Held for 200 ms on the drawn double digit: three records of 10; one taken back.
+    QVERIFY(f.press(QStringLiteral("bet_10")));
+    scene::Element *held = p.scene().wheels[Double].hits[digits[Double]];
+    held->trigger(scene::Event::Press);
+    QVERIFY(p.run(200, 10));
+    held->trigger(scene::Event::Release);
+    held->trigger(scene::Event::RightPress);
+    QCOMPARE(p.scene().wheels[Double].amounts[digits[Double]]->text(), QStringLiteral("20"));
+    // A stake placed and taken back again.
+    const int other = (digits[Single] + 5) % 10;
+    QVERIFY(p.stake(50, Single, other));
+    p.scene().wheels[Single].hits[other]->trigger(scene::Event::RightPress);
+    QCOMPARE(f.client->session.game_balance, 980.0);
 
-    // The win: 50 x 9 times the bonus, credited by the draw's settlement only at the take.
-    QVERIFY(p.run(40000 + 1000 + 9000 + 4200));
+    // The submit at 10 sends what is left on the board.
+    QVERIFY(p.run(30000));
+    QCOMPARE(p.calls("bet"), 1);
+    QCOMPARE(f.server.balance(ClientFixture::kUser), 980.0);
+    QHash<QString, QString> sent;
+    for (const auto &[k, v] : f.requests(QStringLiteral("bet")).last().fields)
+        sent.insert(k, v);
+    QCOMPARE(sent.value("total_bet_double"), QStringLiteral("20"));
+    QCOMPARE(sent.value("total_bet"), QStringLiteral("20"));
+
+    // The draw, the landing and the win: 20 x 9 times the bonus, credited at the take.
+    QVERIFY(p.run(10000 + 1000 + 9000 + 4200));
     QVERIFY(p.visible("youwon"));
-    const int won = 450 * bonus;
+    const int won = 180 * bonus;
     QCOMPARE(p.text("youwonText"), QString::number(won));
     QCOMPARE(p.calls("start"), 1);
     QVERIFY(f.press(QStringLiteral("take_btn_4chance")));
     QVERIFY(p.run(400));
     QCOMPARE(p.calls("take"), 1);
     QVERIFY(p.showing());
-    QCOMPARE(f.client->session.game_balance, 950.0 + won);
-    QCOMPARE(p.text("balanceText"), QString::number(950.0 + won, 'f', 2));
+    QCOMPARE(f.client->session.game_balance, 980.0 + won);
+    QCOMPARE(p.text("balanceText"), QString::number(980.0 + won, 'f', 2));
     QVERIFY(!p.visible("youwon"));
     QVERIFY(p.count() > 30);
     QCOMPARE(p.game().wheel(Double).targetNumber, digits[Double]);
+    // Repeat now stakes the last bet again.
+    QVERIFY(p.visible("repeat_btn"));
+    QVERIFY(f.press(QStringLiteral("repeat_btn")));
+    QVERIFY(p.run(300, 10));
+    QCOMPARE(p.scene().wheels[Double].amounts[digits[Double]]->text(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(VzEndToEndTest)

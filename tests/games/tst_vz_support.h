@@ -9,6 +9,7 @@
 #include "games/videzurovi/vide_zurovi.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
+#include "ui/info_window.h"
 #include "vide_zurovi.h"
 
 #include <QJsonArray>
@@ -161,6 +162,58 @@ inline bool spinning(ClientFixture &f)
             return true;
     }
     return false;
+}
+
+// Stakes just placed, their balloons rising, a stake taken back and a refused one.
+inline bool balloons(ClientFixture &f)
+{
+    VzPlay p{f};
+    if (!p.enter(42) || !p.stake(10, 0, 3) || !p.stake(100, 1, 7) || !p.stake(5, 2, 0) || !p.stake(50, 3, 9))
+        return false;
+    p.game().elements().wheels[1].hits[7]->trigger(scene::Event::RightPress);
+    f.client->session.game_balance = 1;
+    if (!p.stake(10, 0, 5))
+        return false;
+    f.clock.advance(150);
+    return p.game().balloons().rising() >= 5;
+}
+
+// The information window on one of its tabs: 0 summary, 1 results, 2 rules.
+inline std::function<bool(ClientFixture &)> info(int tab)
+{
+    return [tab](ClientFixture &f) {
+        VzPlay p{f};
+        // The stakes sent and their balloons gone.
+        if (!p.enter(42) || !p.stake(10, 0, 3) || !f.press(QStringLiteral("bet_btn")) || !p.run(2000))
+            return false;
+        QJsonArray times, results[4], bonuses[4];
+        for (int k = 0; k < 9; ++k) {
+            times.append(QStringLiteral("2024-05-01 13:%1:00").arg(50 + k));
+            for (int w = 0; w < 4; ++w) {
+                results[w].append((k * 7 + w * 3) % 10);
+                bonuses[w].append((k + w) % 4 == 0 ? 3 : 1);
+            }
+        }
+        QJsonArray r, b;
+        for (int w = 0; w < 4; ++w) {
+            r.append(results[w]);
+            b.append(bonuses[w]);
+        }
+        f.server.script(
+            QStringLiteral("drawtime"),
+            devserver::Action::reply(
+                {{"status", true},
+                 {"data", QJsonArray{QJsonObject{{"drawtime", times}, {"result", r}, {"double_bonus", b}}}}}));
+        scene::Element *open = f.element(QStringLiteral("videZurovi_info_btn"));
+        open->trigger(scene::Event::Press);
+        if (!f.settle())
+            return false;
+        if (tab == 1)
+            scene::find(&p.game().infoWindow().page(), QStringLiteral("result_btn"))->trigger(scene::Event::Press);
+        if (tab == 2)
+            scene::find(&p.game().infoWindow().page(), QStringLiteral("rules_btn"))->trigger(scene::Event::Press);
+        return f.settle() && p.game().infoWindow().isOpen();
+    };
 }
 
 // A won draw: the wheels landed with their bonus texts, the win panel and Take armed.

@@ -41,7 +41,6 @@ public:
     explicit VideZurovi(GameContext &client);
     ~VideZurovi() override;
 
-
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
@@ -174,8 +173,8 @@ private:
     void afterNoWin();
     // Betting is closed on all four wheels.
     bool bettingClosed() const;
-    // The press tests in their order, then one coin staked on the position: its amount field, the
-    // record, the totals, the balloon. False when a test refused it.
+    // The press tests in their order, then one coin staked on the position: its amount field, the record, the totals,
+    // the balloon. False when a test refused it.
     bool tryStake(int wheel, int digit);
     // The pointer on a hit area, or where it last was.
     QPointF pointerOn(int wheel, int digit) const;
