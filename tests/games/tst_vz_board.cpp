@@ -463,6 +463,16 @@ void VzBoardTest::pendingTakeRefusesTheBoard()
     QCOMPARE(b.amount(Single, 5), QString());
     QCOMPARE(b.game().selectedBet, QStringLiteral("bet_2"));
     QCOMPARE(b.balance(), 500.0);
+    // After the take the next draw's board answers again, from the first coin.
+    b.f.server.script(QStringLiteral("take"), Action::reply(VzPlay::drawState(32)));
+    QVERIFY(b.click(QStringLiteral("take_btn_4chance")));
+    QVERIFY(b.f.settle());
+    QVERIFY(b.showing());
+    QCOMPARE(b.game().selectedBet, QStringLiteral("bet_2"));
+    QCOMPARE(b.scene().bet_circle->pos().x(), b.scene().coins[0]->pos().x() - 8);
+    b.coin(10);
+    b.tap(Single, 5);
+    QCOMPARE(b.amount(Single, 5), QStringLiteral("10"));
 }
 
 void VzBoardTest::lateControlsHonourTheLock()

@@ -147,7 +147,7 @@ void VideZurovi::setup()
     blinkDuration = 4000;
 
     // The first coin chosen, the highlights, caps, win panel and grey covers hidden.
-    selectBet(0);
+    chooseCoin(0);
     totalPlayAmount = 0;
     four_chance_status = false;
     for (WheelElements &e : scene_.wheels) {

@@ -171,6 +171,8 @@ private:
     void stopSteps();
     void skipDraw();
     void afterNoWin();
+    // The chosen coin and its marker, whether the coins take the pointer or not.
+    void chooseCoin(int coin);
     // Betting is closed on all four wheels.
     bool bettingClosed() const;
     // The press tests in their order, then one coin staked on the position: its amount field, the record, the totals,

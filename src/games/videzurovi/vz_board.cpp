@@ -93,9 +93,13 @@ int VideZurovi::getBetAmountFromSelectedBet() const
 
 void VideZurovi::selectBet(int coin)
 {
+    if (scene_.coins[std::size_t(coin)]->isEnabled())
+        chooseCoin(coin);
+}
+
+void VideZurovi::chooseCoin(int coin)
+{
     scene::Element *c = scene_.coins[std::size_t(coin)];
-    if (!c->isEnabled())
-        return;
     selectedBet = c->objectName();
     const QSizeF pad = (scene_.bet_circle->size() - c->size()) / 2;
     scene_.bet_circle->setPos(c->pos() - QPointF(pad.width(), pad.height()));
