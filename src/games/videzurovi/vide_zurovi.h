@@ -173,6 +173,9 @@ private:
     void afterNoWin();
     // The chosen coin and its marker, whether the coins take the pointer or not.
     void chooseCoin(int coin);
+    // The stake list emptied, the controls enabled, the wheels with their rings, highlights and
+    // caps hidden and the 40 amount fields emptied (Clear and the take).
+    void clearBoard();
     // Betting is closed on all four wheels.
     bool bettingClosed() const;
     // The press tests in their order, then one coin staked on the position: its amount field, the record, the totals,

@@ -237,14 +237,7 @@ void VideZurovi::completed_four_take_fn(const QString &text, int visit)
     scene_.take.greyout->setVisible(true);
     scene_.youwon->setVisible(false);
     scene_.youwonText->setText(QString());
-    currentBets.clear();
-    setButtonsEnabled(true);
-    for (WheelElements &e : scene_.wheels) {
-        for (scene::Element *el : {e.spin, e.outerring2, e.flash, e.center_gold})
-            el->setVisible(false);
-        for (scene::TextField *t : e.amounts)
-            t->setText(QString());
-    }
+    clearBoard();
     removeListeners();
     client_.show(ScreenId::VideZuroviRestart);
 }

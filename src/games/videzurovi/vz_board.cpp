@@ -216,6 +216,13 @@ void VideZurovi::clearAllVidezuroviBets()
         totalPlayAmount = 0;
         displayBalance();
     }
+    clearBoard();
+    scene_.bet.greyout->setVisible(true);
+    scene_.bet.button->setAlpha(0.5);
+}
+
+void VideZurovi::clearBoard()
+{
     currentBets.clear();
     setButtonsEnabled(true);
     for (WheelElements &e : scene_.wheels) {
@@ -224,8 +231,6 @@ void VideZurovi::clearAllVidezuroviBets()
         for (scene::TextField *t : e.amounts)
             t->setText(QString());
     }
-    scene_.bet.greyout->setVisible(true);
-    scene_.bet.button->setAlpha(0.5);
 }
 
 void VideZurovi::doubleBets()
