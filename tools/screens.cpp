@@ -8,6 +8,7 @@
 #include "games/crash_play.h"
 #include "games/stepped/c120_game.h"
 #include "games/tst_rd_support.h"
+#include "games/tst_vz_support.h"
 #include "games/zz_game_fixture.h"
 #include "scene/element.h"
 #include "scene/view.h"
@@ -323,6 +324,13 @@ int main(int argc, char **argv)
         {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
         {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
         {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},
+        {QStringLiteral("game_vide_zurovi_betting"), vzshots::betting},
+        {QStringLiteral("game_vide_zurovi_spinning"), vzshots::spinning},
+        {QStringLiteral("game_vide_zurovi_result"), vzshots::result},
+        {QStringLiteral("game_vide_zurovi_balloons"), vzshots::balloons},
+        {QStringLiteral("game_vide_zurovi_info_summary"), vzshots::info(0)},
+        {QStringLiteral("game_vide_zurovi_info_results"), vzshots::info(1)},
+        {QStringLiteral("game_vide_zurovi_info_rules"), vzshots::info(2)},
     };
 
     int failures = 0;

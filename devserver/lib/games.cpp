@@ -104,26 +104,31 @@ QJsonObject Games::start(Request &r)
     if (blockedGames_.contains(game->id))
         return refusal(QStringLiteral("Game blocked"));
 
-    const DrawSchedule &d = draws(game->id);
+    return startState(*r.account, *game);
+}
+
+QJsonObject Games::startState(const Account &account, const GameSpec &game) const
+{
+    const DrawSchedule &d = *draws_.at(game.id);
     const qint64 draw = d.currentDraw();
     QJsonObject reply{{QStringLiteral("status"), true},
-                      {QStringLiteral("credit"), r.account->balance()},
+                      {QStringLiteral("credit"), account.balance()},
                       {QStringLiteral("game_play"), draw}};
-    if (!game->elapsedKey.isEmpty()) {
-        reply[game->elapsedKey] = d.elapsed();
+    if (!game.elapsedKey.isEmpty()) {
+        reply[game.elapsedKey] = d.elapsed();
         reply[QStringLiteral("next_draw")] = d.drawTimeText(draw);
     }
-    if (!game->totalKey.isEmpty()) {
+    if (!game.totalKey.isEmpty()) {
         // Stakes already sent count only for the running draw.
-        const SentStakes *sent = sentStakes(r.account->uid, game->id);
+        const SentStakes *sent = sentStakes(account.uid, game.id);
         const bool current = sent && sent->draw == draw;
-        reply[game->totalKey] = current ? sent->total : 0.0;
-        for (const QString &key : game->stakeKeys)
+        reply[game.totalKey] = current ? sent->total : 0.0;
+        for (const QString &key : game.stakeKeys)
             reply[key] = current ? numbers(sent->lists.value(key)) : QJsonArray();
-        reply[QStringLiteral("take")] = untakenWin(r.account->uid, game->id);
+        reply[QStringLiteral("take")] = untakenWin(account.uid, game.id);
     }
-    game->state(reply, d);
-    if (const auto own = startStates_.constFind(game->id); own != startStates_.constEnd())
+    game.state(reply, d);
+    if (const auto own = startStates_.constFind(game.id); own != startStates_.constEnd())
         (*own)(reply);
     return reply;
 }

@@ -18,6 +18,7 @@ namespace devserver {
 
 class Server;
 class Request;
+struct Account;
 
 // The stakes an account sent for one draw of a game, by the start reply's key of each stake list
 // ("single_bets", "bet_details", ...), and their total.
@@ -67,6 +68,10 @@ public:
     void setUserBlocked(qint64 uid, bool blocked);
     // A game whose draws another part runs adds its own state to the start reply, after the spec's.
     void setStartState(const QString &gameId, std::function<void(QJsonObject &reply)> state);
+
+    // A successful start reply of the game for the account, as it stands now: status, credit,
+    // game_play and the game's draw state.
+    QJsonObject startState(const Account &account, const GameSpec &game) const;
 
 private:
     QJsonObject start(Request &request);

@@ -159,7 +159,9 @@ void PeriodCalls::catchUp()
             winners << it->uid;
             it = bets_.erase(it);
         }
-        server_.ledger().settle({gameId_, draw, d.drawTime(draw), resultText(n), double(bonus), {}, {}}, wins);
+        DrawRecord record{gameId_, draw, d.drawTime(draw), resultText(n), double(bonus), {}, {}};
+        wheelsOf(n, bonus, record.wheelResults, record.wheelBonuses);
+        server_.ledger().settle(record, wins);
         for (qint64 uid : winners)
             server_.games().setUntakenWin(uid, gameId_, untaken(uid));
     }
@@ -199,6 +201,8 @@ QJsonObject PeriodCalls::time(Request &r)
 
 void PeriodCalls::addHistories(QJsonObject &, qint64) const {}
 
+void PeriodCalls::wheelsOf(int, int, QStringList &, QList<double> &) const {}
+
 QJsonObject PeriodCalls::drawReply(Request &r)
 {
     if (!identify(r))
@@ -207,6 +211,11 @@ QJsonObject PeriodCalls::drawReply(Request &r)
     if (!ready(draw))
         return {{QStringLiteral("status"), QStringLiteral("wait")}};
     catchUp();
+    return drawnReply(r, draw);
+}
+
+QJsonObject PeriodCalls::drawnReply(Request &r, qint64 draw)
+{
     const DrawSchedule &d = server_.games().draws(gameId_);
     QJsonObject reply{{QStringLiteral("status"), true},
                       {QStringLiteral("winNumber"), resultValue(d.result(draw))},
@@ -225,6 +234,11 @@ QJsonObject PeriodCalls::takeReply(Request &r)
         return {};
     if (takeWins(r) <= 0)
         return refusal(QStringLiteral("No win to take"));
+    return takenReply(r);
+}
+
+QJsonObject PeriodCalls::takenReply(Request &r)
+{
     const DrawSchedule &d = server_.games().draws(gameId_);
     const qint64 last = latestReady();
     QJsonObject reply{{QStringLiteral("status"), true},

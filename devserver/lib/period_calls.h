@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -54,6 +55,15 @@ protected:
     virtual QString resultText(int result) const = 0;
     // The result as the draw and take replies send it: the number by default.
     virtual QJsonValue resultValue(int result) const { return result; }
+    // The draw reply once the asked draw is ready (its tickets settled): `winNumber`, the balance
+    // as `credit`, `game_play`, `next_draw`, the account's `winAmount`, the bonus and the histories.
+    virtual QJsonObject drawnReply(Request &r, qint64 draw);
+    // The take reply once the wins are credited: the new balance as `credit`, `game_play`, the
+    // last result as `win_position`, `next_draw` and the histories.
+    virtual QJsonObject takenReply(Request &r);
+    // The results and bonuses of each wheel of a draw, for the results of the information window;
+    // none by default.
+    virtual void wheelsOf(int result, int bonus, QStringList &results, QList<double> &bonuses) const;
     // The key of the draw's bonus in the draw reply.
     virtual QString bonusKey() const { return QStringLiteral("double_bonus"); }
     // The key of the account's win in the draw reply.
@@ -80,13 +90,10 @@ protected:
     qint64 takeWins(Request &r);
     // The seconds elapsed in the running period (plus the test shift).
     QJsonObject time(Request &r);
-    // The draw request (uid, game_id, dev): "wait" until the asked draw is ready, then its
-    // `winNumber`, the balance as `credit`, `game_play`, `next_draw`, the account's `winAmount`,
-    // the bonus and the histories.
+    // The draw request (uid, game_id, dev): "wait" until the asked draw is ready, then drawnReply.
     QJsonObject drawReply(Request &r);
-    // The take (uid, game_id, dev): every won ticket credited, then the new balance as `credit`,
-    // `game_play`, the last result as `win_position`, `next_draw` and the histories; refused
-    // when nothing is won.
+    // The take (uid, game_id, dev): every won ticket credited, then takenReply; refused when
+    // nothing is won.
     QJsonObject takeReply(Request &r);
 
 private:

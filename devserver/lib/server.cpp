@@ -6,6 +6,7 @@
 #include "riruri_deveva.h"
 #include "zd_calls.h"
 #include "twelve_card.h"
+#include "vide_zurovi.h"
 #include "zirere_zozoze.h"
 
 #include "platform/clock.h"
@@ -209,6 +210,7 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     crash_ = std::make_unique<CrashCalls>(*this);
     zodiac_ = std::make_unique<SignWheelCalls>(*this, SignWheelCalls::kZodiacId);
     twelveCard_ = std::make_unique<TwelveCardCalls>(*this);
+    videZurovi_ = std::make_unique<VideZuroviCalls>(*this);
 }
 
 Server::~Server()

@@ -102,6 +102,7 @@ class Card120Calls;
 class CrashCalls;
 class SignWheelCalls;
 class TwelveCardCalls;
+class VideZuroviCalls;
 
 // The development game server: accounts, tokens and the account calls; further endpoints are
 // added with route(). Requests are validated before any handler runs: POST to api/<endpoint>,
@@ -134,6 +135,7 @@ public:
     CrashCalls &crash() { return *crash_; }
     SignWheelCalls &zodiac() { return *zodiac_; }
     TwelveCardCalls &twelveCard() { return *twelveCard_; }
+    VideZuroviCalls &videZurovi() { return *videZurovi_; }
 
     void route(const QString &endpoint, Handler handler);
     // A game's handler of a shared endpoint (bet, win, take, time): requests whose `game_id`
@@ -206,6 +208,7 @@ private:
     std::unique_ptr<Card120Calls> card120_;
     std::unique_ptr<CrashCalls> crash_;
     std::unique_ptr<TwelveCardCalls> twelveCard_;
+    std::unique_ptr<VideZuroviCalls> videZurovi_;
 };
 
 // Registers login, credit and changepassword.

@@ -1,6 +1,9 @@
 #include "ui/info_profiles.h"
 
 #include "context/time_text.h"
+#include "net/wire.h"
+
+#include <QJsonArray>
 
 QList<InfoProfile::StatusColour> standardStatusColours(const QString &won)
 {
@@ -27,6 +30,48 @@ QString twoDigitDraw(const QString &result)
     bool ok = false;
     const int n = result.trimmed().toInt(&ok);
     return ok && n >= 0 && n < 10 ? twoDigits(n) : result;
+}
+
+// A value as sent: a text as it stands, a number in its shortest exact form, anything else as "".
+QString asSent(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return net::formatNumber(v.toDouble());
+    return QString();
+}
+
+// Vide Zurovi's results: only data[0] is read, with `drawtime` (n times) and `result` and
+// `double_bonus`, four arrays of n each; row i reads " r1 - b1X    r2 - b2X    r3 - b3X    r4 - b4X".
+std::optional<QList<std::pair<QString, QString>>> fourWheelRows(const QJsonObject &reply)
+{
+    const QJsonArray data = reply.value(QStringLiteral("data")).toArray();
+    if (data.isEmpty() || !data.first().isObject())
+        return std::nullopt;
+    const QJsonObject first = data.first().toObject();
+    const QJsonValue times = first.value(QStringLiteral("drawtime"));
+    const QJsonArray results = first.value(QStringLiteral("result")).toArray();
+    const QJsonArray bonuses = first.value(QStringLiteral("double_bonus")).toArray();
+    constexpr int kWheels = 4;
+    if (!times.isArray() || results.size() < kWheels || bonuses.size() < kWheels)
+        return std::nullopt;
+    const qsizetype n = times.toArray().size();
+    for (int w = 0; w < kWheels; ++w) {
+        if (!results.at(w).isArray() || !bonuses.at(w).isArray() || results.at(w).toArray().size() < n
+            || bonuses.at(w).toArray().size() < n)
+            return std::nullopt;
+    }
+    QList<std::pair<QString, QString>> rows;
+    for (qsizetype i = 0; i < n; ++i) {
+        QStringList parts;
+        for (int w = 0; w < kWheels; ++w) {
+            parts << asSent(results.at(w).toArray().at(i)) + QStringLiteral(" - ") + asSent(bonuses.at(w).toArray().at(i))
+                         + QLatin1Char('X');
+        }
+        rows.append({asSent(times.toArray().at(i)), QLatin1Char(' ') + parts.join(QStringLiteral("    "))});
+    }
+    return rows;
 }
 
 } // namespace
@@ -135,6 +180,26 @@ const InfoProfile &zodiacInfo()
         p.statusColours = standardStatusColours(QStringLiteral("WON"));
         p.rulesPage = 13;
         p.close = InfoProfile::Close::PressWithSound;
+        p.takeReply = InfoProfile::TakeReply::None;
+        return p;
+    }();
+    return p;
+}
+
+const InfoProfile &videZuroviInfo()
+{
+    static const InfoProfile p = [] {
+        InfoProfile p;
+        p.page = QStringLiteral("videZurovi_info_page");
+        p.infoButton = QStringLiteral("videZurovi_info_btn");
+        p.arming = InfoProfile::Arming::WholeVisit;
+        p.infoNeedsScreen = true;
+        p.summaryLayout = InfoProfile::SummaryLayout::DataRows;
+        p.resultsRows = fourWheelRows;
+        p.statusColours = standardStatusColours(QStringLiteral("WON"));
+        p.rowSelection = false;
+        p.rulesPage = 16;
+        p.close = InfoProfile::Close::ClickQuiet;
         p.takeReply = InfoProfile::TakeReply::None;
         return p;
     }();

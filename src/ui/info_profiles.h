@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 // What sets one game's information window apart from the others, beside the game's identity:
 // its names, request keys, row texts, colours, rules page, close variant and guards.
@@ -32,6 +35,10 @@ struct InfoProfile {
     // not the empty text.
     using ResultText = std::function<QString(const QString &result, const QString &bonus)>;
 
+    // The rows of a results reply of the game's own form: each row's draw time as sent and its
+    // result text; none when the reply holds no rows it can show.
+    using ResultsRows = std::function<std::optional<QList<std::pair<QString, QString>>>(const QJsonObject &reply)>;
+
     QString page;       // instance name of the window
     QString infoButton; // instance name of the game's info button
     Arming arming = Arming::WholeVisit;
@@ -42,6 +49,7 @@ struct InfoProfile {
     QString resultsBonusKey; // empty: the results read no bonus
     ResultText summaryResult; // null: a ticket row shows no result
     ResultText resultsResult;
+    ResultsRows resultsRows; // null: `data` holds one object per draw
     QList<StatusColour> statusColours;
     bool showTicketId = true;
     bool rowSelection = false;
@@ -58,3 +66,4 @@ const InfoProfile &zirereZozozeInfo();
 const InfoProfile &riruriDevevaInfo();
 const InfoProfile &card120Info();
 const InfoProfile &zodiacInfo();
+const InfoProfile &videZuroviInfo();

@@ -272,13 +272,24 @@ std::optional<std::vector<DrawRow>> readResults(const InfoProfile &profile, cons
     const auto parsed = net::ApiReply::parse(reply);
     if (!parsed || !parsed->statusTrueByValue())
         return std::nullopt;
+    std::vector<DrawRow> rows;
+    if (profile.resultsRows) {
+        const auto own = profile.resultsRows(parsed->json());
+        if (!own)
+            return std::nullopt;
+        for (const auto &[drawtime, result] : *own) {
+            DrawRow row;
+            row.texts = RowTexts<DrawRow::kFields>({dateTimeText(drawtime), result});
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
     const QJsonValue data = parsed->json().value(QStringLiteral("data"));
     if (!data.isArray())
         return std::nullopt;
     const QJsonArray entries = data.toArray();
     const QString drawtimeKey = QStringLiteral("drawtime");
     const QString resultKey = QStringLiteral("result");
-    std::vector<DrawRow> rows;
     rows.reserve(static_cast<std::size_t>(entries.size()));
     for (const QJsonValue &entry : entries) {
         if (!entry.isObject())

@@ -2,33 +2,20 @@
 // the draw request before and after the draw, the take and the time, through the client's own
 // calls on the manual clock.
 #include "games/tst_rd_support.h"
-#include "net/api_reply.h"
+#include "games/tst_server_call.h"
 #include "scene/view.h"
 
 #include <QtTest>
 
 namespace {
 
-struct Call {
-    bool io = false;
-    std::optional<net::ApiReply> reply;
-};
+using Call = ServerCall;
 
 struct Server : RdPlay {
     ClientFixture fixture;
     Server() : RdPlay{fixture} {}
 
-    Call post(const QString &endpoint, net::Fields fields)
-    {
-        Call out;
-        net::Handlers h;
-        h.onReply = [&out](const QString &text) { out.reply = net::ApiReply::parse(text); };
-        h.onIoError = [&out] { out.io = true; };
-        fixture.client->call(endpoint, std::move(fields), std::move(h));
-        if (!fixture.settle())
-            out.io = true;
-        return out;
-    }
+    Call post(const QString &endpoint, net::Fields fields) { return postCall(fixture, endpoint, std::move(fields)); }
     net::Fields game() const
     {
         return {{QStringLiteral("uid"), QString::number(fixture.client->session.uid)},
