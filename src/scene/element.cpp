@@ -208,26 +208,35 @@ void TextField::setText(const QString &text)
     update();
 }
 
+// Setting what a field already has repaints nothing.
 void TextField::setColor(QColor color)
 {
+    if (color == color_)
+        return;
     color_ = color;
     update();
 }
 
 void TextField::setFont(const QFont &font)
 {
+    if (font == font_)
+        return;
     font_ = font;
     update();
 }
 
 void TextField::setAlignment(Qt::Alignment alignment)
 {
+    if (alignment == alignment_)
+        return;
     alignment_ = alignment;
     update();
 }
 
 void TextField::setWordWrap(bool wrap)
 {
+    if (wrap == wordWrap_)
+        return;
     wordWrap_ = wrap;
     update();
 }
