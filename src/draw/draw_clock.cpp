@@ -177,7 +177,7 @@ void DrawClock::resynced(const QString &text)
         return;
     }
     const int elapsed = net::elapsed(*reply, QStringLiteral("seconds"), params_.period);
-    if (!reply->ok()) {
+    if (!reply->ok() || (params_.resyncWithinPeriod && elapsed > params_.period)) {
         close();
         return;
     }

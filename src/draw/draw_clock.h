@@ -29,6 +29,8 @@ struct DrawParams {
     bool drawInFlightMarked = true; // no second draw request while one is out
     int openAbove = 11;        // the board opens only with more seconds left than this
     int lastSecondsBelow = 10; // the last-seconds hook runs on every tick below this
+    // A resync reply's seconds beyond the period make it unreadable (else up to twice the period).
+    bool resyncWithinPeriod = false;
 
     // The countdown shows on ticks with fewer than P seconds left, and only while the wait flag is
     // clear unless displayWhileWaiting.

@@ -60,6 +60,7 @@ void SignWheelGame::configureDraw()
     params.openAbove = kLockSecond;
     params.freezeWhileWaiting = true;
     params.displayWhileWaiting = true;
+    params.resyncWithinPeriod = true;
     params.colours = {{11, QColor(0xff0000)}, {26, QColor(0xffff00)}, {std::numeric_limits<int>::max(), QColor(0x33ff00)}};
 
     draw::DrawHooks hooks;

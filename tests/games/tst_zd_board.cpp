@@ -1,0 +1,177 @@
+// The zodiac board's rules on an open board: coins against the balance and the cap, the hold,
+// the right press, Clear against the reset, Double Up and Repeat.
+#include "zd_game_fixture.h"
+
+class ZdBoardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void coinGuard_data();
+    void coinGuard();
+    void holdAndLeave();
+    void rightPress();
+    void clearAndReset();
+    void doubleUp_data();
+    void doubleUp();
+    void repeatRules_data();
+    void repeatRules();
+};
+
+namespace {
+
+struct Open : ZdFixture {
+    [[nodiscard]] bool open(int left = 40)
+    {
+        return enter(left) && board().isOpen();
+    }
+};
+
+} // namespace
+
+void ZdBoardTest::coinGuard_data()
+{
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("staked"); // already on the cell
+    QTest::addColumn<int>("coin");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("50 on 49.50") << 49.5 << 0.0 << 50 << false;
+    QTest::newRow("50 on 50") << 50.0 << 0.0 << 50 << true;
+    QTest::newRow("10 five below the cap") << 20000.0 << 9995.0 << 10 << false;
+    QTest::newRow("5 five below the cap") << 20000.0 << 9995.0 << 5 << true;
+}
+
+void ZdBoardTest::coinGuard()
+{
+    QFETCH(double, balance);
+    QFETCH(double, staked);
+    QFETCH(int, coin);
+    QFETCH(bool, placed);
+    Open f;
+    QVERIFY(f.open());
+    f.client->session.game_balance = balance;
+    ui::BetCell &c = f.board().cell(3);
+    c.value = staked;
+    f.board().totalBet = staked;
+    f.stake(c, coin);
+    QCOMPARE(c.value, placed ? staked + coin : staked);
+    QCOMPARE(f.balance(), placed ? balance - coin : balance);
+    QCOMPARE(f.played(f.sounds().bet_snd), placed ? 1 : 0);
+    if (placed)
+        QCOMPARE(f.text(QStringLiteral("zd_balance_txt")), ui::balanceText(balance - coin));
+}
+
+void ZdBoardTest::holdAndLeave()
+{
+    Open f;
+    QVERIFY(f.open());
+    ui::BetCell &c = f.board().cell(0);
+    c.trigger(scene::Event::Press);
+    QCOMPARE(c.value, 5.0);
+    f.clock.advance(350);
+    QCOMPARE(c.value, 20.0); // at once and at 100, 200 and 300 ms
+    c.trigger(scene::Event::Leave);
+    f.clock.advance(500);
+    QCOMPARE(c.value, 20.0);
+}
+
+void ZdBoardTest::rightPress()
+{
+    Open f;
+    QVERIFY(f.open());
+    ui::BetCell &c = f.board().cell(1);
+    c.trigger(scene::Event::RightPress);
+    QCOMPARE(f.balance(), 1000.0);
+    for (int i = 0; i < 3; ++i)
+        f.stake(c, 50);
+    QCOMPARE(f.balance(), 850.0);
+    c.trigger(scene::Event::RightPress);
+    QCOMPARE(c.value, 0.0);
+    QCOMPARE(f.balance(), 1000.0);
+    QCOMPARE(c.value_txt->text(), QString());
+}
+
+void ZdBoardTest::clearAndReset()
+{
+    Open f;
+    QVERIFY(f.open());
+    f.stake(f.board().cell(2), 100);
+    QVERIFY(f.press(QStringLiteral("zd_clear_btn")));
+    QCOMPARE(f.balance(), 1000.0);
+    QCOMPARE(f.text(QStringLiteral("zd_total_bet_txt")), QStringLiteral("0"));
+    f.stake(f.board().cell(2), 100);
+    f.board().resetValues();
+    QCOMPARE(f.balance(), 900.0); // no refund
+    QCOMPARE(f.text(QStringLiteral("zd_total_bet_txt")), QString());
+}
+
+void ZdBoardTest::doubleUp_data()
+{
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("firstAfter");
+    QTest::addColumn<double>("secondAfter");
+    QTest::newRow("balance exactly twice the total") << 200.0 << 50.0 << 50.0 << 50.0 << 50.0;
+    QTest::newRow("2500 doubles, 3000 stays") << 20000.0 << 2500.0 << 3000.0 << 5000.0 << 3000.0;
+}
+
+void ZdBoardTest::doubleUp()
+{
+    QFETCH(double, balance);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(double, firstAfter);
+    QFETCH(double, secondAfter);
+    Open f;
+    QVERIFY(f.open());
+    f.board().cell(0).value = first;
+    f.board().cell(1).value = second;
+    f.board().totalBet = first + second;
+    f.client->session.game_balance = balance;
+    QVERIFY(f.press(QStringLiteral("zd_doubleup_btn")));
+    QCOMPARE(f.board().cell(0).value, firstAfter);
+    QCOMPARE(f.board().cell(1).value, secondAfter);
+    QCOMPARE(f.board().totalBet, firstAfter + secondAfter);
+    QCOMPARE(f.balance(), balance - (firstAfter - first) - (secondAfter - second));
+}
+
+void ZdBoardTest::repeatRules_data()
+{
+    QTest::addColumn<double>("snapshot");
+    QTest::addColumn<double>("onBoard");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("laid");
+    QTest::newRow("fits") << 30.0 << 0.0 << 40 << true << true;
+    QTest::newRow("a stake on the board") << 30.0 << 5.0 << 40 << true << false;
+    QTest::newRow("beyond the balance") << 2000.0 << 0.0 << 40 << false << false;
+    QTest::newRow("no snapshot") << 0.0 << 0.0 << 40 << false << false;
+}
+
+void ZdBoardTest::repeatRules()
+{
+    QFETCH(double, snapshot);
+    QFETCH(double, onBoard);
+    QFETCH(int, left);
+    QFETCH(bool, shown);
+    QFETCH(bool, laid);
+    Open f;
+    QVERIFY(f.open(left));
+    twelve::SignBoard &b = f.board();
+    QVERIFY(!b.repeatButton().isVisible()); // the first opening of a visit offers no Repeat
+    b.close();
+    b.cell(5).rebetvalue = snapshot;
+    b.previousTotal = snapshot;
+    b.open();
+    QCOMPARE(b.repeatButton().isVisible(), shown);
+    if (onBoard > 0)
+        f.stake(b.cell(0), int(onBoard));
+    const double before = f.balance();
+    b.repeat();
+    QCOMPARE(b.cell(5).value, laid ? snapshot : 0.0);
+    QCOMPARE(f.balance(), laid ? before - snapshot : before);
+    if (laid)
+        QVERIFY(!b.repeatButton().isVisible());
+}
+
+QTEST_MAIN(ZdBoardTest)
+#include "tst_zd_board.moc"
