@@ -273,6 +273,8 @@ void RdDrawTest::betReply_data()
                                           << "Your Bet Accepted. Id : 777" << true;
     QTest::newRow("accepted, id as number") << 0 << QJsonObject{{"status", true}, {"unique_id", 778}} << game
                                             << "Your Bet Accepted. Id : 778" << true;
+    QTest::newRow("accepted, id the empty text") << 0 << QJsonObject{{"status", true}, {"unique_id", ""}} << game
+                                                 << "Your Bet Accepted. Id : " << true;
     QTest::newRow("accepted without an id") << 0 << QJsonObject{{"status", true}} << lobby << "" << false;
     QTest::newRow("Expired") << 0 << QJsonObject{{"status", false}, {"msg", "Expired"}} << login << "" << false;
     QTest::newRow("refused") << 0 << QJsonObject{{"status", false}, {"msg", "Closed for the draw"}} << lobby

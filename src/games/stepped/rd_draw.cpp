@@ -20,11 +20,12 @@ QString joined(const QList<double> &stakes)
     return parts.join(QLatin1Char(','));
 }
 
-// The bet's id, sent as a text or a number; empty (and the reply unreadable) when it is neither.
+// The bet's id, sent as a text (the empty text included) or a number; the reply is unreadable
+// when it is neither.
 QString idOf(net::ApiReply &reply, const QString &key)
 {
     const QJsonValue v = reply.value(key);
-    if (v.isString() && !v.toString().isEmpty())
+    if (v.isString())
         return v.toString();
     if (v.isDouble())
         return net::formatNumber(v.toDouble());
