@@ -118,7 +118,9 @@ void InfoEndToEndTest::betDrawAndTake()
     QCOMPARE(textOf(*rows[0], "txt_drawdate") + QLatin1Char(' ') + textOf(*rows[0], "txt_drawtime"),
              ui::dateTimeText(drawTime));
 
-    // The take: its line, and the summary asked again lists the ticket as taken.
+    // The take (the window, which lies over the take control, closed first): its line, and the
+    // summary asked again lists the ticket as taken.
+    QVERIFY(f.press(QStringLiteral("close_btn")));
     const int summaries = f.requests(QStringLiteral("gamesummary")).size();
     QVERIFY(f.press(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
@@ -201,6 +203,8 @@ void InfoEndToEndTest::takeLineAfterRefresh()
         QCOMPARE(w.dateField(Picker::SummaryTo).text(), QStringLiteral("01/05/2024"));
     }
 
+    // The window lies over the take control: the player closes it to take.
+    QVERIFY(f.press(QStringLiteral("close_btn")));
     QVERIFY(f.press(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
     QVERIFY(!b.takeActive);

@@ -9,6 +9,7 @@ class ZzEndToEndTest : public QObject {
 private Q_SLOTS:
     void aWholePeriod();
     void twoDraws();
+    void closeReachedWhileTheBoardIsOpen();
 };
 
 void ZzEndToEndTest::aWholePeriod()
@@ -154,6 +155,17 @@ void ZzEndToEndTest::twoDraws()
     QCOMPARE(f.server.balance(ClientFixture::kUser), 980.0 + win);
     QCOMPARE(f.text(QStringLiteral("tripple_tim_0")), f.schedule().drawTime(first + 1).toString(QStringLiteral("HH:mm:ss")));
     QCOMPARE(f.text(QStringLiteral("tripple_hst_0")), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));
+}
+
+// The press anywhere lies under the frame: a real click on the close control leaves the open board.
+void ZzEndToEndTest::closeReachedWhileTheBoardIsOpen()
+{
+    ZzFixture f;
+    QVERIFY(f.enter(112));
+    QVERIFY(f.board().isOpen());
+    QVERIFY(f.press(QStringLiteral("close_triple")));
+    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(!f.game().drawClock().running());
 }
 
 QTEST_MAIN(ZzEndToEndTest)
