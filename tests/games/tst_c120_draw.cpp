@@ -3,9 +3,9 @@
 // the result, the bonus, the pending take under a late result, and two whole draws.
 #include "tst_c120_fixture.h"
 
-#include "card120.h"
-#include "draws.h"
-#include "games.h"
+#include "devserver/card120.h"
+#include "devserver/draws.h"
+#include "devserver/games.h"
 #include "games/stepped/c120_groups.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "ui/info_window.h"

@@ -6,8 +6,8 @@
 #include "client/game_client.h"
 #include "context/soundbank.h"
 #include "games/stepped/rd_game.h"
-#include "games.h"
-#include "riruri_deveva.h"
+#include "devserver/games.h"
+#include "devserver/riruri_deveva.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "games/stepped/zz_board.h"
 #include "scene/element.h"
 #include "scene/view.h"
-#include "games.h"
+#include "devserver/games.h"
 #include "support/client_fixture.h"
 #include "ui/theme.h"
 

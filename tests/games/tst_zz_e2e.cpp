@@ -1,7 +1,7 @@
 // Whole Zirere Zozoze draws from the lobby to the take against the development server, on the
 // manual clock: one 120-second period with every milestone, and two draws in a row (a win taken,
 // Repeat in the next period, a losing draw that reopens the board).
-#include "ledger.h"
+#include "devserver/ledger.h"
 #include "zz_game_fixture.h"
 
 class ZzEndToEndTest : public QObject {

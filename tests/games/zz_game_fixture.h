@@ -8,8 +8,8 @@
 #include "games/stepped/zz_game.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
-#include "games.h"
-#include "zirere_zozoze.h"
+#include "devserver/games.h"
+#include "devserver/zirere_zozoze.h"
 
 #include <QtTest>
 

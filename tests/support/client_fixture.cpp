@@ -1,6 +1,6 @@
 #include "support/client_fixture.h"
 
-#include "crash.h"
+#include "devserver/crash.h"
 
 #include "platform/store.h"
 #include "scene/controls.h"

@@ -10,7 +10,7 @@
 #include "platform/password_vault.h"
 #include "platform/recording_sound_output.h"
 #include "platform/services.h"
-#include "server.h"
+#include "devserver/server.h"
 
 #include <QHash>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "support/game_player.h"
 
-#include "games.h"
+#include "devserver/games.h"
 #include "games/crash/crash_game.h"
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"

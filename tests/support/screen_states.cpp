@@ -1,9 +1,9 @@
 #include "support/screen_states.h"
 
-#include "card120.h"
-#include "games.h"
-#include "riruri_deveva.h"
-#include "zirere_zozoze.h"
+#include "devserver/card120.h"
+#include "devserver/games.h"
+#include "devserver/riruri_deveva.h"
+#include "devserver/zirere_zozoze.h"
 #include "games/crash_play.h"
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"
