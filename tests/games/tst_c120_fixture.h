@@ -5,19 +5,18 @@
 #include "games/stepped/c120_game.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
+#include "support/game_player.h"
 
 #include <QtTest>
 
 struct C120Fixture {
     ClientFixture f;
+    GamePlayer player{f, ScreenId::Card120};
     Card120 &game = *static_cast<Card120 *>(f.client->game(ScreenId::Card120));
     c120::Board &board = game.card120_board;
 
     // Logs in and enters the game from the lobby; false when screen 6 does not show.
-    [[nodiscard]] bool enter()
-    {
-        return f.login() && f.press(QStringLiteral("cards_120_btn")) && f.settle() && f.client->showing(ScreenId::Card120);
-    }
+    [[nodiscard]] bool enter() { return player.enterNow(); }
 
     // Enters, then stands the clock still at `seconds` left with this balance and runs the screen
     // set-up again, as an entry at that second would.
@@ -34,15 +33,7 @@ struct C120Fixture {
     }
 
     // Moves the manual clock on in small steps, letting the calls of each step finish.
-    [[nodiscard]] bool run(int ms, int stepMs = 50)
-    {
-        for (int t = 0; t < ms; t += stepMs) {
-            f.clock.advance(std::min(stepMs, ms - t));
-            if (!f.settle())
-                return false;
-        }
-        return true;
-    }
+    [[nodiscard]] bool run(int ms, int stepMs = 50) { return player.run(ms, stepMs); }
 
     double &balance() { return f.client->session.game_balance; }
     SoundBank &sounds() { return f.client->sounds(); }

@@ -99,7 +99,7 @@ void InfoEndToEndTest::betDrawAndTake()
 
     // The draw: the window stays usable through the spin and shows the ticket won.
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.game().round.spinning());
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
@@ -138,7 +138,7 @@ void InfoEndToEndTest::betDrawAndTake()
     QVERIFY(b.isOpen());
     f.stake(b.triple(lose / 100, lose % 100), 5);
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.runSpin());
     QVERIFY(!b.takeActive);
     QVERIFY(f.press(QStringLiteral("triple_info_btn")));
@@ -186,7 +186,7 @@ void InfoEndToEndTest::takeLineAfterRefresh()
     const int n = f.schedule().result(f.schedule().currentDraw());
     f.stake(b.triple(n / 100, n % 100), 1);
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
 

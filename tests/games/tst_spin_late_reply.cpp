@@ -127,7 +127,7 @@ void SpinLateReplyTest::zirereZozoze()
     const ZzWheels &w = g.tripple_wheels;
     f.server.script(kWin, wait(), 0);
     QVERIFY(f.enter(3));
-    QVERIFY(f.run(3));
+    QVERIFY(f.runSeconds(3));
     QVERIFY(f.game().rotationWait);
     QVERIFY(until(f, [&] { return f.left() == late + 1; }, 120000));
 
@@ -168,7 +168,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(g.tripple_board.doubleCell(12).look(), 3);
     QVERIFY(!g.round.resultIn());
     QVERIFY(!f.game().rotationWait);
-    QVERIFY(f.run(3));
+    QVERIFY(f.runSeconds(3));
     QVERIFY(!g.round.spinning());
     QCOMPARE(f.played(bell), 2);
 }

@@ -40,7 +40,7 @@ void ZzEndToEndTest::aWholePeriod()
     QVERIFY(f.runTo(12));
     QVERIFY(b.isOpen());
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 0);
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(!b.isOpen());
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 1);
     const std::vector<const devserver::Ticket *> tickets = f.server.ledger().tickets(
@@ -58,7 +58,7 @@ void ZzEndToEndTest::aWholePeriod()
     QVERIFY(!g.round.spinning());
 
     // The period end: the spin, and the next period at once.
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(g.round.spinning());
     QVERIFY(!f.game().rotationWait);
     QCOMPARE(f.left(), 120);
@@ -115,7 +115,7 @@ void ZzEndToEndTest::twoDraws()
     f.stake(b.triple(n1 / 100, n1 % 100), 10);
     QVERIFY(f.runTo(1));
     QVERIFY(!g.round.resultIn());
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(g.round.spinning());
     QVERIFY(!f.game().rotationWait);
     QVERIFY(f.runSpin());
@@ -141,7 +141,7 @@ void ZzEndToEndTest::twoDraws()
 
     // Its result loses: the board is cleared and reopens for draw 3.
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(g.round.spinning());
     QVERIFY(f.runSpin());
     QCOMPARE(g.tripple_wheels.main_txt->text(), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));

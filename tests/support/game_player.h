@@ -55,8 +55,12 @@ public:
     [[nodiscard]] bool enterNow();
     // Moves the clock on by ms in steps, settling the calls that each step sets off.
     [[nodiscard]] bool run(qint64 ms, qint64 stepMs = 100);
+    // The clock moves one second at a time, the calls settled after each.
+    [[nodiscard]] bool runSeconds(int seconds) { return run(qint64(seconds) * 1000, 1000); }
     // Runs until the game's seconds left turn to `left` (within the next period if need be).
     [[nodiscard]] bool runTo(int left, qint64 stepMs = 100);
+    // Runs that many animation steps from now, and the seconds' ticks within them.
+    [[nodiscard]] bool runSteps(int steps) { return run(qint64(steps) * 1000 / platform::Clock::kStepsPerSecond + 10, 1 << 30); }
     // The fields of the last request of an endpoint.
     QHash<QString, QString> lastFields(const QString &endpoint) const;
 };
