@@ -126,6 +126,8 @@ void ClientFixture::restart()
     client = std::make_unique<GameClient>(*services, options);
     view = std::make_unique<scene::StageView>(&client->stage());
     view->setFixedSize(scene::kDesignWidth, scene::kDesignHeight);
+    // Nobody looks at it: it takes events and is never painted, which keeps the tests quick.
+    view->setUpdatesEnabled(false);
     view->show();
     view->activateWindow();
     if (!QTest::qWaitForWindowActive(view.get()))
@@ -246,6 +248,12 @@ bool ClientFixture::reachable(scene::Element &e)
 bool ClientFixture::type(const QString &name, const QString &text)
 {
     auto *input = dynamic_cast<scene::InputField *>(element(name));
+    // Keys go to the active window: another window of the test may have taken that from the view.
+    if (!view->isActiveWindow()) {
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view.get()))
+            return false;
+    }
     if (!input || !press(*input))
         return false;
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : view.get();
