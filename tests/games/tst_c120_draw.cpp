@@ -1,7 +1,7 @@
 // The Card 120 draw period against the development server on the manual clock: the bet with its
 // JSON lists, the draw replies, the take, the resync, the countdown, the spin onto every name,
 // the result, the bonus, the pending take under a late result, and two whole draws.
-#include "tst_c120_fixture.h"
+#include "games/stepped_players.h"
 
 #include "devserver/card120.h"
 #include "devserver/draws.h"

@@ -1,10 +1,9 @@
 // The information window against the development server, on the manual clock: real bets, their
 // draws and their takes as the summaries of Zirere Zozoze and Riruri Deveva list them, the draws
 // in the day's results, and the summary's message line after a take.
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "ui/calendar.h"
 #include "ui/info_window.h"
-#include "zz_game_fixture.h"
 
 #include <functional>
 #include <map>

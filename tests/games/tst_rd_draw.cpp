@@ -1,7 +1,7 @@
 // The draw period of Riruri Deveva against the development server on the manual clock: the
 // milestones and the countdown, the bet with its body and replies, the draw request with its
 // polling and failures, the take, the resync, the close, and a period that ends without its result.
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "scene/view.h"
 #include "ui/info_window.h"
 

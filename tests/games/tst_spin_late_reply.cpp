@@ -5,9 +5,7 @@
 // Each case: a period ends without its result (the wait flag); the result comes with `late`
 // seconds left of the next period and spins; the draw milestone's request at 5 s is answered
 // with another result while that spin runs.
-#include "tst_c120_fixture.h"
-#include "tst_rd_support.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 #include "games/stepped/c120_scene.h"
 #include "games/stepped/rd_scene.h"

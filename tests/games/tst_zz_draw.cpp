@@ -2,7 +2,7 @@
 // bet replies, the draw request's polling and failures, the take replies, the resync that jumps
 // past the lock and the close.
 #include "ui/info_window.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 #include <QJsonArray>
 

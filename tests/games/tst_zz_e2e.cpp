@@ -2,7 +2,7 @@
 // manual clock: one 120-second period with every milestone, and two draws in a row (a win taken,
 // Repeat in the next period, a losing draw that reopens the board).
 #include "devserver/ledger.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 class ZzEndToEndTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // the stop sounds and the markers, the result step by win and seconds left, the winners'
 // highlight, the history strip's formats, a close during the spin and a second start.
 #include "games/stepped/stepped_spin_tables.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 namespace {
 
