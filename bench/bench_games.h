@@ -3,8 +3,7 @@
 // The three playable stepped games brought to their boards with stakes on the end-to-end
 // fixture, whether their spin runs, and a whole draw run through.
 #include "games/stepped/c120_game.h"
-#include "games/tst_rd_support.h"
-#include "games/zz_game_fixture.h"
+#include "games/stepped_players.h"
 #include "support/client_fixture.h"
 
 #include <functional>

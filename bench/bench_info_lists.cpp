@@ -5,7 +5,7 @@
 #include "scene/controls.h"
 #include "scene/element.h"
 #include "scene/view.h"
-#include "server.h"
+#include "devserver/server.h"
 #include "ui/info_profiles.h"
 #include "ui/info_rows.h"
 #include "ui/info_window.h"

@@ -1,6 +1,6 @@
 // tavroplay-devserver: the development game server on 127.0.0.1, for trying the client by hand.
-#include "crash.h"
-#include "server.h"
+#include "devserver/crash.h"
+#include "devserver/server.h"
 
 #include "platform/clock.h"
 #include "platform/services.h"

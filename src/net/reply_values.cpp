@@ -169,7 +169,7 @@ int elapsed(net::ApiReply &reply, const QString &key, int period)
 QString ticketId(net::ApiReply &reply, const QString &key)
 {
     const QJsonValue v = reply.value(key);
-    if (v.isString() && !v.toString().isEmpty())
+    if (v.isString())
         return v.toString();
     if (v.isDouble())
         return formatNumber(v.toDouble());

@@ -41,7 +41,8 @@ QList<int> wholes(net::ApiReply &reply, const QString &key, int min, int max, bo
 QStringList texts(net::ApiReply &reply, const QString &key, bool nullable = false);
 // A list of texts, each one of `allowed` or empty.
 QStringList codes(net::ApiReply &reply, const QString &key, const QStringList &allowed);
-// A ticket id sent as a non-empty text or a number; the reply is unreadable when it is neither.
+// A ticket id sent as a text (the empty text included) or a number; the reply is unreadable
+// when it is neither.
 QString ticketId(net::ApiReply &reply, const QString &key);
 
 // The time part of a date-time text YYYY-MM-DD HH:MM:SS: characters 11 to 18 (counted from 0,

@@ -26,6 +26,7 @@ private:
 // A one-line text input.
 class InputField : public WidgetHost {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     InputField(QGraphicsItem *parent, const QString &name, QSizeF size);
     QLineEdit *edit() const { return widgetAs<QLineEdit>(); }

@@ -24,6 +24,7 @@ constexpr int kEventCount = 6;
 // Pointer handlers: at most one per event; setting one again replaces it.
 class Element : public QGraphicsObject {
     Q_OBJECT
+    Q_PROPERTY(int look READ look WRITE setLook)
 public:
     using Painter = std::function<void(QPainter &, const QRectF &, int look)>;
     using Handler = std::function<void()>;
@@ -87,9 +88,11 @@ private:
     std::array<Handler, kEventCount> handlers_;
 };
 
-// A plain-text field with a colour. Text from outside is never read as rich text.
+// A plain-text field with a colour. Text from outside is never read as rich text. The look and
+// the text are Qt properties, so tools outside the client can read the screen.
 class TextField : public Element {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     explicit TextField(QGraphicsItem *parent = nullptr, const QString &name = {}, QSizeF size = {});
 

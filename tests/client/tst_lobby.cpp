@@ -20,9 +20,12 @@ const QStringList kPasswordFields = {QStringLiteral("crntpassword"), QStringLite
                                      QStringLiteral("confirmpassword")};
 
 // Opens the panel and types the three fields.
+// Opens the password panel unless it shows (it lies over the lobby, its opener included) and
+// types the three fields.
 bool fillPanel(ClientFixture &f, const QString &current, const QString &next, const QString &again)
 {
-    return f.press(QStringLiteral("changePwd")) && f.type(kPasswordFields[0], current)
+    const bool shown = f.element(QStringLiteral("changePwd_bg"))->isVisible();
+    return (shown || f.press(QStringLiteral("changePwd"))) && f.type(kPasswordFields[0], current)
         && f.type(kPasswordFields[1], next) && f.type(kPasswordFields[2], again);
 }
 
@@ -271,7 +274,9 @@ void LobbyTest::changedPasswordLogsInAfterLogout()
     QVERIFY(f.settle());
     QCOMPARE(f.text(kMessage), Lobby::kChanged);
 
-    // Logout: screen 1 at once, nothing sent; balance and token reset, uid and name kept.
+    // Logout (the panel, which lies over the lobby, closed first): screen 1 at once, nothing
+    // sent; balance and token reset, uid and name kept.
+    QVERIFY(f.press(QStringLiteral("cancelpassword_btn")));
     f.server.clearReceived();
     QVERIFY(f.press(QStringLiteral("closeLobby")));
     QCOMPARE(f.client->current(), ScreenId::Login);

@@ -1,7 +1,7 @@
 // Every element paints inside its bounding rect, in every look, on every screen: the view
 // repaints only the areas that changed, so a picture that reaches past its rect leaves trails.
 // And what a view shows after a spin's partial repaints is what a whole repaint shows.
-#include "games/zz_game_fixture.h"
+#include "games/stepped_players.h"
 #include "scene/element.h"
 #include "scene/view.h"
 #include "support/client_fixture.h"

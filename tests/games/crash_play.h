@@ -5,7 +5,7 @@
 
 #include "client/game_client.h"
 #include "context/soundbank.h"
-#include "crash.h"
+#include "devserver/crash.h"
 #include "games/crash/crash_game.h"
 #include "net/crash_socket.h"
 #include "scene/element.h"

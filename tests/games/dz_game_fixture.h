@@ -7,8 +7,8 @@
 #include "games/twelve/dz_game.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
-#include "games.h"
-#include "twelve_card.h"
+#include "devserver/games.h"
+#include "devserver/twelve_card.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The Card 120 board: the 120 names and the 57 groups from data, placing by press and hold,
 // group placements with their shown values, removals, the stake actions, the coins, open and
 // lock, and the entry decision with its restore, all on the manual clock.
-#include "tst_c120_fixture.h"
+#include "games/stepped_players.h"
 
 #include "games/stepped/c120_groups.h"
 #include "scene/view.h"

@@ -1,11 +1,11 @@
 // The Card 120 draw period against the development server on the manual clock: the bet with its
 // JSON lists, the draw replies, the take, the resync, the countdown, the spin onto every name,
 // the result, the bonus, the pending take under a late result, and two whole draws.
-#include "tst_c120_fixture.h"
+#include "games/stepped_players.h"
 
-#include "card120.h"
-#include "draws.h"
-#include "games.h"
+#include "devserver/card120.h"
+#include "devserver/draws.h"
+#include "devserver/games.h"
 #include "games/stepped/c120_groups.h"
 #include "games/stepped/stepped_spin_tables.h"
 #include "ui/info_window.h"

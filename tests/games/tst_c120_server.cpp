@@ -1,6 +1,6 @@
 // The development server's Card 120 calls: the payout table and the checks of a bet.
-#include "card120.h"
-#include "games.h"
+#include "devserver/card120.h"
+#include "devserver/games.h"
 #include "support/client_fixture.h"
 
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "games/crash_play.h"
 
 #include "net/wire.h"
-#include "server.h"
+#include "devserver/server.h"
 #include "ui/calendar.h"
 #include "ui/info_window.h"
 

@@ -1,10 +1,10 @@
 // The development server's crash game: the socket's hello, its messages by phase, the draws on
 // the clock and the bet call.
-#include "crash.h"
-#include "ledger.h"
+#include "devserver/crash.h"
+#include "devserver/ledger.h"
 #include "net/api_reply.h"
 #include "net/crash_socket.h"
-#include "server.h"
+#include "devserver/server.h"
 #include "support/client_fixture.h"
 
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "draw/draw_clock.h"
 #include "context/game_identity.h"
 #include "support/client_fixture.h"
-#include "zirere_zozoze.h"
+#include "devserver/zirere_zozoze.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // draw from the lobby to the take, the entry cases, and resyncs that jump past the lock and the
 // draw request.
 #include "dz_game_fixture.h"
-#include "ledger.h"
+#include "devserver/ledger.h"
 
 class DzEndToEndTest : public QObject {
     Q_OBJECT

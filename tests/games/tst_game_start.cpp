@@ -2,8 +2,8 @@
 // fields each start stores, the balance, the draw clock and the move; every kind of reply; two
 // starts at once; the clocks after a logout.
 #include "client/lobby.h"
-#include "draws.h"
-#include "games.h"
+#include "devserver/draws.h"
+#include "devserver/games.h"
 #include "games/crash/crash_game.h"
 #include "net/reply_values.h"
 #include "games/stepped/c120_game.h"

@@ -1,10 +1,9 @@
 // The information window against the development server, on the manual clock: real bets, their
 // draws and their takes as the summaries of Zirere Zozoze and Riruri Deveva list them, the draws
 // in the day's results, and the summary's message line after a take.
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "ui/calendar.h"
 #include "ui/info_window.h"
-#include "zz_game_fixture.h"
 
 #include <functional>
 #include <map>
@@ -99,7 +98,7 @@ void InfoEndToEndTest::betDrawAndTake()
 
     // The draw: the window stays usable through the spin and shows the ticket won.
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.game().round.spinning());
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
@@ -118,7 +117,9 @@ void InfoEndToEndTest::betDrawAndTake()
     QCOMPARE(textOf(*rows[0], "txt_drawdate") + QLatin1Char(' ') + textOf(*rows[0], "txt_drawtime"),
              ui::dateTimeText(drawTime));
 
-    // The take: its line, and the summary asked again lists the ticket as taken.
+    // The take (the window, which lies over the take control, closed first): its line, and the
+    // summary asked again lists the ticket as taken.
+    QVERIFY(f.press(QStringLiteral("close_btn")));
     const int summaries = f.requests(QStringLiteral("gamesummary")).size();
     QVERIFY(f.press(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
@@ -136,7 +137,7 @@ void InfoEndToEndTest::betDrawAndTake()
     QVERIFY(b.isOpen());
     f.stake(b.triple(lose / 100, lose % 100), 5);
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.runSpin());
     QVERIFY(!b.takeActive);
     QVERIFY(f.press(QStringLiteral("triple_info_btn")));
@@ -184,7 +185,7 @@ void InfoEndToEndTest::takeLineAfterRefresh()
     const int n = f.schedule().result(f.schedule().currentDraw());
     f.stake(b.triple(n / 100, n % 100), 1);
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.runSpin());
     QVERIFY(b.takeActive);
 
@@ -201,6 +202,8 @@ void InfoEndToEndTest::takeLineAfterRefresh()
         QCOMPARE(w.dateField(Picker::SummaryTo).text(), QStringLiteral("01/05/2024"));
     }
 
+    // The window lies over the take control: the player closes it to take.
+    QVERIFY(f.press(QStringLiteral("close_btn")));
     QVERIFY(f.press(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
     QVERIFY(!b.takeActive);

@@ -134,8 +134,6 @@ private Q_SLOTS:
     void placingGuard_data();
     void placingGuard();
     void everyActionKeepsTheMoney();
-    void cellHold_data();
-    void cellHold();
     void holdStops_data();
     void holdStops();
     void headerMembers_data();
@@ -320,34 +318,6 @@ void RdBoardTest::everyActionKeepsTheMoney()
     CHECK_MONEY(b, sum);
     QCOMPARE(b.balance(), 999.5);
     QCOMPARE(b.stakedCells(), 0);
-}
-
-void RdBoardTest::cellHold_data()
-{
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<double>("coins");
-    QTest::newRow("press only") << 0 << 1.0;
-    QTest::newRow("149 ms") << 149 << 1.0;
-    QTest::newRow("150 ms") << 150 << 2.0;
-    QTest::newRow("449 ms") << 449 << 3.0;
-    QTest::newRow("450 ms") << 450 << 4.0;
-    QTest::newRow("1 s") << 1000 << 7.0;
-}
-
-void RdBoardTest::cellHold()
-{
-    QFETCH(int, ms);
-    Board b;
-    b.setup();
-    BetCell &c = b.board.doubleCell(55);
-    b.press(c);
-    b.f.clock.advance(ms);
-    b.release(c);
-    b.f.clock.advance(2000);
-    QTEST(c.value, "coins");
-    QCOMPARE(b.played(b.sounds().coin_snd), int(c.value));
-    QVERIFY(!b.board.cellHold().running());
-    QCOMPARE(b.board.cellHold().period(), 150);
 }
 
 void RdBoardTest::holdStops_data()

@@ -1,7 +1,7 @@
 // The draw period of Riruri Deveva against the development server on the manual clock: the
 // milestones and the countdown, the bet with its body and replies, the draw request with its
 // polling and failures, the take, the resync, the close, and a period that ends without its result.
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "scene/view.h"
 #include "ui/info_window.h"
 
@@ -273,6 +273,8 @@ void RdDrawTest::betReply_data()
                                           << "Your Bet Accepted. Id : 777" << true;
     QTest::newRow("accepted, id as number") << 0 << QJsonObject{{"status", true}, {"unique_id", 778}} << game
                                             << "Your Bet Accepted. Id : 778" << true;
+    QTest::newRow("accepted, id the empty text") << 0 << QJsonObject{{"status", true}, {"unique_id", ""}} << game
+                                                 << "Your Bet Accepted. Id : " << true;
     QTest::newRow("accepted without an id") << 0 << QJsonObject{{"status", true}} << lobby << "" << false;
     QTest::newRow("Expired") << 0 << QJsonObject{{"status", false}, {"msg", "Expired"}} << login << "" << false;
     QTest::newRow("refused") << 0 << QJsonObject{{"status", false}, {"msg", "Closed for the draw"}} << lobby

@@ -1,7 +1,7 @@
 // Riruri Deveva from the lobby through two whole draws against the development server on the
 // manual clock: a lost draw, then Repeat, a won draw and its take, with the tickets in the ledger
 // and in the information window.
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "scene/view.h"
 #include "ui/info_window.h"
 

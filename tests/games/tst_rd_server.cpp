@@ -1,7 +1,7 @@
 // The development server's calls of Riruri Deveva (game_id "30"): the payout, the bet's checks,
 // the draw request before and after the draw, the take and the time, through the client's own
 // calls on the manual clock.
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "games/tst_server_call.h"
 #include "scene/view.h"
 

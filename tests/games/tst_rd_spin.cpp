@@ -3,7 +3,7 @@
 // wins and seconds left, the winning cells, the history strip and the notification clip.
 #include "ui/step_clip.h"
 #include "games/stepped/stepped_spin_tables.h"
-#include "games/tst_rd_support.h"
+#include "games/stepped_players.h"
 #include "scene/view.h"
 
 #include <QtTest>

@@ -5,9 +5,7 @@
 // Each case: a period ends without its result (the wait flag); the result comes with `late`
 // seconds left of the next period and spins; the draw milestone's request at 5 s is answered
 // with another result while that spin runs.
-#include "tst_c120_fixture.h"
-#include "tst_rd_support.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 #include "games/stepped/c120_scene.h"
 #include "games/stepped/rd_scene.h"
@@ -127,7 +125,7 @@ void SpinLateReplyTest::zirereZozoze()
     const ZzWheels &w = g.tripple_wheels;
     f.server.script(kWin, wait(), 0);
     QVERIFY(f.enter(3));
-    QVERIFY(f.run(3));
+    QVERIFY(f.runSeconds(3));
     QVERIFY(f.game().rotationWait);
     QVERIFY(until(f, [&] { return f.left() == late + 1; }, 120000));
 
@@ -168,7 +166,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(g.tripple_board.doubleCell(12).look(), 3);
     QVERIFY(!g.round.resultIn());
     QVERIFY(!f.game().rotationWait);
-    QVERIFY(f.run(3));
+    QVERIFY(f.runSeconds(3));
     QVERIFY(!g.round.spinning());
     QCOMPARE(f.played(bell), 2);
 }

@@ -5,12 +5,12 @@
 
 #include "client/game_client.h"
 #include "context/soundbank.h"
-#include "games.h"
+#include "devserver/games.h"
 #include "games/videzurovi/vide_zurovi.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
 #include "ui/info_window.h"
-#include "vide_zurovi.h"
+#include "devserver/vide_zurovi.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

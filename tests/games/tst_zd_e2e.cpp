@@ -1,6 +1,6 @@
 // A whole zodiac draw from the lobby to the take against the development server on the manual
 // clock: stakes, the lock and its bet, the draw, the landing, the win, the take and the next period.
-#include "ledger.h"
+#include "devserver/ledger.h"
 #include "zd_game_fixture.h"
 
 class ZdEndToEndTest : public QObject {

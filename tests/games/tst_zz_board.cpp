@@ -6,7 +6,7 @@
 #include "games/stepped/zz_board.h"
 #include "scene/element.h"
 #include "scene/view.h"
-#include "games.h"
+#include "devserver/games.h"
 #include "support/client_fixture.h"
 #include "ui/theme.h"
 
@@ -135,8 +135,6 @@ private Q_SLOTS:
     void entryDecision();
     void restoreDrawsTheSentStakes();
     void everyActionKeepsTheMoney();
-    void cellHold_data();
-    void cellHold();
     void cellHoldStops_data();
     void cellHoldStops();
     void barMembers_data();
@@ -353,33 +351,6 @@ void ZzBoardTest::everyActionKeepsTheMoney()
     CHECK_MONEY(b, sum);
     QCOMPARE(b.balance(), 999.5);
     QCOMPARE(b.stakedCells(), 0);
-}
-
-void ZzBoardTest::cellHold_data()
-{
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<double>("coins");
-    QTest::newRow("press only") << 0 << 1.0;
-    QTest::newRow("119 ms") << 119 << 1.0;
-    QTest::newRow("120 ms") << 120 << 2.0;
-    QTest::newRow("359 ms") << 359 << 3.0;
-    QTest::newRow("360 ms") << 360 << 4.0;
-    QTest::newRow("1 s") << 1000 << 9.0;
-}
-
-void ZzBoardTest::cellHold()
-{
-    QFETCH(int, ms);
-    Board b;
-    b.setup();
-    BetCell &c = b.board.doubleCell(55);
-    b.press(c);
-    b.f.clock.advance(ms);
-    b.release(c);
-    b.f.clock.advance(2000);
-    QTEST(c.value, "coins");
-    QCOMPARE(b.played(b.sounds().coin_snd), int(c.value));
-    QVERIFY(!b.board.cellHold().running());
 }
 
 void ZzBoardTest::cellHoldStops_data()

@@ -2,7 +2,7 @@
 // bet replies, the draw request's polling and failures, the take replies, the resync that jumps
 // past the lock and the close.
 #include "ui/info_window.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 #include <QJsonArray>
 
@@ -148,7 +148,7 @@ void ZzDrawTest::betReply()
     for (const Action &a : script)
         f.server.script(QStringLiteral("bet"), a);
     f.stake(f.board().single(4), 10);
-    QVERIFY(f.run(3)); // the lock at 11 sends the bet
+    QVERIFY(f.runSeconds(3)); // the lock at 11 sends the bet
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 1);
     QCOMPARE(int(f.client->current()), screen);
     QVERIFY(!f.game().tripple_buy_send);
@@ -198,7 +198,7 @@ void ZzDrawTest::buyShortlyBeforeTheLockSendsOnce()
     QVERIFY(f.enter(13));
     f.server.script(QStringLiteral("bet"), Action::delay(2500));
     f.stake(f.board().single(4), 10);
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.press(QStringLiteral("triple_buy_btn")));
     QVERIFY(f.arrived(QStringLiteral("bet")));
     f.clock.advance(1000); // the lock at 11
@@ -239,7 +239,7 @@ void ZzDrawTest::drawPolling()
     QVERIFY(f.enter(6));
     for (const Action &a : script)
         f.server.script(QStringLiteral("win"), a);
-    QVERIFY(f.run(seconds));
+    QVERIFY(f.runSeconds(seconds));
     QCOMPARE(f.showing(), open);
     QCOMPARE(f.requests(QStringLiteral("win")).size(), requests);
     QVERIFY(!f.game().drawRequest().inFlight);
@@ -254,12 +254,12 @@ void ZzDrawTest::endlessWaitNeverCloses()
     ZzFixture f;
     QVERIFY(f.enter(6));
     f.server.script(QStringLiteral("win"), wait(), 0);
-    QVERIFY(f.run(6));
+    QVERIFY(f.runSeconds(6));
     QVERIFY(f.game().rotationWait);
-    QVERIFY(f.run(115));
+    QVERIFY(f.runSeconds(115));
     QCOMPARE(f.left(), 5);
     QVERIFY(!f.game().rotationWait); // the next period's draw milestone cleared it
-    QVERIFY(f.run(9));
+    QVERIFY(f.runSeconds(9));
     QVERIFY(f.showing());
     const int asked = f.requests(QStringLiteral("win")).size();
     QVERIFY2(asked >= 128 && asked <= 131, qPrintable(QString::number(asked)));
@@ -291,7 +291,7 @@ void ZzDrawTest::drawReplyValuesOutOfRange()
     QVERIFY(f.enter(6));
     const int before = f.game().tripple_pos_1;
     f.server.script(QStringLiteral("win"), Action::reply(reply));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(f.client->showing(ScreenId::Lobby));
     QCOMPARE(f.game().tripple_pos_1, before); // nothing of the reply was taken
     QVERIFY(!f.game().round.resultIn());
@@ -426,7 +426,7 @@ void ZzDrawTest::resyncPastTheLockSendsTheBetAndAsksTheDraw()
     QVERIFY(f.enter(40));
     f.stake(f.board().single(2), 20);
     f.zzServer().setTimeShift(25);
-    QVERIFY(f.run(10));
+    QVERIFY(f.runSeconds(10));
     QCOMPARE(f.requests(QStringLiteral("time")).size(), 1);
     QCOMPARE(f.left(), 5);
     QVERIFY(!f.board().isOpen());

@@ -1,14 +1,15 @@
 // Whole Zirere Zozoze draws from the lobby to the take against the development server, on the
 // manual clock: one 120-second period with every milestone, and two draws in a row (a win taken,
 // Repeat in the next period, a losing draw that reopens the board).
-#include "ledger.h"
-#include "zz_game_fixture.h"
+#include "devserver/ledger.h"
+#include "games/stepped_players.h"
 
 class ZzEndToEndTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aWholePeriod();
     void twoDraws();
+    void closeReachedWhileTheBoardIsOpen();
 };
 
 void ZzEndToEndTest::aWholePeriod()
@@ -39,7 +40,7 @@ void ZzEndToEndTest::aWholePeriod()
     QVERIFY(f.runTo(12));
     QVERIFY(b.isOpen());
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 0);
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(!b.isOpen());
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 1);
     const std::vector<const devserver::Ticket *> tickets = f.server.ledger().tickets(
@@ -57,7 +58,7 @@ void ZzEndToEndTest::aWholePeriod()
     QVERIFY(!g.round.spinning());
 
     // The period end: the spin, and the next period at once.
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(g.round.spinning());
     QVERIFY(!f.game().rotationWait);
     QCOMPARE(f.left(), 120);
@@ -114,7 +115,7 @@ void ZzEndToEndTest::twoDraws()
     f.stake(b.triple(n1 / 100, n1 % 100), 10);
     QVERIFY(f.runTo(1));
     QVERIFY(!g.round.resultIn());
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(g.round.spinning());
     QVERIFY(!f.game().rotationWait);
     QVERIFY(f.runSpin());
@@ -140,7 +141,7 @@ void ZzEndToEndTest::twoDraws()
 
     // Its result loses: the board is cleared and reopens for draw 3.
     QVERIFY(f.runTo(1));
-    QVERIFY(f.run(1));
+    QVERIFY(f.runSeconds(1));
     QVERIFY(g.round.spinning());
     QVERIFY(f.runSpin());
     QCOMPARE(g.tripple_wheels.main_txt->text(), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));
@@ -154,6 +155,17 @@ void ZzEndToEndTest::twoDraws()
     QCOMPARE(f.server.balance(ClientFixture::kUser), 980.0 + win);
     QCOMPARE(f.text(QStringLiteral("tripple_tim_0")), f.schedule().drawTime(first + 1).toString(QStringLiteral("HH:mm:ss")));
     QCOMPARE(f.text(QStringLiteral("tripple_hst_0")), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));
+}
+
+// The press anywhere lies under the frame: a real click on the close control leaves the open board.
+void ZzEndToEndTest::closeReachedWhileTheBoardIsOpen()
+{
+    ZzFixture f;
+    QVERIFY(f.enter(112));
+    QVERIFY(f.board().isOpen());
+    QVERIFY(f.press(QStringLiteral("close_triple")));
+    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(!f.game().drawClock().running());
 }
 
 QTEST_MAIN(ZzEndToEndTest)

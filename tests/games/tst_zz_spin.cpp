@@ -2,7 +2,7 @@
 // the stop sounds and the markers, the result step by win and seconds left, the winners'
 // highlight, the history strip's formats, a close during the spin and a second start.
 #include "games/stepped/stepped_spin_tables.h"
-#include "zz_game_fixture.h"
+#include "games/stepped_players.h"
 
 namespace {
 
@@ -92,6 +92,14 @@ void ZzSpinTest::trajectory()
     QVERIFY(!g.round.spinning());
     QCOMPARE(int(frames.size()), 237);
     QCOMPARE(f.sound.count(cling), 3);
+    // The running wheels sound once, in one play.
+    std::vector<platform::RecordingSoundOutput::Event> wheelPlays;
+    for (const auto &e : f.sound.plays())
+        if (e.soundClass == QStringLiteral("all_wheel_sound") || e.soundClass == QStringLiteral("tripple_wheel"))
+            wheelPlays.push_back(e);
+    QCOMPARE(int(wheelPlays.size()), 1);
+    QCOMPARE(wheelPlays[0].soundClass, QStringLiteral("all_wheel_sound"));
+    QCOMPARE(wheelPlays[0].loops, 1);
     // The stop sounds at slow steps 51 and 101 and at the end.
     const int fast = 96;
     QCOMPARE(g.spinDriver().spin()->steps(), fast + 141);

@@ -9,8 +9,8 @@
 #include "scene/element.h"
 #include "period_player.h"
 #include "support/client_fixture.h"
-#include "games.h"
-#include "zd_calls.h"
+#include "devserver/games.h"
+#include "devserver/zd_calls.h"
 
 #include <QtTest>
 

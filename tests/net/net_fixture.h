@@ -3,7 +3,7 @@
 // The client and the development server in one process: the server on a free port of
 // 127.0.0.1 on a manual clock, an ApiClient pointed at it.
 
-#include "server.h"
+#include "devserver/server.h"
 
 #include "net/api_client.h"
 #include "net/api_reply.h"

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void keysDoNothingButTypingReachesField();
     void rightPressOpensNoMenu();
     void textFieldShowsMarkupAsText();
+    void textsAndLooksAreQtProperties();
 };
 
 void SceneTest::handlerSetTwiceRunsOncePerPress()
@@ -175,6 +176,26 @@ void SceneTest::textFieldShowsMarkupAsText()
     scene::TextField f;
     f.setText(QStringLiteral("<b>x</b>"));
     QCOMPARE(f.text(), QStringLiteral("<b>x</b>"));
+}
+
+// Tools outside the client read the screen through Qt's properties alone.
+void SceneTest::textsAndLooksAreQtProperties()
+{
+    Element root(nullptr, QStringLiteral("root"));
+    auto *line = new scene::TextField(&root, QStringLiteral("info_txt"));
+    auto *input = new scene::InputField(&root, QStringLiteral("username_txt"), QSizeF(200, 40));
+    line->setLookCount(2);
+    line->setText(QStringLiteral("Place your bets."));
+    input->setText(QStringLiteral("demo"));
+    const QObject *lineObject = scene::find(&root, QStringLiteral("info_txt"));
+    QCOMPARE(lineObject->property("text").toString(), QStringLiteral("Place your bets."));
+    QCOMPARE(scene::find(&root, QStringLiteral("username_txt"))->property("text").toString(), QStringLiteral("demo"));
+    QCOMPARE(lineObject->property("look").toInt(), 1);
+    QVERIFY(line->setProperty("look", 2));
+    QCOMPARE(line->look(), 2);
+    QCOMPARE(root.property("look").toInt(), 1);
+    QVERIFY(line->setProperty("text", QStringLiteral("<i>No more bets.</i>")));
+    QCOMPARE(line->text(), QStringLiteral("<i>No more bets.</i>"));
 }
 
 QTEST_MAIN(SceneTest)

@@ -1,14 +1,100 @@
 #include "support/client_fixture.h"
 
-#include "crash.h"
+#include "devserver/crash.h"
 
 #include "platform/store.h"
 #include "scene/controls.h"
 #include "scene/element.h"
+#include "scene/view.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QMouseEvent>
 #include <QSettings>
-#include <QtCore/qtestsupport_core.h>
+#include <QtTest>
+
+namespace {
+
+// A scene event filter that records the first item a press is offered to; with holdBack it
+// keeps that press and its release from the item, so that nothing handles them.
+class PressProbe final : public QGraphicsItem {
+public:
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+    bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::GraphicsSceneMousePress:
+        case QEvent::GraphicsSceneMouseDoubleClick:
+            if (!reached)
+                reached = watched;
+            return holdBack;
+        case QEvent::GraphicsSceneMouseRelease:
+            return holdBack;
+        default:
+            return false;
+        }
+    }
+
+    QGraphicsItem *reached = nullptr;
+    bool holdBack = false;
+};
+
+// A probe watching every item under a view point while it lives. Removing the probe from the
+// scene drops its filters, also from items that a handler hid in between.
+struct Watch {
+    Watch(QGraphicsView &view, QPoint at, bool holdBack)
+    {
+        QGraphicsScene *stage = view.scene();
+        probe = new PressProbe;
+        probe->holdBack = holdBack;
+        probe->setVisible(false);
+        stage->addItem(probe);
+        under = stage->items(view.mapToScene(at));
+        for (QGraphicsItem *item : under)
+            item->installSceneEventFilter(probe);
+    }
+
+    // The press aimed at e went to it or a child, or to nothing above it: an element without
+    // handlers lets a press through to what lies below.
+    bool cameThrough(const scene::Element &e) const
+    {
+        const QGraphicsItem *reached = probe->reached;
+        if (!reached || reached == &e || e.isAncestorOf(reached))
+            return true;
+        const qsizetype self = under.indexOf(&e);
+        if (self >= 0 && under.indexOf(reached) > self)
+            return true;
+        qWarning("a press on %s reached %s", qPrintable(describe(&e)), qPrintable(describe(reached)));
+        return false;
+    }
+
+    // An item by the instance names of it and the elements it lies in.
+    static QString describe(const QGraphicsItem *item)
+    {
+        QStringList path;
+        for (; item; item = item->parentItem()) {
+            const QGraphicsObject *o = item->toGraphicsObject();
+            path.prepend(o && !o->objectName().isEmpty() ? o->objectName() : QStringLiteral("?"));
+        }
+        return path.join(QLatin1Char('/'));
+    }
+    ~Watch() { delete probe; }
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+
+    PressProbe *probe;
+    QList<QGraphicsItem *> under; // topmost first
+};
+
+bool reaches(const QGraphicsItem *reached, const scene::Element &e)
+{
+    return reached && (reached == &e || e.isAncestorOf(reached));
+}
+
+} // namespace
 
 ClientFixture::ClientFixture()
 {
@@ -25,17 +111,27 @@ ClientFixture::ClientFixture()
 
 ClientFixture::~ClientFixture()
 {
+    view.reset();
     client.reset();
 }
 
 void ClientFixture::restart()
 {
+    view.reset();
     client.reset();
     GameClient::Options options;
     options.server = server.baseUrl();
     options.crashPort = server.crashPort();
     options.window = false;
     client = std::make_unique<GameClient>(*services, options);
+    view = std::make_unique<scene::StageView>(&client->stage());
+    view->setFixedSize(scene::kDesignWidth, scene::kDesignHeight);
+    // Nobody looks at it: it takes events and is never painted, which keeps the tests quick.
+    view->setUpdatesEnabled(false);
+    view->show();
+    view->activateWindow();
+    if (!QTest::qWaitForWindowActive(view.get()))
+        qWarning("the fixture's view did not become active; typing will not reach the inputs");
     client->launch();
 }
 
@@ -62,19 +158,115 @@ scene::Element *ClientFixture::element(const QString &name) const
 bool ClientFixture::press(const QString &name)
 {
     scene::Element *e = element(name);
-    if (!e || !e->isVisible())
+    return e && press(*e);
+}
+
+bool ClientFixture::press(scene::Element &e)
+{
+    if (!pressDown(e))
         return false;
-    e->pressAndClick();
+    release(e);
     return true;
+}
+
+bool ClientFixture::hold(scene::Element &e, qint64 ms)
+{
+    if (!pressDown(e))
+        return false;
+    clock.advance(ms);
+    release(e);
+    return true;
+}
+
+namespace {
+// A button pressed over the element's centre, and released there with `up`.
+bool pressAt(QGraphicsView &view, scene::Element &e, Qt::MouseButton button, bool up)
+{
+    if (!e.isVisible())
+        return false;
+    const QPoint at = view.mapFromScene(e.mapToScene(e.boundingRect().center()));
+    const Watch watch(view, at, false);
+    QTest::mousePress(view.viewport(), button, Qt::NoModifier, at);
+    if (up)
+        QTest::mouseRelease(view.viewport(), button, Qt::NoModifier, at);
+    return watch.cameThrough(e);
+}
+} // namespace
+
+bool ClientFixture::pressDown(scene::Element &e)
+{
+    return pressAt(*view, e, Qt::LeftButton, false);
+}
+
+void ClientFixture::release(scene::Element &e)
+{
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(e));
+}
+
+bool ClientFixture::rightPress(scene::Element &e)
+{
+    return pressAt(*view, e, Qt::RightButton, true);
+}
+
+namespace {
+void moveTo(QGraphicsView &view, QPoint at)
+{
+    QWidget *port = view.viewport();
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+}
+} // namespace
+
+void ClientFixture::hover(scene::Element &e)
+{
+    moveTo(*view, centreOf(e));
+}
+
+void ClientFixture::moveAway()
+{
+    moveTo(*view, QPoint(view->width() - 1, view->height() - 1));
+}
+
+QPoint ClientFixture::centreOf(const QGraphicsItem &item) const
+{
+    return view->mapFromScene(item.mapToScene(item.boundingRect().center()));
+}
+
+QGraphicsItem *ClientFixture::reachedAt(QPoint at)
+{
+    const Watch watch(*view, at, true);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return watch.probe->reached;
+}
+
+bool ClientFixture::reachable(scene::Element &e)
+{
+    return e.isVisible() && reaches(reachedAt(centreOf(e)), e);
 }
 
 bool ClientFixture::type(const QString &name, const QString &text)
 {
     auto *input = dynamic_cast<scene::InputField *>(element(name));
-    if (!input || !input->isVisible())
+    // Keys go to the active window: another window of the test may have taken that from the view.
+    if (!view->isActiveWindow()) {
+        view->activateWindow();
+        if (!QTest::qWaitForWindowActive(view.get()))
+            return false;
+    }
+    if (!input || !press(*input))
         return false;
-    input->setText(text);
-    return true;
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : view.get();
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    for (const QChar c : text) {
+        // Keys of the ASCII range by their key codes; any other character as the text of its key.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(keys, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    return input->text() == text;
 }
 
 QString ClientFixture::text(const QString &name) const

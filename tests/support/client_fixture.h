@@ -1,23 +1,27 @@
 #pragma once
 
 // The whole client and the development server in one process: both on one manual clock, the
-// client without a window, its stores and the sealed password key in a temporary folder.
+// client without a window of its own, its stores and the sealed password key in a temporary folder.
+// A view of the design size over the stage (shown on the offscreen platform) takes the fixture's
+// real pointer and key events.
 
 #include "client/game_client.h"
 #include "platform/clock.h"
 #include "platform/password_vault.h"
 #include "platform/recording_sound_output.h"
 #include "platform/services.h"
-#include "server.h"
+#include "devserver/server.h"
 
 #include <QHash>
 #include <QTemporaryDir>
 
 #include <memory>
 
+class QGraphicsItem;
 namespace scene {
 class Element;
-}
+class StageView;
+} // namespace scene
 
 struct ClientFixture {
     static inline const QString kUser = QStringLiteral("demo");
@@ -35,6 +39,7 @@ struct ClientFixture {
     std::unique_ptr<platform::Services> services;
     devserver::Server server{clock, wall, serverRandom};
     std::unique_ptr<GameClient> client;
+    std::unique_ptr<scene::StageView> view;
 
     // Points the stores at the temporary folder, starts the server with the demo account and
     // launches the client on the login screen.
@@ -55,9 +60,33 @@ struct ClientFixture {
 
     // The element of that instance name, the current screen's first.
     scene::Element *element(const QString &name) const;
-    // Press, release and click on a visible element; false when there is none.
+
+    // Real pointer events on the view at the centre of a visible element. Each is false when
+    // the element is missing or hidden, or when an element above it takes the press (the events
+    // are sent all the same, as a player's would be).
+    // Press and release: a click.
     [[nodiscard]] bool press(const QString &name);
-    // Puts text into a visible text input; false when there is none.
+    [[nodiscard]] bool press(scene::Element &e);
+    // Press, the clock moved on by ms, release.
+    [[nodiscard]] bool hold(scene::Element &e, qint64 ms);
+    // The primary button down, or up again, over the element.
+    [[nodiscard]] bool pressDown(scene::Element &e);
+    void release(scene::Element &e);
+    [[nodiscard]] bool rightPress(scene::Element &e);
+    // The pointer moved onto the element (hover), or off every element to the view's corner.
+    void hover(scene::Element &e);
+    void moveAway();
+
+    // The view point over the centre of an element.
+    QPoint centreOf(const QGraphicsItem &item) const;
+    // The item that a press at a view point reaches, found by a real press and release there
+    // whose delivery to the item itself is held back, so no handler runs.
+    QGraphicsItem *reachedAt(QPoint at);
+    // The press at the element's centre reaches it or one of its children.
+    bool reachable(scene::Element &e);
+
+    // Clicks into a visible text input and types the text with real key events in place of what
+    // it held; false when there is none or the text did not arrive.
     [[nodiscard]] bool type(const QString &name, const QString &text);
     // The text of a text line or input.
     QString text(const QString &name) const;

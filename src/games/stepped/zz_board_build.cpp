@@ -55,9 +55,9 @@ void ZzBoard::build(scene::Element &root)
 {
     board_ = new scene::Element(&root, QStringLiteral("tripple_board"), root.size());
 
-    // The press anywhere: below every element of the board, it takes the presses that reach no
-    // element of their own.
-    catcher_ = new scene::Element(board_, QStringLiteral("tripple_stage"), root.size());
+    // The press anywhere: below every element of the screen, the frame's close control included,
+    // it takes the presses that reach no element of their own.
+    catcher_ = new scene::Element(&root, QStringLiteral("tripple_stage"), root.size());
     catcher_->setZValue(-1000);
 
     auto *strip = new scene::Element(board_, QStringLiteral("tripple_single_strip"), kStripSize);

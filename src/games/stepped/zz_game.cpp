@@ -110,7 +110,7 @@ void ZirereZozoze::setup()
     w.inner_rotating_wheel->setLook(1);
     w.inner_rotating_wheel->setVisible(false);
     w.frame->setLook(1);
-    drum6_ = std::make_unique<Sound>(client_.services().sound, QStringLiteral("tripple_wheel"));
+    drum6_ = std::make_unique<Sound>(client_.services().sound, QStringLiteral("all_wheel_sound"));
     round.spinStopped();
     stopSpecialAnimation();
     stopBlink();

@@ -44,8 +44,8 @@ void ZirereZozoze::rotate_tripple_fun_wheel_fn()
     w.tripleCenter->setVisible(false);
     w.main_txt->setText(QString());
     tripple_board.winText().setText(QString());
-    // The wheel sound lasts through the spin; the result step's stop-all ends it.
-    drum6_->play(3);
+    // Played once; the result step's stop-all ends it if it still sounds.
+    drum6_->play();
     round.startSpin();
     tripple_board.infoText().setText(QStringLiteral("For Amusement Only No Cash Value"));
     spin_.start(*spin, [this](const stepped::SpinStep &s) { tripple_rotate_wheel_fn(s); });

@@ -157,7 +157,7 @@ Control control(scene::Element &root, const QString &name, const QString &cover,
     c.button->setTransformOriginPoint(at.width() / 2, at.height() / 2);
     c.greyout = add(root, cover, at, greyoutPainter(label));
     // The cover takes the pointer while it shows.
-    c.greyout->on(scene::Event::Press, [] {});
+    c.greyout->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     return c;
 }
 
