@@ -48,9 +48,9 @@ inline bool rdSpinning(ClientFixture &f)
 inline bool c120Staked(ClientFixture &f)
 {
     return f.login() && f.press(QStringLiteral("cards_120_btn")) && f.settle()
-        && f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("allred"))
-        && f.press(QStringLiteral("card120_coin_10")) && f.press(QStringLiteral("alla2"))
-        && f.press(QStringLiteral("pts4"));
+           && f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("allred"))
+           && f.press(QStringLiteral("card120_coin_10")) && f.press(QStringLiteral("alla2"))
+           && f.press(QStringLiteral("pts4"));
 }
 
 inline bool c120Spinning(ClientFixture &f)

@@ -100,7 +100,8 @@ int main(int argc, char **argv)
         while (client.apiClient().inFlight() > 0);
     };
     dynamic_cast<scene::InputField *>(client.element(QStringLiteral("username_txt")))->setText(QStringLiteral("demo"));
-    dynamic_cast<scene::InputField *>(client.element(QStringLiteral("password_txt")))->setText(QStringLiteral("demo123"));
+    dynamic_cast<scene::InputField *>(client.element(QStringLiteral("password_txt")))
+        ->setText(QStringLiteral("demo123"));
     client.element(QStringLiteral("submit_btn"))->pressAndClick();
     settle();
     if (!client.showing(ScreenId::Lobby))
@@ -110,9 +111,11 @@ int main(int argc, char **argv)
 
     // Riruri Deveva's window on a root of its own, as the game's screen holds it.
     const InfoProfile &profile = riruriDevevaInfo();
-    auto *root = new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
+    auto *root =
+        new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
     client.stage().addItem(root);
-    InfoWindow window(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, profile, *root);
+    InfoWindow window(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, profile,
+                      *root);
     window.setup();
     window.boardOpened();
 
@@ -159,8 +162,9 @@ int main(int argc, char **argv)
         out << "  resident: " << before << " MB before, " << statusMb("VmRSS:") << " MB with the list shown, peak "
             << statusMb("VmHWM:") << " MB (client and server in one process)\n";
     };
-    shown(QStringLiteral("summary of 100,000 tickets, request to rows shown"), summary, QStringLiteral("gamesummary"),
-          [&] { window.open(); }, [&] { return window.tickets().size(); });
+    shown(
+        QStringLiteral("summary of 100,000 tickets, request to rows shown"), summary, QStringLiteral("gamesummary"),
+        [&] { window.open(); }, [&] { return window.tickets().size(); });
     out << "  row elements made for the pane: " << window.summaryRows().size() << "\n";
 
     ScrollPane &pane = window.summaryPane();
@@ -174,8 +178,9 @@ int main(int argc, char **argv)
         pane.scrollTo(0);
     });
 
-    shown(QStringLiteral("results of 100,000 draws, request to rows shown"), results, QStringLiteral("drawtime"),
-          [&] { window.showResults(); }, [&] { return window.draws().size(); });
+    shown(
+        QStringLiteral("results of 100,000 draws, request to rows shown"), results, QStringLiteral("drawtime"),
+        [&] { window.showResults(); }, [&] { return window.draws().size(); });
     out << "  row elements made for the pane: " << window.resultRows().size() << "\n";
 
     window.shut();

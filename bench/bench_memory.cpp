@@ -60,8 +60,8 @@ int main(int argc, char **argv)
     const std::vector<std::pair<const char *, const char *>> games = {
         {"triple_chance_btn", "Zirere Zozoze (4)"}, {"double_chance_btn", "Riruri Deveva (5)"},
         {"cards_120_btn", "Card 120 (6)"},          {"card_12_btn", "12 cards (8)"},
-        {"four_chance_btn", "Vide Zurovi (10)"},     {"zurerud_btn", "crash game (15)"},
-        {"tavro_rashi_btn", "zodiac (17)"},          {"ziruv_sorat_btn", "Ziruv (18)"},
+        {"four_chance_btn", "Vide Zurovi (10)"},    {"zurerud_btn", "crash game (15)"},
+        {"tavro_rashi_btn", "zodiac (17)"},         {"ziruv_sorat_btn", "Ziruv (18)"},
     };
     for (const auto &[button, name] : games) {
         if (!f.press(QString::fromLatin1(button)) || !f.settle())

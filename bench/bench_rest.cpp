@@ -24,7 +24,8 @@ struct Screen {
 std::function<bool(ClientFixture &)> gameScreen(const char *button)
 {
     return [button](ClientFixture &f) {
-        return f.login() && f.press(QString::fromLatin1(button)) && f.settle() && f.client->current() != ScreenId::Lobby;
+        return f.login() && f.press(QString::fromLatin1(button)) && f.settle()
+               && f.client->current() != ScreenId::Lobby;
     };
 }
 
@@ -86,13 +87,15 @@ void rest(QTextStream &out, const Screen &screen)
     std::map<std::pair<const void *, const std::type_info *>, int> ran;
     int steps = 0;
     const int marker = 0;
-    const platform::CallId hook = clock.addStep([&] {
-        ++steps;
-        for (const platform::Clock::StepSource &s : clock.stepSources()) {
-            if (s.owner != &marker)
-                ++ran[{s.owner, s.type}];
-        }
-    }, &marker);
+    const platform::CallId hook = clock.addStep(
+        [&] {
+            ++steps;
+            for (const platform::Clock::StepSource &s : clock.stepSources()) {
+                if (s.owner != &marker)
+                    ++ran[{s.owner, s.type}];
+            }
+        },
+        &marker);
 
     std::map<const scene::Element *, bench::ElementState> before = bench::snapshot(f.client->stage());
     std::map<QString, std::pair<int, QStringList>> changed;
@@ -122,8 +125,8 @@ void rest(QTextStream &out, const Screen &screen)
         << QString::number(m.pixels / 1e6, 'f', 2) << " Mpx in all ("
         << QString::number(m.repaints ? 100 * m.pixels / m.repaints / view.viewportPixels() : 0, 'f', 1)
         << "% of the view each), " << QString::number(m.paintMs, 'f', 1) << " ms painting; the process used "
-        << QString::number(cpuMs, 'f', 1) << " ms of processor time = "
-        << QString::number(100 * cpuMs / kRestMs, 'f', 2) << "% of one core\n";
+        << QString::number(cpuMs, 'f', 1)
+        << " ms of processor time = " << QString::number(100 * cpuMs / kRestMs, 'f', 2) << "% of one core\n";
     out << "   per-step callbacks (" << steps << " steps ticked):";
     if (ran.empty())
         out << " none";
@@ -145,7 +148,8 @@ int main(int argc, char **argv)
     const std::vector<Screen> screens = {
         {QStringLiteral("login (screen 1)"), [](ClientFixture &) { return true; }},
         {QStringLiteral("lobby (screen 2)"), [](ClientFixture &f) { return f.login(); }},
-        {QStringLiteral("Zirere Zozoze (screen 4), board open"), [](ClientFixture &f) { return ZzPlayer(f).enter(60); }},
+        {QStringLiteral("Zirere Zozoze (screen 4), board open"),
+         [](ClientFixture &f) { return ZzPlayer(f).enter(60); }},
         {QStringLiteral("Zirere Zozoze (screen 4) after a draw"), afterADraw(bench::zzStaked, bench::zzSpinning)},
         {QStringLiteral("Riruri Deveva (screen 5)"), gameScreen("double_chance_btn")},
         {QStringLiteral("Riruri Deveva (screen 5) after a draw"), afterADraw(bench::rdStaked, bench::rdSpinning)},

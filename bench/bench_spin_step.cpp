@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kBudgetMs = 1000.0 / 30;
 
-
 struct Scene {
     scene::Stage stage;
     scene::Element *root = nullptr;
@@ -54,7 +53,8 @@ void build(Scene &s, const std::vector<theme::WheelFace> &faces, std::span<const
     add(s.root, stack.pointer, theme::wheelPointerPainter());
     add(s.root, QRectF(680, 40, 660, 560), theme::panelPainter());
     for (int i = 0; i < 100; ++i) {
-        auto *cell = add(s.root, QRectF(700 + (i % 10) * 62, 60 + (i / 10) * 52, 58, 48), theme::panelPainter(theme::kNight));
+        auto *cell =
+            add(s.root, QRectF(700 + (i % 10) * 62, 60 + (i / 10) * 52, 58, 48), theme::panelPainter(theme::kNight));
         auto *label = new scene::TextField(cell, {}, cell->size());
         label->setFont(theme::font(18, true));
         label->setAlignment(Qt::AlignCenter);
@@ -115,9 +115,8 @@ Result measure(const std::vector<theme::WheelFace> &faces, std::span<const qreal
 void report(QTextStream &out, const QString &name, const Result &r)
 {
     out << name << ": " << r.steps << " steps, step + 1366 x 768 render: median " << r.median << " ms, p95 " << r.p95
-        << " ms, max " << r.max << " ms against a budget of " << kBudgetMs
-        << " ms: median uses " << qRound(100 * r.median / kBudgetMs) << "%; the screen's first draw " << r.first
-        << " ms\n";
+        << " ms, max " << r.max << " ms against a budget of " << kBudgetMs << " ms: median uses "
+        << qRound(100 * r.median / kBudgetMs) << "%; the screen's first draw " << r.first << " ms\n";
 }
 
 } // namespace
@@ -127,13 +126,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     using namespace stepped;
     QTextStream out(stdout);
-    report(out, QStringLiteral("three-wheel spin"),
-           measure({theme::digitWheelFace(last_posArr1), theme::digitWheelFace(last_posArr2, theme::kEmerald.darker(130)),
-                    theme::digitWheelFace(last_posArr3)},
-                   theme::kThreeRingEdges, [](int &c) { return *threeWheelSpin(3, 0, 5, c); }));
+    report(
+        out, QStringLiteral("three-wheel spin"),
+        measure({theme::digitWheelFace(last_posArr1), theme::digitWheelFace(last_posArr2, theme::kEmerald.darker(130)),
+                 theme::digitWheelFace(last_posArr3)},
+                theme::kThreeRingEdges, [](int &c) { return *threeWheelSpin(3, 0, 5, c); }));
     report(out, QStringLiteral("Card 120 spin"),
            measure({theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names),
                     theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names)},
-                   theme::kCardRingEdges, [](int &c) { return *card120Spin({7, 3}, c); }));
+                   theme::kCardRingEdges, [](int &c) {
+                       return *card120Spin({7, 3}, c);
+                   }));
     return 0;
 }

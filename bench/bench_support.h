@@ -71,8 +71,8 @@ inline void stepReport(const QString &what, std::vector<double> ms, double first
     const double median = ms[ms.size() / 2];
     QTextStream(stdout) << what << ": " << ms.size() << " steps, step + 1366 x 768 render: median " << median
                         << " ms, p95 " << ms[ms.size() * 95 / 100] << " ms, max " << ms.back()
-                        << " ms against a budget of " << budget << " ms: median uses "
-                        << qRound(100 * median / budget) << "%; the screen's first draw " << firstMs << " ms\n";
+                        << " ms against a budget of " << budget << " ms: median uses " << qRound(100 * median / budget)
+                        << "%; the screen's first draw " << firstMs << " ms\n";
 }
 
 } // namespace bench

@@ -27,12 +27,12 @@ namespace bench {
 // The stage shown on a real view of the design size, with its repaints metered.
 class MeteredView : public scene::StageView {
 public:
-    explicit MeteredView(scene::Stage *stage) : scene::StageView(stage) {}
+    explicit MeteredView(scene::Stage *stage) : scene::StageView(stage) { }
 
     struct Meter {
         int repaints = 0;
-        double pixels = 0;   // the area of the repainted regions, in device pixels
-        double paintMs = 0;  // time spent in the view's paint
+        double pixels = 0;  // the area of the repainted regions, in device pixels
+        double paintMs = 0; // time spent in the view's paint
     };
     Meter meter;
     void resetMeter() { meter = {}; }
@@ -133,7 +133,7 @@ inline std::map<const scene::Element *, ElementState> snapshot(scene::Stage &sta
         if (!e)
             continue;
         ElementState s{e->isVisible(), e->look(), e->pos(), e->rotation(), e->scale(), e->opacity(), e->zValue(),
-                       e->size(), {}, 0};
+                       e->size(),      {},        0};
         if (auto *t = dynamic_cast<scene::TextField *>(e)) {
             s.text = t->text();
             s.color = t->color().rgba();

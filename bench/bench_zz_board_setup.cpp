@@ -20,7 +20,8 @@ int main(int argc, char **argv)
     client.screenRoot(client.current()).setVisible(false);
     client.session.game_balance = 100000;
 
-    auto *root = new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
+    auto *root =
+        new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
     client.stage().addItem(root);
     ZzBoard board(client);
     board.build(*root);

@@ -34,8 +34,9 @@ int main(int argc, char **argv)
     client.show(ScreenId::ZirereZozoze);
     ZzBoard &board = game.tripple_board;
     for (int i = 0; i < 40; ++i) {
-        ui::BetCell &cell = i % 4 == 0 ? board.single(i % 10) : i % 4 == 1 ? board.doubleCell(i * 7 % 100)
-                                                                             : board.triple(3, i * 13 % 100);
+        ui::BetCell &cell = i % 4 == 0   ? board.single(i % 10)
+                            : i % 4 == 1 ? board.doubleCell(i * 7 % 100)
+                                         : board.triple(3, i * 13 % 100);
         cell.trigger(scene::Event::Press);
         cell.trigger(scene::Event::Release);
     }

@@ -21,11 +21,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("HTTP port (default 8080)."),
                                   QStringLiteral("port"), QStringLiteral("8080"));
-    const QCommandLineOption crashPort(QStringLiteral("crash-port"),
-                                       QStringLiteral("Port of the crash game's socket."),
+    const QCommandLineOption crashPort(QStringLiteral("crash-port"), QStringLiteral("Port of the crash game's socket."),
                                        QStringLiteral("port"));
-    const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("An account NAME:PASSWORD (repeatable)."),
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("An account NAME:PASSWORD (repeatable)."),
                                   QStringLiteral("name:password"));
     parser.addOptions({port, crashPort, user});
     parser.process(app);
@@ -34,8 +32,7 @@ int main(int argc, char **argv)
         bool ok = false;
         const uint n = parser.value(option).toUInt(&ok);
         if (!ok || n > 65535) {
-            std::fprintf(stderr, "tavroplay-devserver: bad --%s\n",
-                         qPrintable(option.names().first()));
+            std::fprintf(stderr, "tavroplay-devserver: bad --%s\n", qPrintable(option.names().first()));
             std::exit(2);
         }
         return quint16(n);
@@ -55,8 +52,7 @@ int main(int argc, char **argv)
     }
 
     if (server.listen(portNumber(port)) == 0) {
-        std::fprintf(stderr, "tavroplay-devserver: cannot listen on port %s\n",
-                     qPrintable(parser.value(port)));
+        std::fprintf(stderr, "tavroplay-devserver: cannot listen on port %s\n", qPrintable(parser.value(port)));
         return 1;
     }
     if (parser.isSet(crashPort) && server.crash().listen(portNumber(crashPort)) == 0) {

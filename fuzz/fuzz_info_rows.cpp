@@ -8,8 +8,7 @@
 
 namespace {
 
-template <class Row>
-void readBack(const Row &row)
+template <class Row> void readBack(const Row &row)
 {
     for (std::size_t f = 0; f < Row::kFields; ++f)
         fuzz::require(row.text(static_cast<typename Row::Field>(f)).size() >= 0, "row text");

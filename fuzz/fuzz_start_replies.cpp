@@ -23,8 +23,7 @@ void requirePeriod(const games::PeriodRecord &p, int period, int timeLength)
 }
 
 // As the handler: the game's record first, then the balance.
-template <class Read>
-void readStart(const QJsonObject &object, Read read)
+template <class Read> void readStart(const QJsonObject &object, Read read)
 {
     fuzz::readOn(object, [&](net::ApiReply &reply) {
         read(reply);

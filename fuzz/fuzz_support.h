@@ -33,8 +33,7 @@ inline void require(bool holds, const char *what)
 }
 
 // Each reader on its own copy of the reply, as each handler gets its own.
-template <class Read>
-void readOn(const QJsonObject &object, Read read)
+template <class Read> void readOn(const QJsonObject &object, Read read)
 {
     net::ApiReply reply(object);
     read(reply);

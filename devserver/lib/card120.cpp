@@ -76,9 +76,10 @@ QJsonObject Card120Calls::bet(Request &r)
     std::vector<qint64> stakes(kStakes, 0);
     const qint64 total = centsOf(r.field(QStringLiteral("total_bet")));
     const bool fits = readArray(r.field(QStringLiteral("double_bets")), kNames, stakes, 0)
-                   && readArray(r.field(QStringLiteral("single_bets")), kCards, stakes, kCardStakes) && total >= 0
-                   && centsOf(r.field(QStringLiteral("current_balance"))) >= 0
-                   && r.field(QStringLiteral("print_stat")) == QLatin1String("1") && !r.hasField(QStringLiteral("game_play"));
+                      && readArray(r.field(QStringLiteral("single_bets")), kCards, stakes, kCardStakes) && total >= 0
+                      && centsOf(r.field(QStringLiteral("current_balance"))) >= 0
+                      && r.field(QStringLiteral("print_stat")) == QLatin1String("1")
+                      && !r.hasField(QStringLiteral("game_play"));
     if (r.malformed() || !fits) {
         r.markMalformed();
         return {};

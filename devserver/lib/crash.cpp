@@ -144,9 +144,9 @@ void CrashCalls::greet(Connection &c, const QByteArray &text)
     const QJsonDocument doc = QJsonDocument::fromJson(text);
     const QJsonObject hello = doc.object();
     const bool fits = doc.isObject() && hello.size() == 2
-                   && hello.value(QStringLiteral("hello")).toString() == QLatin1String("initial_start")
-                   && hello.value(QStringLiteral("api")).isString()
-                   && server_.accountByToken(hello.value(QStringLiteral("api")).toString());
+                      && hello.value(QStringLiteral("hello")).toString() == QLatin1String("initial_start")
+                      && hello.value(QStringLiteral("api")).isString()
+                      && server_.accountByToken(hello.value(QStringLiteral("api")).toString());
     if (!fits) {
         c.socket->abort();
         return;
@@ -365,8 +365,8 @@ QJsonObject CrashCalls::bet(Request &r)
         return PeriodCalls::refusal(QStringLiteral("Insufficient balance"));
     const qint64 before = account.cents;
     account.cents -= total;
-    const QDateTime zero = server_.wall().now().addMSecs(
-        std::max<qint64>(0, scaled(kBettingMs) - (server_.clock().now() - phaseStart_)));
+    const QDateTime zero =
+        server_.wall().now().addMSecs(std::max<qint64>(0, scaled(kBettingMs) - (server_.clock().now() - phaseStart_)));
     tickets_.insert(account.uid,
                     server_.ledger().place(account.uid, kGameId, draw_, zero, server_.wall().now(), total, before));
     return {{QStringLiteral("status"), true}, {QStringLiteral("msg"), QStringLiteral("Your Bet has been Accepted")}};
@@ -382,8 +382,8 @@ QJsonObject CrashCalls::take(Request &r)
     const QString play = r.field(QStringLiteral("game_play"));
     const qint64 at = hundredthsOf(r.field(QStringLiteral("takePos")));
     const bool amounts = hundredthsOf(r.field(QStringLiteral("winAmount"))) >= 0
-                      && hundredthsOf(r.field(QStringLiteral("winPos"))) >= 0
-                      && hundredthsOf(r.field(QStringLiteral("current_balance"))) >= 0;
+                         && hundredthsOf(r.field(QStringLiteral("winPos"))) >= 0
+                         && hundredthsOf(r.field(QStringLiteral("current_balance"))) >= 0;
     if (r.malformed() || !known || !whole.match(play).hasMatch() || at < 0 || !amounts) {
         r.markMalformed();
         return {};

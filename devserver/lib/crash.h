@@ -118,7 +118,7 @@ private:
     qint64 phaseStart_ = 0; // clock time the phase began
     bool winNoSent_ = false;
     std::deque<double> scripted_;
-    QList<quint64> calls_; // pending clock calls of the draws
+    QList<quint64> calls_;            // pending clock calls of the draws
     QHash<qint64, qint64> tickets_;   // uid -> ticket of the running draw
     QHash<qint64, qint64> cashedOut_; // ticket -> cents paid, for the running draw
 

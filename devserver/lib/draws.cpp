@@ -29,8 +29,7 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 DrawSchedule::DrawSchedule(const platform::WallClock &wall, int salt, int period, int outcomes)
     : wall_(wall), salt_(salt), period_(period), outcomes_(outcomes)
-{
-}
+{ }
 
 qint64 DrawSchedule::nowSeconds() const
 {

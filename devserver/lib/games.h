@@ -33,9 +33,9 @@ struct SentStakes {
 struct GameSpec {
     QString id;
     int period = 60;
-    int outcomes = 1;        // results of a draw: 0 to outcomes - 1
-    QString elapsedKey;      // empty: not sent
-    QString totalKey;        // empty: no stakes and no take are sent
+    int outcomes = 1;   // results of a draw: 0 to outcomes - 1
+    QString elapsedKey; // empty: not sent
+    QString totalKey;   // empty: no stakes and no take are sent
     QStringList stakeKeys;
     std::function<void(QJsonObject &reply, const DrawSchedule &draws)> state;
 };
@@ -79,8 +79,8 @@ private:
     Server &server_;
     std::vector<GameSpec> specs_;
     std::map<QString, std::unique_ptr<DrawSchedule>> draws_;
-    QHash<QString, SentStakes> stakes_;   // by uid and game
-    QHash<QString, double> untaken_;      // by uid and game
+    QHash<QString, SentStakes> stakes_; // by uid and game
+    QHash<QString, double> untaken_;    // by uid and game
     QSet<QString> blockedGames_;
     QSet<qint64> blockedUsers_;
     QHash<QString, std::function<void(QJsonObject &)>> startStates_;

@@ -10,7 +10,7 @@ namespace devserver {
 namespace {
 
 const QStringList kGames = {
-    QStringLiteral("17"), QStringLiteral("30"), QStringLiteral("93"), QStringLiteral("31"),
+    QStringLiteral("17"), QStringLiteral("30"), QStringLiteral("93"),  QStringLiteral("31"),
     QStringLiteral("85"), QStringLiteral("40"), QStringLiteral("102"), QStringLiteral("207"),
 };
 const QString kZirereZozoze = QStringLiteral("17");

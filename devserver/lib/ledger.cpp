@@ -75,7 +75,8 @@ std::vector<const Ticket *> Ledger::tickets(qint64 uid, const QString &game_id) 
     return out;
 }
 
-std::vector<const Ticket *> Ledger::tickets(qint64 uid, const QString &game_id, const QDate &from, const QDate &to) const
+std::vector<const Ticket *> Ledger::tickets(qint64 uid, const QString &game_id, const QDate &from,
+                                            const QDate &to) const
 {
     std::vector<const Ticket *> out = tickets(uid, game_id);
     std::erase_if(out, [&](const Ticket *t) {

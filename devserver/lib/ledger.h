@@ -53,8 +53,8 @@ public:
     };
 
     // A bet: a new pending ticket. Returns its number.
-    qint64 place(qint64 uid, const QString &game_id, qint64 draw, const QDateTime &drawTime,
-                 const QDateTime &placed, qint64 stakeCents, qint64 balanceBeforeCents);
+    qint64 place(qint64 uid, const QString &game_id, qint64 draw, const QDateTime &drawTime, const QDateTime &placed,
+                 qint64 stakeCents, qint64 balanceBeforeCents);
     // A draw's result: the draw is recorded (a second record of the same draw is ignored) and
     // each pending ticket of it is won with its amount from wins (ticket number to cents) or lost.
     void settle(const DrawRecord &draw, const QHash<qint64, qint64> &wins = {});

@@ -11,7 +11,8 @@
 
 namespace devserver {
 
-PeriodCalls::PeriodCalls(Server &server, QString gameId) : server_(server), gameId_(std::move(gameId)) {}
+PeriodCalls::PeriodCalls(Server &server, QString gameId) : server_(server), gameId_(std::move(gameId))
+{ }
 
 PeriodCalls::~PeriodCalls() = default;
 
@@ -110,7 +111,8 @@ QJsonObject PeriodCalls::placeBet(Request &r, std::vector<qint64> stakes, qint64
     const qint64 before = account.cents;
     account.cents -= totalCents;
     Bet b;
-    b.ticket = server_.ledger().place(account.uid, gameId_, draw, d.drawTime(draw), server_.wall().now(), totalCents, before);
+    b.ticket =
+        server_.ledger().place(account.uid, gameId_, draw, d.drawTime(draw), server_.wall().now(), totalCents, before);
     b.uid = account.uid;
     b.draw = draw;
     b.stakes = std::move(stakes);
@@ -199,9 +201,11 @@ QJsonObject PeriodCalls::time(Request &r)
             {QStringLiteral("seconds"), server_.games().draws(gameId_).elapsed() + timeShift_}};
 }
 
-void PeriodCalls::addHistories(QJsonObject &, qint64) const {}
+void PeriodCalls::addHistories(QJsonObject &, qint64) const
+{ }
 
-void PeriodCalls::wheelsOf(int, int, QStringList &, QList<double> &) const {}
+void PeriodCalls::wheelsOf(int, int, QStringList &, QList<double> &) const
+{ }
 
 QJsonObject PeriodCalls::drawReply(Request &r)
 {

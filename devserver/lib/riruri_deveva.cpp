@@ -16,7 +16,7 @@ RiruriDevevaCalls::RiruriDevevaCalls(Server &server) : PeriodCalls(server, kGame
 qint64 RiruriDevevaCalls::payout(const std::vector<qint64> &stakes, int n, int bonus)
 {
     const qint64 base = stakes[kAndar + n % 10] * kDigitPays + stakes[kBahar + n / 10] * kDigitPays
-                      + stakes[kNumbers + n] * kNumberPays;
+                        + stakes[kNumbers + n] * kNumberPays;
     return base * bonus;
 }
 
@@ -54,11 +54,11 @@ QJsonObject RiruriDevevaCalls::bet(Request &r)
     static const QRegularExpression whole(QStringLiteral("^[0-9]{1,12}$"));
     const qint64 total = centsOf(r.field(QStringLiteral("total_bet")));
     const bool fits = readList(r.field(QStringLiteral("bet_andar")), 10, stakes, kAndar)
-                   && readList(r.field(QStringLiteral("bet_bahar")), 10, stakes, kBahar)
-                   && readList(r.field(QStringLiteral("bet_double")), 100, stakes, kNumbers) && total >= 0
-                   && centsOf(r.field(QStringLiteral("current_balance"))) >= 0
-                   && whole.match(r.field(QStringLiteral("game_play"))).hasMatch()
-                   && r.field(QStringLiteral("print_stat")) == QLatin1String("1");
+                      && readList(r.field(QStringLiteral("bet_bahar")), 10, stakes, kBahar)
+                      && readList(r.field(QStringLiteral("bet_double")), 100, stakes, kNumbers) && total >= 0
+                      && centsOf(r.field(QStringLiteral("current_balance"))) >= 0
+                      && whole.match(r.field(QStringLiteral("game_play"))).hasMatch()
+                      && r.field(QStringLiteral("print_stat")) == QLatin1String("1");
     if (r.malformed() || !fits) {
         r.markMalformed();
         return {};

@@ -44,7 +44,7 @@ protected:
         onRequest(request, socket);
         return true;
     }
-    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override {}
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
 };
 
 struct Server::Pending {
@@ -59,9 +59,9 @@ struct Server::Pending {
 namespace {
 
 const QStringList kEndpoints = {
-    QStringLiteral("login"), QStringLiteral("credit"), QStringLiteral("changepassword"),
-    QStringLiteral("start"), QStringLiteral("bet"), QStringLiteral("win"),
-    QStringLiteral("take"), QStringLiteral("time"), QStringLiteral("gamesummary"),
+    QStringLiteral("login"),    QStringLiteral("credit"), QStringLiteral("changepassword"),
+    QStringLiteral("start"),    QStringLiteral("bet"),    QStringLiteral("win"),
+    QStringLiteral("take"),     QStringLiteral("time"),   QStringLiteral("gamesummary"),
     QStringLiteral("drawtime"),
 };
 
@@ -160,15 +160,14 @@ bool queryFits(const QString &endpoint, const QByteArray &raw, const Fields &ite
     names.sort();
     if (endpoint == QLatin1String("credit"))
         return names == QStringList{QStringLiteral("api_token"), QStringLiteral("cookie")}
-            && isBreaker(valueOf(items, QStringLiteral("cookie")));
+               && isBreaker(valueOf(items, QStringLiteral("cookie")));
     return names == QStringList{QStringLiteral("api_token")};
 }
 
 QString refusalKey(const QString &endpoint)
 {
-    return endpoint == QLatin1String("login") || endpoint == QLatin1String("start")
-        ? QStringLiteral("message")
-        : QStringLiteral("msg");
+    return endpoint == QLatin1String("login") || endpoint == QLatin1String("start") ? QStringLiteral("message")
+                                                                                    : QStringLiteral("msg");
 }
 
 QByteArray jsonText(const QJsonObject &object)
@@ -198,9 +197,7 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
 {
     if (sodium_init() < 0)
         qFatal("libsodium could not start");
-    http_->onRequest = [this](const QHttpServerRequest &request, QTcpSocket *socket) {
-        serve(request, socket);
-    };
+    http_->onRequest = [this](const QHttpServerRequest &request, QTcpSocket *socket) { serve(request, socket); };
     installAccountCalls(*this);
     installInfoCalls(*this);
     games_ = std::make_unique<Games>(*this);
@@ -379,10 +376,10 @@ void Server::handle(const std::shared_ptr<Pending> &call)
     if (r.endpoint != QLatin1String("login")) {
         r.account = accountByToken(valueOf(r.query, QStringLiteral("api_token")));
         if (!r.account) {
-            return respond(call,
-                           jsonText({{QStringLiteral("status"), false},
-                                     {refusalKey(r.endpoint), QStringLiteral("Expired")}}),
-                           200);
+            return respond(
+                call,
+                jsonText({{QStringLiteral("status"), false}, {refusalKey(r.endpoint), QStringLiteral("Expired")}}),
+                200);
         }
     }
     const Handler *handler = nullptr;
@@ -416,7 +413,8 @@ void Server::drop(const std::shared_ptr<Pending> &call)
 {
     // Closed from the event loop, once the HTTP layer has finished with this request.
     QMetaObject::invokeMethod(
-        call->socket, [call] {
+        call->socket,
+        [call] {
             if (call->open())
                 call->socket->abort();
         },

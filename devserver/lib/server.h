@@ -25,7 +25,7 @@ namespace platform {
 class Clock;
 class Random;
 class WallClock;
-}
+} // namespace platform
 
 namespace devserver {
 
@@ -46,10 +46,10 @@ struct Account {
 class Request {
 public:
     QString endpoint;
-    Fields query;       // decoded query items
+    Fields query; // decoded query items
     QByteArray rawQuery;
     QByteArray body;
-    Fields fields;      // decoded form fields
+    Fields fields;              // decoded form fields
     Account *account = nullptr; // the account of a valid token, or none
 
     bool hasField(const QString &name) const;

@@ -62,7 +62,7 @@ QJsonObject TwelveCardCalls::bet(Request &r)
     std::vector<qint64> stakes;
     const qint64 total = centsOf(r.field(QStringLiteral("total_bet")));
     const bool fits = readBetValues(r.field(QStringLiteral("bet_values")), stakes) && total >= 0
-                   && centsOf(r.field(QStringLiteral("current_balance"))) >= 0;
+                      && centsOf(r.field(QStringLiteral("current_balance"))) >= 0;
     if (r.malformed() || !fits) {
         r.markMalformed();
         return {};

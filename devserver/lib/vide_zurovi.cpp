@@ -57,9 +57,9 @@ QJsonObject VideZuroviCalls::bet(Request &r)
         return {};
     static const QRegularExpression whole(QStringLiteral("^[0-9]{1,12}$"));
     std::vector<qint64> stakes(kStakes, 0);
-    bool fits = r.field(QStringLiteral("print_status")) == QLatin1String("1") &&
-                whole.match(r.field(QStringLiteral("gameplay"))).hasMatch() &&
-                centsOf(r.field(QStringLiteral("current_balance"))) >= 0;
+    bool fits = r.field(QStringLiteral("print_status")) == QLatin1String("1")
+                && whole.match(r.field(QStringLiteral("gameplay"))).hasMatch()
+                && centsOf(r.field(QStringLiteral("current_balance"))) >= 0;
     qint64 sumOfTotals = 0;
     for (int w = 0; w < kWheels && fits; ++w) {
         const QString list = r.field(QStringLiteral("betvalues_") + kWheelNames[w]);

@@ -41,8 +41,8 @@ QJsonObject SignWheelCalls::bet(Request &r)
     const QString values = r.field(QStringLiteral("bet_values"));
     const qint64 total = centsOf(r.field(QStringLiteral("total_bet")));
     const bool fits = values.startsWith(QLatin1Char('[')) && values.endsWith(QLatin1Char(']'))
-                   && readList(values.mid(1, values.size() - 2), kPositions, stakes) && total >= 0
-                   && centsOf(r.field(QStringLiteral("current_balance"))) >= 0;
+                      && readList(values.mid(1, values.size() - 2), kPositions, stakes) && total >= 0
+                      && centsOf(r.field(QStringLiteral("current_balance"))) >= 0;
     if (r.malformed() || !fits) {
         r.markMalformed();
         return {};

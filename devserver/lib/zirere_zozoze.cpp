@@ -16,7 +16,7 @@ ZirereZozozeCalls::ZirereZozozeCalls(Server &server) : PeriodCalls(server, kGame
 qint64 ZirereZozozeCalls::payout(const std::vector<qint64> &stakes, int n, int bonus)
 {
     const qint64 base = stakes[kSingles + n % 10] * kSinglePays + stakes[kDoubles + n % 100] * kDoublePays
-                      + stakes[kTriples + n] * kTriplePays;
+                        + stakes[kTriples + n] * kTriplePays;
     return base * bonus;
 }
 
@@ -57,14 +57,14 @@ QJsonObject ZirereZozozeCalls::bet(Request &r)
         return {};
     std::vector<qint64> stakes(kStakes, 0);
     bool fits = readList(r.field(QStringLiteral("bet_single")), 10, stakes, kSingles)
-             && readList(r.field(QStringLiteral("bet_double")), 100, stakes, kDoubles);
+                && readList(r.field(QStringLiteral("bet_double")), 100, stakes, kDoubles);
     for (int n = 0; n < 10 && fits; ++n)
         fits = readList(r.field(QStringLiteral("bet_tripple%1").arg(n)), 100, stakes, kTriples + n * 100);
     static const QRegularExpression whole(QStringLiteral("^[0-9]{1,12}$"));
     const qint64 total = centsOf(r.field(QStringLiteral("total_bet")));
     fits = fits && total >= 0 && centsOf(r.field(QStringLiteral("current_balance"))) >= 0
-        && whole.match(r.field(QStringLiteral("game_play"))).hasMatch()
-        && r.field(QStringLiteral("print_stat")) == QLatin1String("2");
+           && whole.match(r.field(QStringLiteral("game_play"))).hasMatch()
+           && r.field(QStringLiteral("print_stat")) == QLatin1String("2");
     if (r.malformed() || !fits) {
         r.markMalformed();
         return {};

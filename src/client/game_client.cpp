@@ -35,11 +35,13 @@ GameClient::GameClient(platform::Services &services, Options options, QObject *p
         g->build(screenRoot(g->screen()));
 
     registerScreen(ScreenId::Login, [this] { startUp(); }, {});
-    registerScreen(ScreenId::Lobby, [this] { lobby_->setup(); }, [this] { lobby_->leave(); });
+    registerScreen(
+        ScreenId::Lobby, [this] { lobby_->setup(); }, [this] { lobby_->leave(); });
     registerScreen(ScreenId::VideZuroviRestart, [this] { show(ScreenId::VideZurovi); }, {});
     for (auto &g : games_) {
         Game *game = g.get();
-        registerScreen(game->screen(), [game] { game->setup(); }, [game] { game->leave(); });
+        registerScreen(
+            game->screen(), [game] { game->setup(); }, [game] { game->leave(); });
     }
 
     if (options_.window)

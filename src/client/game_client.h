@@ -64,7 +64,6 @@ public:
     Game *game(ScreenId id) const;
     const std::vector<std::unique_ptr<Game>> &games() const { return games_; }
 
-
     void fingOut_currentDate();
     void security();
     void fit_screen();

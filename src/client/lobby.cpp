@@ -48,7 +48,8 @@ constexpr qreal kPanelShadow = 18;
 
 } // namespace
 
-Lobby::Lobby(GameClient &client) : client_(client) {}
+Lobby::Lobby(GameClient &client) : client_(client)
+{ }
 
 void Lobby::build(scene::Element &root)
 {
@@ -70,8 +71,8 @@ void Lobby::build(scene::Element &root)
     chip->setPainter(theme::balanceChipPainter());
     theme::label(chip, QStringLiteral("balance_caption"), QRectF(18, 6, 170, 18), QStringLiteral("BALANCE"), 12,
                  theme::kMuted, true);
-    balance_txt = theme::label(chip, QStringLiteral("balance_txt"), QRectF(18, 24, 176, 34), QString(), 26,
-                               theme::kGold, true);
+    balance_txt =
+        theme::label(chip, QStringLiteral("balance_txt"), QRectF(18, 24, 176, 34), QString(), 26, theme::kGold, true);
 
     changePwd = new scene::Element(bar, QStringLiteral("changePwd"), QSizeF(224, 46));
     changePwd->setPos(952, 25);
@@ -83,7 +84,8 @@ void Lobby::build(scene::Element &root)
     auto *mainmarkup = new scene::Element(&root, QStringLiteral("mainmarkup"), QSizeF(1366 - 2 * kMargin, 66));
     mainmarkup->setPos(kMargin, 112);
     mainmarkup->setPainter(theme::bannerPainter(QStringLiteral("NEWS")));
-    auto *markup = new scene::Element(mainmarkup, QStringLiteral("markup"), QSizeF(mainmarkup->size().width() - 116, 58));
+    auto *markup =
+        new scene::Element(mainmarkup, QStringLiteral("markup"), QSizeF(mainmarkup->size().width() - 116, 58));
     markup->setPos(100, 4);
     admin_message_txt = theme::label(markup, QStringLiteral("admin_message_txt"), QRectF(QPointF(0, 0), markup->size()),
                                      QString(), 17, theme::kIvory);
@@ -95,8 +97,8 @@ void Lobby::build(scene::Element &root)
     for (std::size_t i = 0; i < kGameButtons.size(); ++i) {
         const int column = int(i % 4);
         const int row = int(i / 4);
-        auto *tile = new scene::Element(&root, QString::fromLatin1(kGameButtons[i].name),
-                                        QSizeF(kTileWidth, kTileHeight));
+        auto *tile =
+            new scene::Element(&root, QString::fromLatin1(kGameButtons[i].name), QSizeF(kTileWidth, kTileHeight));
         tile->setPos(kMargin + column * (kTileWidth + kGap), kTileTop + row * (kTileHeight + kGap));
         tile->setPainter(theme::gameTilePainter(kTiles[i].art, QString::fromUtf8(kTiles[i].title),
                                                 QString::fromUtf8(kTiles[i].line)));
@@ -135,11 +137,13 @@ void Lobby::build(scene::Element &root)
     passwordmessage = theme::label(changePwd_bg, QStringLiteral("passwordmessage"), QRectF(x, y + 2, w, 28), QString(),
                                    16, theme::kGold, true, Qt::AlignCenter);
     const qreal buttonWidth = (w - 16) / 2;
-    changepassword_btn = new scene::Element(changePwd_bg, QStringLiteral("changepassword_btn"), QSizeF(buttonWidth, 54));
+    changepassword_btn =
+        new scene::Element(changePwd_bg, QStringLiteral("changepassword_btn"), QSizeF(buttonWidth, 54));
     changepassword_btn->setPos(x, y + 40);
     changepassword_btn->setLookCount(2);
     changepassword_btn->setPainter(theme::primaryButtonPainter(QStringLiteral("CHANGE")));
-    cancelpassword_btn = new scene::Element(changePwd_bg, QStringLiteral("cancelpassword_btn"), QSizeF(buttonWidth, 50));
+    cancelpassword_btn =
+        new scene::Element(changePwd_bg, QStringLiteral("cancelpassword_btn"), QSizeF(buttonWidth, 50));
     cancelpassword_btn->setPos(x + buttonWidth + 16, y + 40);
     cancelpassword_btn->setPainter(theme::buttonPainter(QStringLiteral("Cancel"), theme::kDeep.lighter(150)));
     changePwd_bg->setVisible(false);
@@ -171,7 +175,8 @@ void Lobby::setup()
     closeLobby->on(scene::Event::Press, [this] { closeLobbyfN(); });
 }
 
-void Lobby::leave() {}
+void Lobby::leave()
+{ }
 
 void Lobby::game_selection_fn(ScreenId game)
 {
@@ -203,8 +208,10 @@ void Lobby::complete_roulette_balance_check(const QString &text)
 }
 
 // A failed balance call leaves the balance shown.
-void Lobby::onIOErrorEvent_balance_check() {}
-void Lobby::onSecurityError_balance_check() {}
+void Lobby::onIOErrorEvent_balance_check()
+{ }
+void Lobby::onSecurityError_balance_check()
+{ }
 
 void Lobby::changePwd_function()
 {

@@ -25,7 +25,8 @@ const QRectF kCard(683 - 250 - kShadow, 196 - kShadow, 500 + 2 * kShadow, 446 + 
 
 } // namespace
 
-LoginScreen::LoginScreen(GameClient &client) : client_(client) {}
+LoginScreen::LoginScreen(GameClient &client) : client_(client)
+{ }
 
 LoginScreen::~LoginScreen()
 {
@@ -79,8 +80,9 @@ void LoginScreen::build(scene::Element &root)
 
     version_available = new scene::Element(&root, QStringLiteral("version_available"), QSizeF(500, 70));
     version_available->setPos(683 - 250, kCard.bottom() - kShadow + 22);
-    version_available->setPainter(theme::updatePainter(QStringLiteral("A new version is available"),
-                                                       QStringLiteral("Opens it in your browser, then tavroplay closes")));
+    version_available->setPainter(
+        theme::updatePainter(QStringLiteral("A new version is available"),
+                             QStringLiteral("Opens it in your browser, then tavroplay closes")));
 
     closeLogin = new scene::Element(&root, QStringLiteral("closeLogin"), QSizeF(150, 48));
     closeLogin->setPos(1366 - 150 - 28, 24);
@@ -185,7 +187,8 @@ void LoginScreen::login_fn()
     handlers.onIoError = [this] { IOErrorEventlogin_fn(); };
     handlers.onSecurityError = [this] { securityErrorEvent_login_fn(); };
     client_.call(QStringLiteral("login"), net::QueryForm::Random,
-                 {{QStringLiteral("username"), user}, {QStringLiteral("password"), password},
+                 {{QStringLiteral("username"), user},
+                  {QStringLiteral("password"), password},
                   {QStringLiteral("dev"), client_.session.dev}},
                  std::move(handlers));
     client_.sounds().clickSnd.play();
@@ -207,7 +210,7 @@ void LoginScreen::completed_login_fn(const QString &text)
         const QJsonValue version = reply->value(QStringLiteral("version"));
         const QString own = client_.session.version_no;
         const bool current = (version.isString() && version.toString() == own)
-            || (version.isDouble() && version.toDouble() == own.toDouble());
+                             || (version.isDouble() && version.toDouble() == own.toDouble());
         if (!current) {
             version_available->setVisible(true);
             return;

@@ -19,9 +19,9 @@ enum class ScreenId : int {
 };
 
 constexpr std::array<ScreenId, 11> kAllScreens = {
-    ScreenId::Login, ScreenId::Lobby, ScreenId::ZirereZozoze, ScreenId::RiruriDeveva,
-    ScreenId::Card120, ScreenId::TwelveCard, ScreenId::VideZurovi, ScreenId::VideZuroviRestart,
-    ScreenId::Crash, ScreenId::Zodiac, ScreenId::Ziruv,
+    ScreenId::Login,   ScreenId::Lobby,      ScreenId::ZirereZozoze, ScreenId::RiruriDeveva,
+    ScreenId::Card120, ScreenId::TwelveCard, ScreenId::VideZurovi,   ScreenId::VideZuroviRestart,
+    ScreenId::Crash,   ScreenId::Zodiac,     ScreenId::Ziruv,
 };
 
 constexpr bool isScreen(int number)

@@ -18,17 +18,17 @@ namespace draw {
 // One game's values for its draw periods. The defaults are the common ones; a game sets its
 // period and whatever differs.
 struct DrawParams {
-    int period = 60;           // P, in seconds
-    int resyncSecond = 30;     // api/time is asked on the tick that leaves this many seconds
-    int driftCloses = 10;      // the server this many seconds or more behind the local clock closes the game
-    int lockSecond = 11;       // the bet lock
-    double leastSentAtLock = 1; // the least stake total the lock sends
-    int drawSecond = 5;        // the draw request
-    int attempts = 5;          // draw requests per chain, counted down by transport failures only
-    int waitDelayMs = 1000;    // the one-shot delay after a "wait" reply
+    int period = 60;                // P, in seconds
+    int resyncSecond = 30;          // api/time is asked on the tick that leaves this many seconds
+    int driftCloses = 10;           // the server this many seconds or more behind the local clock closes the game
+    int lockSecond = 11;            // the bet lock
+    double leastSentAtLock = 1;     // the least stake total the lock sends
+    int drawSecond = 5;             // the draw request
+    int attempts = 5;               // draw requests per chain, counted down by transport failures only
+    int waitDelayMs = 1000;         // the one-shot delay after a "wait" reply
     bool drawInFlightMarked = true; // no second draw request while one is out
-    int openAbove = 11;        // the board opens only with more seconds left than this
-    int lastSecondsBelow = 10; // the last-seconds hook runs on every tick below this
+    int openAbove = 11;             // the board opens only with more seconds left than this
+    int lastSecondsBelow = 10;      // the last-seconds hook runs on every tick below this
     // A resync reply's seconds beyond the period make it unreadable (else up to twice the period).
     bool resyncWithinPeriod = false;
 

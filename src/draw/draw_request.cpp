@@ -5,7 +5,8 @@
 
 namespace draw {
 
-DrawRequest::DrawRequest(GameContext &client, const GameIdentity &game) : client_(client), game_(game) {}
+DrawRequest::DrawRequest(GameContext &client, const GameIdentity &game) : client_(client), game_(game)
+{ }
 
 DrawRequest::~DrawRequest()
 {

@@ -52,10 +52,7 @@ public:
         nextIn_ = false;
     }
     // The set-up, the start-up and the close: nothing in, nothing spinning.
-    void reset()
-    {
-        resultIn_ = spinning_ = nextIn_ = false;
-    }
+    void reset() { resultIn_ = spinning_ = nextIn_ = false; }
 
 private:
     bool resultIn_ = false;

@@ -13,7 +13,7 @@ class Element;
 // the game sees the client through its GameContext.
 class Game {
 public:
-    Game(GameContext &client, GameIdentity identity) : client_(client), identity_(std::move(identity)) {}
+    Game(GameContext &client, GameIdentity identity) : client_(client), identity_(std::move(identity)) { }
     virtual ~Game() = default;
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
@@ -31,7 +31,7 @@ public:
     virtual void setup() = 0;
     virtual void leave() = 0;
     // The lobby's set-up: what of the game's state the lobby clears.
-    virtual void lobbyShown() {}
+    virtual void lobbyShown() { }
 
     // The lobby's game button: posts api/start with uid and game_id. Its transport failures
     // change nothing; the reply goes to startReplied.

@@ -101,8 +101,8 @@ scene::Element::Painter closePainter()
     };
 }
 
-scene::TextField *text(scene::Element *parent, const QString &name, QRectF at, int size, bool bold,
-                       QColor color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+scene::TextField *text(scene::Element *parent, const QString &name, QRectF at, int size, bool bold, QColor color,
+                       Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     if (name.isEmpty())
         return nullptr;
@@ -135,8 +135,8 @@ void GameScreen::build(scene::Element &root, const QString &title, QColor accent
     text(header, QStringLiteral("game_title"), QRectF(28, 8, 700, 46), 32, true, theme::kGold)->setText(title);
     player = text(header, names.player, QRectF(30, 54, 700, 28), 18, false, theme::kIvory);
     auto *purse = panel(header, QRectF(930, 14, 290, 64), captionPanel(QStringLiteral("BALANCE"), accent));
-    balance = text(purse, names.balance, QRectF(18, 22, 254, 38), 26, true, theme::kIvory,
-                   Qt::AlignRight | Qt::AlignVCenter);
+    balance =
+        text(purse, names.balance, QRectF(18, 22, 254, 38), 26, true, theme::kIvory, Qt::AlignRight | Qt::AlignVCenter);
 
     close = new scene::Element(&root, names.close, QSizeF(64, 64));
     close->setPos(1262, 30);
@@ -145,8 +145,7 @@ void GameScreen::build(scene::Element &root, const QString &title, QColor accent
     panel(&root, QRectF(20, 126, 980, 626), tablePainter(title, accent));
 
     auto *dial = panel(&root, QRectF(1058, 126, 250, 250), dialPainter(accent));
-    countdown = text(dial, names.countdown, QRectF(25, 60, 200, 110), 64, true, theme::kGold,
-                     Qt::AlignCenter);
+    countdown = text(dial, names.countdown, QRectF(25, 60, 200, 110), 64, true, theme::kGold, Qt::AlignCenter);
     // The info panels stack below the dial, as many as the game has.
     qreal y = 396;
     auto infoPanel = [&](const QString &caption, const QString &name) -> scene::TextField * {
@@ -160,8 +159,8 @@ void GameScreen::build(scene::Element &root, const QString &title, QColor accent
     drawTime = infoPanel(QStringLiteral("NEXT DRAW"), names.drawTime);
 }
 
-void GameScreen::fill(const QString &playerLine, const QString &drawNumberText,
-                      const QString &drawTimeText, double balanceAmount)
+void GameScreen::fill(const QString &playerLine, const QString &drawNumberText, const QString &drawTimeText,
+                      double balanceAmount)
 {
     set(player, playerLine);
     set(drawNumber, drawNumberText);

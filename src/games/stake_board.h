@@ -31,8 +31,8 @@ struct StakeHooks {
 // and groups, builds the elements and keeps the steps that differ (placing, Double, the entry).
 class StakeBoard {
 public:
-    static constexpr int kOpenAbove = 11; // the board opens only with more seconds left than this
-    static constexpr int kDrawAtEntry = 5;  // the entry asks for the draw with this many seconds or fewer
+    static constexpr int kOpenAbove = 11;  // the board opens only with more seconds left than this
+    static constexpr int kDrawAtEntry = 5; // the entry asks for the draw with this many seconds or fewer
 
     StakeBoard(GameContext &client, std::vector<int> coinValues);
     virtual ~StakeBoard();
@@ -64,7 +64,7 @@ public:
 
     // Every cell in the board's fixed order, and every group.
     virtual void forEachCell(const std::function<void(ui::BetCell &)> &f) = 0;
-    virtual void forEachGroup(const std::function<void(ui::BetGroup &)> &) {}
+    virtual void forEachGroup(const std::function<void(ui::BetGroup &)> &) { }
 
     // The total and balance texts.
     void updateTexts();
@@ -115,7 +115,7 @@ protected:
     // A group back to its empty look.
     virtual void resetGroup(ui::BetGroup &group) { group.setLook(1); }
     // After stakes changed on the board: a board's own marks. cell is null for many cells.
-    virtual void stakesChanged(const ui::BetCell *) {}
+    virtual void stakesChanged(const ui::BetCell *) { }
 
     // The lock's shared part: the board closed, the cell hold stopped, every coin in look 1 and
     // the tooltip hidden.

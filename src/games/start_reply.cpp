@@ -10,8 +10,7 @@ namespace games {
 
 void showLobbyStatus(GameContext &client, const QString &text)
 {
-    auto *line = scene::findAs<scene::TextField>(&client.screenRoot(ScreenId::Lobby),
-                                                 QStringLiteral("error_txt"));
+    auto *line = scene::findAs<scene::TextField>(&client.screenRoot(ScreenId::Lobby), QStringLiteral("error_txt"));
     if (line)
         line->setText(text);
 }
@@ -39,8 +38,7 @@ std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &
     return std::nullopt;
 }
 
-void finishStart(GameContext &client, const Game &game, net::ApiReply &reply,
-                 const std::function<void()> &store)
+void finishStart(GameContext &client, const Game &game, net::ApiReply &reply, const std::function<void()> &store)
 {
     const double credit = reply.number(QStringLiteral("credit"));
     if (!reply.ok()) {

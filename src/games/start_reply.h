@@ -30,8 +30,7 @@ std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &
 // Ends a successful start once the game has read its record from the reply: an unreadable reply
 // shows screen 1 and stores nothing; otherwise the balance takes `credit`, `store` stores the
 // game's fields and restarts its clock, and the game's screen shows if the lobby still shows.
-void finishStart(GameContext &client, const Game &game, net::ApiReply &reply,
-                 const std::function<void()> &store);
+void finishStart(GameContext &client, const Game &game, net::ApiReply &reply, const std::function<void()> &store);
 
 // A whole start reply: its status, the game's record read in full, then finishStart with the
 // game's store of that record.

@@ -4,7 +4,8 @@
 #include "context/soundbank.h"
 
 TimedGame::TimedGame(GameContext &client, GameIdentity identity, int period)
-    : Game(client, std::move(identity)), drawClock_(client.clock(), period) {}
+    : Game(client, std::move(identity)), drawClock_(client.clock(), period)
+{ }
 
 void TimedGame::leave()
 {

@@ -26,10 +26,7 @@ public:
     explicit OneShotBody(QByteArray data) : data_(std::move(data)) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
     bool reset() override { return false; }
-    qint64 bytesAvailable() const override
-    {
-        return data_.size() - pos_ + QIODevice::bytesAvailable();
-    }
+    qint64 bytesAvailable() const override { return data_.size() - pos_ + QIODevice::bytesAvailable(); }
 
 protected:
     qint64 readData(char *out, qint64 max) override
@@ -50,8 +47,7 @@ private:
 
 ApiClient::ApiClient(platform::Random &random, QObject *parent)
     : QObject(parent), random_(random), manager_(new QNetworkAccessManager(this))
-{
-}
+{ }
 
 ApiClient::~ApiClient() = default;
 
@@ -75,12 +71,10 @@ QByteArray ApiClient::query(const ApiRequest &request)
 void ApiClient::post(const ApiRequest &request, Handlers handlers)
 {
     // Put together already encoded and taken strictly, so that nothing is decoded again.
-    const QUrl url = QUrl::fromEncoded(base_.toEncoded() + "api/" + request.endpoint.toUtf8() + '?'
-                                           + query(request),
+    const QUrl url = QUrl::fromEncoded(base_.toEncoded() + "api/" + request.endpoint.toUtf8() + '?' + query(request),
                                        QUrl::StrictMode);
     QNetworkRequest http(url);
-    http.setHeader(QNetworkRequest::ContentTypeHeader,
-                   QByteArrayLiteral("application/x-www-form-urlencoded"));
+    http.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     http.setTransferTimeout(timeoutMs_);
     const QByteArray form = encodeForm(request.fields);
     http.setHeader(QNetworkRequest::ContentLengthHeader, form.size());

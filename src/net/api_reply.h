@@ -25,7 +25,7 @@ public:
     // The reply, when text is a JSON object.
     static std::optional<ApiReply> parse(const QString &text);
 
-    explicit ApiReply(QJsonObject object) : object_(std::move(object)) {}
+    explicit ApiReply(QJsonObject object) : object_(std::move(object)) { }
 
     // status is the JSON boolean true (false), nothing else.
     bool statusExactTrue() const;

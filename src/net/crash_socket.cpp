@@ -35,7 +35,8 @@ QByteArray frame(const QByteArray &text)
     return out;
 }
 
-CrashSocket::CrashSocket(QObject *parent) : QObject(parent) {}
+CrashSocket::CrashSocket(QObject *parent) : QObject(parent)
+{ }
 
 CrashSocket::~CrashSocket()
 {

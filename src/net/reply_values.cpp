@@ -39,8 +39,7 @@ std::optional<int> wholeInRange(const QJsonValue &v, int min, int max)
 }
 
 // Reads every entry of an array with `entry`, which gives nullopt for a bad one.
-template <class T, class Entry>
-QList<T> listOf(net::ApiReply &reply, const QString &key, Entry entry)
+template <class T, class Entry> QList<T> listOf(net::ApiReply &reply, const QString &key, Entry entry)
 {
     const QJsonArray array = reply.array(key);
     QList<T> out;
@@ -145,8 +144,7 @@ QStringList codes(net::ApiReply &reply, const QString &key, const QStringList &a
 
 QString drawTime(net::ApiReply &reply, const QString &key, int length)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} ([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d"));
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} ([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d"));
     const QString text = reply.text(key);
     if (!form.match(text).hasMatch()) {
         reply.reject();

@@ -174,15 +174,17 @@ CallId Clock::tween(const void *target, int durationMs, double from, double to, 
 {
     const CallId id = nextId_++;
     Tween t{target, now(), std::max(durationMs, 0), from, to, curve, std::move(apply), std::move(onEnd), 0, 0};
-    t.stepId = addStep([this, id] {
-        auto it = tweens_.find(id);
-        if (it == tweens_.end())
-            return;
-        const Tween &tw = it->second;
-        const double p = tw.duration > 0 ? std::clamp(double(now() - tw.start) / tw.duration, 0.0, 1.0) : 1.0;
-        if (p < 1.0 && tw.apply)
-            tw.apply(tw.from + (tw.to - tw.from) * tw.curve.valueForProgress(p));
-    }, target);
+    t.stepId = addStep(
+        [this, id] {
+            auto it = tweens_.find(id);
+            if (it == tweens_.end())
+                return;
+            const Tween &tw = it->second;
+            const double p = tw.duration > 0 ? std::clamp(double(now() - tw.start) / tw.duration, 0.0, 1.0) : 1.0;
+            if (p < 1.0 && tw.apply)
+                tw.apply(tw.from + (tw.to - tw.from) * tw.curve.valueForProgress(p));
+        },
+        target);
     t.endId = callLater(t.duration, [this, id] { finishTween(id); });
     tweens_.emplace(id, std::move(t));
     return id;
@@ -217,14 +219,13 @@ void Clock::stopTweensOf(const void *target)
 
 int Clock::runningTweens(const void *target) const
 {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                          [target](const auto &kv) { return kv.second.target == target; }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [target](const auto &kv) { return kv.second.target == target; }));
 }
 
 Timer::Timer(Clock &clock, int delayMs, int repeatCount)
     : clock_(clock), delay_(std::max(delayMs, 1)), repeatCount_(std::max(repeatCount, 0))
-{
-}
+{ }
 
 Timer::~Timer()
 {

@@ -13,8 +13,7 @@ StoredForm storedForm(const QString &stored)
 
 CombinedVault::CombinedVault(bool preferKeychain, QString keyPath)
     : preferKeychain_(preferKeychain), sealed_(std::move(keyPath))
-{
-}
+{ }
 
 QString CombinedVault::protect(const QString &user, const QString &password)
 {

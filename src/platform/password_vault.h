@@ -48,7 +48,7 @@ public:
 
     QString protect(const QString &user, const QString &password) override;
     std::optional<QString> restore(const QString &user, const QString &stored) override;
-    void forget(const QString &) override {}
+    void forget(const QString &) override { }
 
 private:
     bool loadKey(bool create);

@@ -75,9 +75,7 @@ void QtSoundOutput::play(const QString &soundClass, int loops)
     }
     if (!pick) {
         pick = &*std::min_element(pool.players.begin(), pool.players.end(),
-                                  [](const Player &a, const Player &b) {
-                                      return a.startedAt < b.startedAt;
-                                  });
+                                  [](const Player &a, const Player &b) { return a.startedAt < b.startedAt; });
         pick->effect->stop();
     }
     pick->effect->setLoopCount(std::max(loops, 1));

@@ -6,10 +6,8 @@
 
 namespace platform {
 
-RecordingSoundOutput::RecordingSoundOutput(const Clock &clock, QString dir)
-    : clock_(clock), dir_(std::move(dir))
-{
-}
+RecordingSoundOutput::RecordingSoundOutput(const Clock &clock, QString dir) : clock_(clock), dir_(std::move(dir))
+{ }
 
 qint64 RecordingSoundOutput::lengthOf(const QString &soundClass) const
 {
@@ -46,15 +44,13 @@ std::vector<RecordingSoundOutput::Event> RecordingSoundOutput::plays() const
 
 int RecordingSoundOutput::count(const QString &soundClass) const
 {
-    return int(std::count_if(events_.begin(), events_.end(), [&](const Event &e) {
-        return e.kind == Event::Play && e.soundClass == soundClass;
-    }));
+    return int(std::count_if(events_.begin(), events_.end(),
+                             [&](const Event &e) { return e.kind == Event::Play && e.soundClass == soundClass; }));
 }
 
 int RecordingSoundOutput::stopAlls() const
 {
-    return int(std::count_if(events_.begin(), events_.end(),
-                             [](const Event &e) { return e.kind == Event::StopAll; }));
+    return int(std::count_if(events_.begin(), events_.end(), [](const Event &e) { return e.kind == Event::StopAll; }));
 }
 
 QStringList RecordingSoundOutput::playing() const

@@ -21,7 +21,7 @@ public:
     struct Event {
         enum Kind { Play, StopAll };
         Kind kind;
-        qint64 at; // clock time
+        qint64 at;          // clock time
         QString soundClass; // plays only
         int loops = 0;      // plays only
     };

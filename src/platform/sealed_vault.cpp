@@ -61,8 +61,7 @@ ssize_t readUpTo(int fd, unsigned char *data, size_t size)
 } // namespace
 
 SealedVault::SealedVault(QString keyPath) : keyPath_(std::move(keyPath))
-{
-}
+{ }
 
 SealedVault::~SealedVault()
 {
@@ -140,8 +139,8 @@ QString SealedVault::protect(const QString &, const QString &password)
     auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char *>(plain.constData()), size_t(plain.size()),
-                          nonce, key_.data());
+                          reinterpret_cast<const unsigned char *>(plain.constData()), size_t(plain.size()), nonce,
+                          key_.data());
     sodium_memzero(plain.data(), size_t(plain.size()));
     return kPrefix + QString::fromLatin1(sealed.toBase64());
 }
@@ -154,12 +153,11 @@ std::optional<QString> SealedVault::restore(const QString &, const QString &stor
     if (form != StoredForm::Sealed)
         return std::nullopt;
 
-    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kPrefix.size()).toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(stored.mid(kPrefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray &sealed = decoded.decoded;
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok
-        || sealed.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
-        || !loadKey(false))
+        || sealed.size() < qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) || !loadKey(false))
         return std::nullopt;
 
     const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());

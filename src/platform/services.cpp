@@ -17,8 +17,7 @@ QDateTime SystemWallClock::now() const
 
 ManualWallClock::ManualWallClock(const Clock &clock, QDateTime base)
     : clock_(clock), base_(std::move(base)), baseTicks_(clock.now())
-{
-}
+{ }
 
 QDateTime ManualWallClock::now() const
 {

@@ -60,7 +60,7 @@ public:
 
 class SeededRandom final : public Random {
 public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) { }
     double next() override;
 
 private:
@@ -70,7 +70,7 @@ private:
 // Hands out the given values in turn, then falls back to a seeded source.
 class ScriptedRandom final : public Random {
 public:
-    explicit ScriptedRandom(std::vector<double> values = {}) : values_(values.begin(), values.end()) {}
+    explicit ScriptedRandom(std::vector<double> values = {}) : values_(values.begin(), values.end()) { }
     void push(double v) { values_.push_back(v); }
     double next() override;
 

@@ -29,10 +29,9 @@ void setDataDir(const QString &dir)
 }
 
 Store::Store(const QString &name)
-    : settings_(std::make_unique<QSettings>(QDir(dataDir()).filePath(name + QStringLiteral(".ini")),
-                                            QSettings::IniFormat))
-{
-}
+    : settings_(
+        std::make_unique<QSettings>(QDir(dataDir()).filePath(name + QStringLiteral(".ini")), QSettings::IniFormat))
+{ }
 
 Store::~Store() = default;
 

@@ -13,11 +13,7 @@ class WidgetHost : public Element {
 public:
     WidgetHost(QGraphicsItem *parent, const QString &name, QSizeF size, QWidget *widget);
     QWidget *widget() const { return proxy_->widget(); }
-    template <class W>
-    W *widgetAs() const
-    {
-        return qobject_cast<W *>(widget());
-    }
+    template <class W> W *widgetAs() const { return qobject_cast<W *>(widget()); }
 
 private:
     QGraphicsProxyWidget *proxy_;

@@ -118,8 +118,7 @@ private:
 
 // Finds the element with an instance name below root (root included), or null.
 Element *find(QGraphicsItem *root, const QString &name);
-template <class T>
-T *findAs(QGraphicsItem *root, const QString &name)
+template <class T> T *findAs(QGraphicsItem *root, const QString &name)
 {
     return dynamic_cast<T *>(find(root, name));
 }

@@ -72,8 +72,7 @@ void StakeElement::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 }
 
 BetCell::BetCell(QGraphicsItem *parent, const QString &name, QSizeF size)
-    : StakeElement(parent, name, size),
-      no_txt(new scene::TextField(this, QStringLiteral("no_txt"), size)),
+    : StakeElement(parent, name, size), no_txt(new scene::TextField(this, QStringLiteral("no_txt"), size)),
       value_txt(new scene::TextField(this, QStringLiteral("value_txt"), size))
 {
     setLookCount(3);
@@ -138,7 +137,8 @@ BetGroup::BetGroup(QGraphicsItem *parent, const QString &name, QSizeF size, int 
 
 bool BetGroup::allStaked() const
 {
-    return !members.empty() && std::all_of(members.begin(), members.end(), [](const BetCell *c) { return c->value > 0; });
+    return !members.empty()
+           && std::all_of(members.begin(), members.end(), [](const BetCell *c) { return c->value > 0; });
 }
 
 void BetGroup::hover()
@@ -339,8 +339,7 @@ void ButtonRule::disable() const
 }
 
 StakeTooltip::StakeTooltip(QGraphicsItem *parent, const QString &name)
-    : scene::Element(parent, name, theme::kTooltipSize),
-      tool_no(new scene::TextField(this, QStringLiteral("tool_no"))),
+    : scene::Element(parent, name, theme::kTooltipSize), tool_no(new scene::TextField(this, QStringLiteral("tool_no"))),
       tool_play(new scene::TextField(this, QStringLiteral("tool_play"))),
       tool_win(new scene::TextField(this, QStringLiteral("tool_win")))
 {

@@ -108,7 +108,8 @@ scene::Element::Painter barPainter(Qt::Orientation along, StakeKind kind)
         const QRectF box = r.adjusted(1, 1, -1, -1);
         const bool lit = look == 2;
         fillRounded(p, box, 3,
-                    lit ? QBrush(vertical(box, accent.lighter(125), accent.darker(130))) : QBrush(withAlpha(accent, 40)),
+                    lit ? QBrush(vertical(box, accent.lighter(125), accent.darker(130)))
+                        : QBrush(withAlpha(accent, 40)),
                     QPen(lit ? kGold : withAlpha(accent, 140), lit ? 1.6 : 1));
         p.setPen(Qt::NoPen);
         p.setBrush(lit ? kIvory : withAlpha(accent.lighter(130), 220));
@@ -155,7 +156,8 @@ scene::Element::Painter stripPainter(const QString &caption, StakeKind kind, qre
         p.rotate(-90);
         p.setPen(accent.lighter(120));
         p.setFont(font(std::clamp(int(captionWidth * 0.42), 8, 12), true));
-        p.drawText(QRectF(-side.height() / 2, -side.width() / 2, side.height(), side.width()), Qt::AlignCenter, caption);
+        p.drawText(QRectF(-side.height() / 2, -side.width() / 2, side.height(), side.width()), Qt::AlignCenter,
+                   caption);
         p.restore();
     };
 }

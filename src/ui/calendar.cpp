@@ -26,19 +26,18 @@ constexpr int kChooserHeight = 24;
 
 const QStringList &monthNames()
 {
-    static const QStringList names{
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    static const QStringList names{QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
+                                   QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+                                   QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+                                   QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
     return names;
 }
 
-const QString kChooserStyle = QStringLiteral(
-    "QComboBox, QSpinBox { background: #fff7e6; color: #1b1f4b; border: 1px solid #8a5a00;"
-    " border-radius: 4px; padding: 0 4px; font: bold 12px 'DejaVu Sans'; }"
-    "QComboBox QAbstractItemView { background: #fff7e6; color: #1b1f4b;"
-    " selection-background-color: #f5c242; selection-color: #0b102a; }");
+const QString kChooserStyle =
+    QStringLiteral("QComboBox, QSpinBox { background: #fff7e6; color: #1b1f4b; border: 1px solid #8a5a00;"
+                   " border-radius: 4px; padding: 0 4px; font: bold 12px 'DejaVu Sans'; }"
+                   "QComboBox QAbstractItemView { background: #fff7e6; color: #1b1f4b;"
+                   " selection-background-color: #f5c242; selection-color: #0b102a; }");
 
 } // namespace
 
@@ -145,8 +144,8 @@ Calendar::Calendar(const QDateTime &present, QGraphicsItem *parent, const QStrin
         combo->addItem(monthNames()[m], m);
     combo->setCurrentIndex(firstDay.month() - 1);
     combo->setMaxVisibleItems(12);
-    monthPickerCB = new scene::WidgetHost(this, QStringLiteral("monthPickerCB"),
-                                          QSizeF(kChooserWidth, kChooserHeight), combo);
+    monthPickerCB =
+        new scene::WidgetHost(this, QStringLiteral("monthPickerCB"), QSizeF(kChooserWidth, kChooserHeight), combo);
     monthPickerCB->setPos(local(cbX, 6 * cellW + cbY));
 
     // 6. The year stepper.
@@ -156,8 +155,8 @@ Calendar::Calendar(const QDateTime &present, QGraphicsItem *parent, const QStrin
     spin->setSingleStep(1);
     spin->setValue(firstDay.year());
     spin->setAlignment(Qt::AlignCenter);
-    yearPickerNS = new scene::WidgetHost(this, QStringLiteral("yearPickerNS"),
-                                         QSizeF(kStepperWidth, kChooserHeight), spin);
+    yearPickerNS =
+        new scene::WidgetHost(this, QStringLiteral("yearPickerNS"), QSizeF(kStepperWidth, kChooserHeight), spin);
     yearPickerNS->setPos(local(kChooserWidth + nsX, 6 * cellW + nsY));
 
     connect(combo, &QComboBox::currentIndexChanged, this, &Calendar::monthChosen);

@@ -43,8 +43,8 @@ public:
     // Coordinates are the owner's: the grid's first cell at (originX, originY), the month chooser
     // at (cbX, 6 * cellWidth + cbY), the year stepper at (chooser width + nsX, 6 * cellWidth + nsY).
     Calendar(const QDateTime &present, QGraphicsItem *parent, const QString &fontFace = QStringLiteral("Arial"),
-             int fontSize = 13, int cellWidth = 30, int padding = 3, int originX = 15, int originY = 15,
-             int cbX = 15, int cbY = 15, int nsX = 26, int nsY = 15, int monthsRange = 39);
+             int fontSize = 13, int cellWidth = 30, int padding = 3, int originX = 15, int originY = 15, int cbX = 15,
+             int cbY = 15, int nsX = 26, int nsY = 15, int monthsRange = 39);
 
     // Arms the day cells: from now on a press on a day of the shown month picks it.
     void buttonClickfN1();

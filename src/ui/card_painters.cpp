@@ -35,7 +35,8 @@ void rounded(QPainter &p, const QRectF &r, qreal radius, const QBrush &brush, co
 // The gold chip a stake is written on.
 void drawChip(QPainter &p, const QRectF &chip)
 {
-    rounded(p, chip, chip.height() / 2, vertical(chip, kGold.lighter(125), kGoldDark), QPen(kGoldDark.darker(150), 0.8));
+    rounded(p, chip, chip.height() / 2, vertical(chip, kGold.lighter(125), kGoldDark),
+            QPen(kGoldDark.darker(150), 0.8));
 }
 
 // A four-pointed twinkle: its points on the axes, its sides drawn in towards the centre.
@@ -163,7 +164,8 @@ scene::Element::Painter groupPainter(GroupArt art, const QString &label, QColor 
         }
         case GroupArt::Family: {
             rounded(p, box, box.width() / 2,
-                    lit ? QBrush(vertical(box, accent.lighter(120), accent.darker(150))) : QBrush(withAlpha(accent, 70)),
+                    lit ? QBrush(vertical(box, accent.lighter(120), accent.darker(150)))
+                        : QBrush(withAlpha(accent, 70)),
                     QPen(lit ? kGold : withAlpha(accent.lighter(140), 200), lit ? 1.8 : 1.2));
             p.setPen(kIvory);
             p.setFont(font(std::clamp(int(box.width() * 0.62), 10, 18), true));
@@ -204,8 +206,9 @@ scene::Element::Painter groupPainter(GroupArt art, const QString &label, QColor 
         QString shown = label;
         const bool red = label.contains(QChar(0x2666)) || label.contains(QChar(0x2665));
         p.setPen(art == GroupArt::Button && red && !lit ? QColor(0xff, 0x8a, 0x9a) : kIvory);
-        const int px = art == GroupArt::Half ? std::clamp(int(box.height() * 0.8), 8, 12)
-                                             : std::clamp(int(box.height() * 0.55), 10, lit && art == GroupArt::Code ? 11 : 17);
+        const int px = art == GroupArt::Half
+                           ? std::clamp(int(box.height() * 0.8), 8, 12)
+                           : std::clamp(int(box.height() * 0.55), 10, lit && art == GroupArt::Code ? 11 : 17);
         p.setFont(font(px, true));
         p.drawText(text, Qt::AlignCenter, shown);
         if (lit)
@@ -220,8 +223,8 @@ scene::Element::Painter historyTilePainter()
         // Looks past the ten codes: a tile whose draw named no code.
         const int andar = look - 1;
         const QString code = andar >= 0 && andar < 10
-                               ? QString(QChar(andar < 5 ? u'A' : u'B')) + QString::number(andar % 5 + 1)
-                               : QStringLiteral("\u2013");
+                                 ? QString(QChar(andar < 5 ? u'A' : u'B')) + QString::number(andar % 5 + 1)
+                                 : QStringLiteral("\u2013");
         const QColor family = andar >= 0 && andar < 10 ? familyColour(code[0]) : kMuted;
         const QRectF box = r.adjusted(1, 1, -1, -1);
         rounded(p, box, 6, vertical(box, QColor(0x1f, 0x24, 0x55), QColor(0x0d, 0x10, 0x2a)),
@@ -297,8 +300,9 @@ scene::Element::Painter winPopupPainter()
             QFont f = font(int(plaque.height() * 0.2), true);
             f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
             p.setFont(f);
-            p.drawText(QRectF(plaque.left(), plaque.top() + plaque.height() * 0.08, plaque.width(), plaque.height() * 0.3),
-                       Qt::AlignCenter, QStringLiteral("YOU WIN"));
+            p.drawText(
+                QRectF(plaque.left(), plaque.top() + plaque.height() * 0.08, plaque.width(), plaque.height() * 0.3),
+                Qt::AlignCenter, QStringLiteral("YOU WIN"));
         }
     };
 }

@@ -83,8 +83,8 @@ scene::Element::Painter calendarOpenerPainter()
         p.setBrush(kNight);
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col)
-                p.drawRect(QRectF(body.left() + 3.5 + col * (body.width() - 7) / 4.0,
-                                  body.top() + 10 + row * 4.5, 3, 3));
+                p.drawRect(
+                    QRectF(body.left() + 3.5 + col * (body.width() - 7) / 4.0, body.top() + 10 + row * 4.5, 3, 3));
         p.setPen(QPen(kGoldDark, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(body.left() + 6, r.top() + 2), QPointF(body.left() + 6, body.top() + 4));
         p.drawLine(QPointF(body.right() - 6, r.top() + 2), QPointF(body.right() - 6, body.top() + 4));

@@ -66,8 +66,8 @@ std::optional<QList<std::pair<QString, QString>>> fourWheelRows(const QJsonObjec
     for (qsizetype i = 0; i < n; ++i) {
         QStringList parts;
         for (int w = 0; w < kWheels; ++w) {
-            parts << asSent(results.at(w).toArray().at(i)) + QStringLiteral(" - ") + asSent(bonuses.at(w).toArray().at(i))
-                         + QLatin1Char('X');
+            parts << asSent(results.at(w).toArray().at(i)) + QStringLiteral(" - ")
+                         + asSent(bonuses.at(w).toArray().at(i)) + QLatin1Char('X');
         }
         rows.append({asSent(times.toArray().at(i)), QLatin1Char(' ') + parts.join(QStringLiteral("    "))});
     }
@@ -152,7 +152,7 @@ namespace {
 // The sign name of a result 0 to 11; the result as sent when it names none.
 QString signName(const QString &result)
 {
-    static const QStringList names{"ARIES", "TAURUS", "GEMINI",  "CANCER",   "LEO",      "VIRGO",
+    static const QStringList names{"ARIES", "TAURUS",  "GEMINI",     "CANCER",   "LEO",      "VIRGO",
                                    "LIBRA", "SCORPIO", "SAGITTARUS", "CAPRICON", "AQUARIUS", "PISCES"};
     bool ok = false;
     const int n = result.toInt(&ok);

@@ -45,8 +45,8 @@ struct InfoProfile {
     bool infoNeedsScreen = false; // the info button acts only while the game's screen shows
 
     SummaryLayout summaryLayout = SummaryLayout::DataRows;
-    QString summaryBonusKey; // empty: the summary reads no bonus
-    QString resultsBonusKey; // empty: the results read no bonus
+    QString summaryBonusKey;  // empty: the summary reads no bonus
+    QString resultsBonusKey;  // empty: the results read no bonus
     ResultText summaryResult; // null: a ticket row shows no result
     ResultText resultsResult;
     ResultsRows resultsRows; // null: `data` holds one object per draw

@@ -10,8 +10,20 @@ namespace ui {
 namespace {
 
 // The keys of a summary record, and the bonus key the profile names.
-enum Key { GameIdKey, GamePlayKey, StartPointKey, PlayKey, WinKey, EndPointKey, StatusKey, ResultKey, DrawTimeKey,
-           TicketTimeKey, BonusKey, kKeys };
+enum Key {
+    GameIdKey,
+    GamePlayKey,
+    StartPointKey,
+    PlayKey,
+    WinKey,
+    EndPointKey,
+    StatusKey,
+    ResultKey,
+    DrawTimeKey,
+    TicketTimeKey,
+    BonusKey,
+    kKeys
+};
 
 std::array<QString, kKeys> summaryKeys(const InfoProfile &profile)
 {
@@ -185,7 +197,8 @@ namespace {
 // A surrogate pair starts at i.
 bool pairAt(const QString &text, qsizetype i)
 {
-    return QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode());
+    return QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size()
+           && QChar::isLowSurrogate(text[i + 1].unicode());
 }
 
 } // namespace
@@ -234,10 +247,10 @@ char *writeUtf8(const QString &text, char *out)
 const std::array<QLatin1String, TicketRow::kFields> &ticketFieldNames()
 {
     static const std::array<QLatin1String, TicketRow::kFields> names{
-        QLatin1String("txt_ticketID"),   QLatin1String("txt_gameID"),    QLatin1String("txt_startPoint"),
-        QLatin1String("txt_played"),     QLatin1String("txt_won"),       QLatin1String("txt_end"),
-        QLatin1String("txt_endPoint"),   QLatin1String("txt_status"),    QLatin1String("txt_result"),
-        QLatin1String("txt_drawdate"),   QLatin1String("txt_drawtime"),  QLatin1String("txt_ticketdate"),
+        QLatin1String("txt_ticketID"),   QLatin1String("txt_gameID"),   QLatin1String("txt_startPoint"),
+        QLatin1String("txt_played"),     QLatin1String("txt_won"),      QLatin1String("txt_end"),
+        QLatin1String("txt_endPoint"),   QLatin1String("txt_status"),   QLatin1String("txt_result"),
+        QLatin1String("txt_drawdate"),   QLatin1String("txt_drawtime"), QLatin1String("txt_ticketdate"),
         QLatin1String("txt_tickettime"),
     };
     return names;

@@ -23,8 +23,7 @@ char *writeUtf8(const QString &text, char *out);
 
 // The texts of one row kept in one UTF-8 string, so that a reply of many rows costs one small
 // allocation per row.
-template <std::size_t N>
-class RowTexts {
+template <std::size_t N> class RowTexts {
 public:
     RowTexts() = default;
     explicit RowTexts(const std::array<QString, N> &texts)
@@ -53,7 +52,18 @@ private:
 struct TicketRow {
     // The row's texts, in the order of ticketFieldNames().
     enum Field : std::uint8_t {
-        TicketId, GameId, StartPoint, Played, Won, End, EndPoint, Status, Result, DrawDate, DrawTime, TicketDate,
+        TicketId,
+        GameId,
+        StartPoint,
+        Played,
+        Won,
+        End,
+        EndPoint,
+        Status,
+        Result,
+        DrawDate,
+        DrawTime,
+        TicketDate,
         TicketTime,
     };
     static constexpr std::size_t kFields = 13;

@@ -36,9 +36,9 @@ using theme::ListColumn;
 
 // The columns of the two lists: heading, x and width within a row.
 constexpr ListColumn kSummaryColumns[] = {
-    {"Ticket", 6, 104},    {"Draw", 110, 80},    {"Start", 190, 95},    {"Played", 285, 80},
-    {"Won", 365, 80},      {"End", 445, 80},     {"End Point", 525, 95}, {"Status", 620, 115},
-    {"Result", 740, 130},  {"Draw Time", 872, 106}, {"Ticket Time", 980, 106},
+    {"Ticket", 6, 104},   {"Draw", 110, 80},       {"Start", 190, 95},        {"Played", 285, 80},
+    {"Won", 365, 80},     {"End", 445, 80},        {"End Point", 525, 95},    {"Status", 620, 115},
+    {"Result", 740, 130}, {"Draw Time", 872, 106}, {"Ticket Time", 980, 106},
 };
 constexpr ListColumn kResultColumns[] = {{"Draw Time", 16, 330}, {"Result", 360, 330}};
 
@@ -103,27 +103,35 @@ InfoWindow::InfoWindow(GameContext &client, const GameIdentity &game, const Info
           26, true, theme::kGold);
     label(page_, QStringLiteral("subtitle_txt"), QRectF(28, 52, 300, 22), QStringLiteral("Tickets, results and rules"),
           Qt::AlignLeft | Qt::AlignVCenter, 14, false, theme::kMuted.lighter(120));
-    historyBtn_ = control(page_, QStringLiteral("history_btn"), QRectF(315, 64, 170, 42), theme::tabPainter(QStringLiteral("Summary")), 2);
-    resultBtn_ = control(page_, QStringLiteral("result_btn"), QRectF(495, 64, 170, 42), theme::tabPainter(QStringLiteral("Results")), 2);
-    rulesBtn_ = control(page_, QStringLiteral("rules_btn"), QRectF(675, 64, 170, 42), theme::tabPainter(QStringLiteral("Rules")), 2);
-    closeBtn_ = control(page_, QStringLiteral("close_btn"), QRectF(kPageSize.width() - 66, 14, 42, 42), theme::closeButtonPainter(), 1);
+    historyBtn_ = control(page_, QStringLiteral("history_btn"), QRectF(315, 64, 170, 42),
+                          theme::tabPainter(QStringLiteral("Summary")), 2);
+    resultBtn_ = control(page_, QStringLiteral("result_btn"), QRectF(495, 64, 170, 42),
+                         theme::tabPainter(QStringLiteral("Results")), 2);
+    rulesBtn_ = control(page_, QStringLiteral("rules_btn"), QRectF(675, 64, 170, 42),
+                        theme::tabPainter(QStringLiteral("Rules")), 2);
+    closeBtn_ = control(page_, QStringLiteral("close_btn"), QRectF(kPageSize.width() - 66, 14, 42, 42),
+                        theme::closeButtonPainter(), 1);
 
     // The summary window.
     summary_ = new Element(page_, QStringLiteral("window_summary"));
     summary_->setPos(kPaneCentre, 0);
-    label(summary_, QStringLiteral("from_lbl"), QRectF(-236, 128, 70, 30), QStringLiteral("From"), Qt::AlignRight | Qt::AlignVCenter);
-    pickers_[int(Picker::SummaryFrom)] = {makeDateField(summary_, QRectF(-160, 128, 124, 30)),
-                                          control(summary_, QStringLiteral("fromCalendar"), QRectF(-32, 127, 32, 32),
-                                                  theme::calendarOpenerPainter(), 1),
-                                          summary_};
-    label(summary_, QStringLiteral("to_lbl"), QRectF(79, 128, 70, 30), QStringLiteral("To"), Qt::AlignRight | Qt::AlignVCenter);
-    pickers_[int(Picker::SummaryTo)] = {makeDateField(summary_, QRectF(155, 128, 124, 30)),
-                                        control(summary_, QStringLiteral("toCalendar"), QRectF(283, 127, 32, 32),
-                                                theme::calendarOpenerPainter(), 1),
-                                        summary_};
+    label(summary_, QStringLiteral("from_lbl"), QRectF(-236, 128, 70, 30), QStringLiteral("From"),
+          Qt::AlignRight | Qt::AlignVCenter);
+    pickers_[int(Picker::SummaryFrom)] = {
+        makeDateField(summary_, QRectF(-160, 128, 124, 30)),
+        control(summary_, QStringLiteral("fromCalendar"), QRectF(-32, 127, 32, 32), theme::calendarOpenerPainter(), 1),
+        summary_};
+    label(summary_, QStringLiteral("to_lbl"), QRectF(79, 128, 70, 30), QStringLiteral("To"),
+          Qt::AlignRight | Qt::AlignVCenter);
+    pickers_[int(Picker::SummaryTo)] = {
+        makeDateField(summary_, QRectF(155, 128, 124, 30)),
+        control(summary_, QStringLiteral("toCalendar"), QRectF(283, 127, 32, 32), theme::calendarOpenerPainter(), 1),
+        summary_};
     pickers_[int(Picker::SummaryTo)].field->setObjectName(QStringLiteral("toDate"));
-    optAll_ = control(summary_, QStringLiteral("opt_all"), QRectF(336, 128, 124, 30), theme::optionPainter(QStringLiteral("All tickets")), 2);
-    viewBtn_ = control(summary_, QStringLiteral("view_btn"), QRectF(466, 126, 90, 34), theme::readyPainter(QStringLiteral("View")), 2);
+    optAll_ = control(summary_, QStringLiteral("opt_all"), QRectF(336, 128, 124, 30),
+                      theme::optionPainter(QStringLiteral("All tickets")), 2);
+    viewBtn_ = control(summary_, QStringLiteral("view_btn"), QRectF(466, 126, 90, 34),
+                       theme::readyPainter(QStringLiteral("View")), 2);
     control(summary_, QStringLiteral("header"), QRectF(-kSummaryWidth / 2, 172, kSummaryWidth, 28),
             theme::listHeaderPainter(kSummaryColumns), 1);
     summaryPane_ = new ScrollPane(summary_, QStringLiteral("scrlpane"), QSizeF(kSummaryWidth, kListHeight));
@@ -141,11 +149,12 @@ InfoWindow::InfoWindow(GameContext &client, const GameIdentity &game, const Info
     // The results window.
     result_ = new Element(page_, QStringLiteral("window_result"));
     result_->setPos(kPaneCentre, 0);
-    label(result_, QStringLiteral("date_lbl"), QRectF(-166, 128, 70, 30), QStringLiteral("Date"), Qt::AlignRight | Qt::AlignVCenter);
-    pickers_[int(Picker::ResultFrom)] = {makeDateField(result_, QRectF(-90, 128, 124, 30)),
-                                         control(result_, QStringLiteral("fromCalendar"), QRectF(38, 127, 32, 32),
-                                                 theme::calendarOpenerPainter(), 1),
-                                         result_};
+    label(result_, QStringLiteral("date_lbl"), QRectF(-166, 128, 70, 30), QStringLiteral("Date"),
+          Qt::AlignRight | Qt::AlignVCenter);
+    pickers_[int(Picker::ResultFrom)] = {
+        makeDateField(result_, QRectF(-90, 128, 124, 30)),
+        control(result_, QStringLiteral("fromCalendar"), QRectF(38, 127, 32, 32), theme::calendarOpenerPainter(), 1),
+        result_};
     resultViewBtn_ = control(result_, QStringLiteral("view_btn"), QRectF(92, 126, 90, 34),
                              theme::readyPainter(QStringLiteral("View"), true), 2);
     control(result_, QStringLiteral("header"), QRectF(-kResultsWidth / 2, 172, kResultsWidth, 28),
@@ -226,7 +235,8 @@ void InfoWindow::setup()
     refreshBtn_->setLook(1);
     txtInfo_->setText({});
     resultViewBtn_->setLook(1);
-    const QString today = client_.currentDD + QLatin1Char('/') + client_.currentMM + QLatin1Char('/') + client_.currentYY;
+    const QString today =
+        client_.currentDD + QLatin1Char('/') + client_.currentMM + QLatin1Char('/') + client_.currentYY;
     for (const PickerParts &p : pickers_)
         p.field->setText(today);
     hookControls();
@@ -273,7 +283,8 @@ void InfoWindow::setInfoButton(scene::Element *button)
         infoButton_->off(Event::Press);
     infoButton_ = button;
     if (infoButton_)
-        infoButton_->setLookCount(std::max(infoButton_->lookCount(), profile_.arming == InfoProfile::Arming::WhileBoardOpen ? 2 : 1));
+        infoButton_->setLookCount(
+            std::max(infoButton_->lookCount(), profile_.arming == InfoProfile::Arming::WhileBoardOpen ? 2 : 1));
 }
 
 void InfoWindow::armInfo(bool armed)
@@ -481,8 +492,8 @@ Element *InfoWindow::makeDrawRow(RecycledList &list)
     row->setPainter(theme::listRowPainter());
     const ListColumn &t = kResultColumns[0];
     const ListColumn &r = kResultColumns[1];
-    row->texts[ui::DrawRow::DrawTime] = label(row, QStringLiteral("txt_drawtime"), QRectF(t.x, 0, t.w, kRowHeight), {},
-                                              Qt::AlignCenter, 16, false);
+    row->texts[ui::DrawRow::DrawTime] =
+        label(row, QStringLiteral("txt_drawtime"), QRectF(t.x, 0, t.w, kRowHeight), {}, Qt::AlignCenter, 16, false);
     row->texts[ui::DrawRow::Result] = label(row, QStringLiteral("txt_result"), QRectF(r.x, 0, r.w, kRowHeight), {},
                                             Qt::AlignCenter, 18, true, theme::kGold);
     return row;
@@ -560,8 +571,8 @@ void InfoWindow::togglePicker(Picker which)
     }
     removeCalendars();
     const int x = kPickerX[static_cast<int>(which)];
-    auto *picker = new Calendar(client_.services().wall.now(), &pane(which), QStringLiteral("Times New Roman"), 13, 30, 3,
-                                x, kPickerY, x, -10, x + 25, -10, 39);
+    auto *picker = new Calendar(client_.services().wall.now(), &pane(which), QStringLiteral("Times New Roman"), 13, 30,
+                                3, x, kPickerY, x, -10, x + 25, -10, 39);
     picker->setZValue(100);
     picker->setListener([this, which] { pickerPressed(which); });
     picker->buttonClickfN1();

@@ -60,7 +60,8 @@ private:
 
 ScrollPane::ScrollPane(QGraphicsItem *parent, const QString &name, QSizeF size)
     : scene::Element(parent, name, size),
-      viewport_(new scene::Element(this, QStringLiteral("viewport"), QSizeF(size.width() - kBarWidth - 4, size.height()))),
+      viewport_(
+          new scene::Element(this, QStringLiteral("viewport"), QSizeF(size.width() - kBarWidth - 4, size.height()))),
       bar_(new Bar(this, QSizeF(kBarWidth, size.height())))
 {
     viewport_->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
@@ -205,8 +206,7 @@ QFont bodyFont()
 
 // Lays the page out from the top: calls draw (when given) for every block with its rectangle;
 // returns the height taken.
-template <class Draw>
-qreal layoutRules(const RulesPage &page, qreal width, Draw &&draw)
+template <class Draw> qreal layoutRules(const RulesPage &page, qreal width, Draw &&draw)
 {
     const qreal inner = width - 2 * kRulesPad;
     qreal y = kRulesPad;
@@ -247,8 +247,8 @@ RulesView::RulesView(QGraphicsItem *parent, const QString &name, qreal width)
 void RulesView::setPage(int number)
 {
     page_ = number;
-    const qreal h = layoutRules(rulesPage(number), size().width(),
-                                [](const QRectF &, const QString &, const QFont &, QColor) {});
+    const qreal h =
+        layoutRules(rulesPage(number), size().width(), [](const QRectF &, const QString &, const QFont &, QColor) {});
     setSize(QSizeF(size().width(), h));
     update();
 }

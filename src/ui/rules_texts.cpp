@@ -70,24 +70,25 @@ RulesPage riruriDeveva()
 
 RulesPage card120()
 {
-    return {QStringLiteral("Card 120"),
-            {S{QStringLiteral("The game"),
-               {QStringLiteral("Every 60 seconds one of 120 names is drawn: an andar code (A1 to A5, B1 to B5) and a "
-                               "bahar card, the jack, queen or king of clubs, diamonds, spades or hearts, as in A1JC. "
-                               "The first wheel carries the card, the second the code.")}},
-             S{QStringLiteral("Placing stakes"),
-               {QStringLiteral("Choose a coin (1 to 100) and press a pair cell to stake on one code with one card, "
-                               "or a single cell to stake on a card whatever the code. The group buttons put a coin "
-                               "on a whole set of pairs at once: a card with all codes, with the A or the B codes, a "
-                               "code with all cards, a suit, a rank, the black or the red cards, all A or all B. "
-                               "Every position takes at most 999.")}},
-             S{QStringLiteral("The draw"),
-               {QStringLiteral("Betting closes when 11 seconds are left, or when you press Buy. The wheels spin to "
-                               "the drawn name; a bonus multiplier shown as 2K, 3K and so on is included in the win.")}},
-             S{QStringLiteral("Wins and the take"),
-               {QStringLiteral("Press Take to add a win to your balance. The server decides the draw and pays "
-                               "every win by its own table.")}},
-             ticketsSection()}};
+    return {
+        QStringLiteral("Card 120"),
+        {S{QStringLiteral("The game"),
+           {QStringLiteral("Every 60 seconds one of 120 names is drawn: an andar code (A1 to A5, B1 to B5) and a "
+                           "bahar card, the jack, queen or king of clubs, diamonds, spades or hearts, as in A1JC. "
+                           "The first wheel carries the card, the second the code.")}},
+         S{QStringLiteral("Placing stakes"),
+           {QStringLiteral("Choose a coin (1 to 100) and press a pair cell to stake on one code with one card, "
+                           "or a single cell to stake on a card whatever the code. The group buttons put a coin "
+                           "on a whole set of pairs at once: a card with all codes, with the A or the B codes, a "
+                           "code with all cards, a suit, a rank, the black or the red cards, all A or all B. "
+                           "Every position takes at most 999.")}},
+         S{QStringLiteral("The draw"),
+           {QStringLiteral("Betting closes when 11 seconds are left, or when you press Buy. The wheels spin to "
+                           "the drawn name; a bonus multiplier shown as 2K, 3K and so on is included in the win.")}},
+         S{QStringLiteral("Wins and the take"),
+           {QStringLiteral("Press Take to add a win to your balance. The server decides the draw and pays "
+                           "every win by its own table.")}},
+         ticketsSection()}};
 }
 
 RulesPage twelveCard()
@@ -104,8 +105,7 @@ RulesPage twelveCard()
              S{QStringLiteral("The draw"),
                {QStringLiteral("Betting closes when 10 seconds are left and your stakes go out as one ticket. A "
                                "bonus multiplier, shown as 2K and so on, is included in the win.")}},
-             S{QStringLiteral("Wins and the take"),
-               {QStringLiteral("Press Take to add a win to your balance.")}},
+             S{QStringLiteral("Wins and the take"), {QStringLiteral("Press Take to add a win to your balance.")}},
              ticketsSection()}};
 }
 
@@ -120,27 +120,28 @@ RulesPage zodiac()
                                "Repeat, Double Up and Bet act on the whole board.")}},
              S{QStringLiteral("The draw"),
                {QStringLiteral("Betting closes when 10 seconds are left and your stakes go out as one ticket; at "
-                               "the end of the period the wheel speeds up and eases onto the drawn sign. A bonus multiplier is included in the "
+                               "the end of the period the wheel speeds up and eases onto the drawn sign. A bonus "
+                               "multiplier is included in the "
                                "win.")}},
-             S{QStringLiteral("Wins and the take"),
-               {QStringLiteral("Press Take to add a win to your balance.")}},
+             S{QStringLiteral("Wins and the take"), {QStringLiteral("Press Take to add a win to your balance.")}},
              ticketsSection()}};
 }
 
 RulesPage crash()
 {
-    return {QStringLiteral("Crash game"),
-            {S{QStringLiteral("The game"),
-               {QStringLiteral("Each round starts with a 30-second betting countdown. Then the plane takes off and "
-                               "a multiplier rises from 0.00 by 1.00 every second until the plane flies away at the "
-                               "round's crash point.")}},
-             S{QStringLiteral("Placing a stake"),
-               {QStringLiteral("Build one stake from the coins during the countdown; it is sent when 10 seconds are "
-                               "left.")}},
-             S{QStringLiteral("Cashing out"),
-               {QStringLiteral("While the multiplier rises, press the cash-out button to be paid the multiplier times your "
-                               "stake. A stake that is not cashed out before the crash is lost.")}},
-             ticketsSection()}};
+    return {
+        QStringLiteral("Crash game"),
+        {S{QStringLiteral("The game"),
+           {QStringLiteral("Each round starts with a 30-second betting countdown. Then the plane takes off and "
+                           "a multiplier rises from 0.00 by 1.00 every second until the plane flies away at the "
+                           "round's crash point.")}},
+         S{QStringLiteral("Placing a stake"),
+           {QStringLiteral("Build one stake from the coins during the countdown; it is sent when 10 seconds are "
+                           "left.")}},
+         S{QStringLiteral("Cashing out"),
+           {QStringLiteral("While the multiplier rises, press the cash-out button to be paid the multiplier times your "
+                           "stake. A stake that is not cashed out before the crash is lost.")}},
+         ticketsSection()}};
 }
 
 RulesPage ziruv()
@@ -156,8 +157,7 @@ RulesPage ziruv()
              S{QStringLiteral("The draw"),
                {QStringLiteral("Your stakes go out as one ticket when betting closes. A bonus multiplier is included "
                                "in the win.")}},
-             S{QStringLiteral("Wins and the take"),
-               {QStringLiteral("Press Take to add a win to your balance.")}},
+             S{QStringLiteral("Wins and the take"), {QStringLiteral("Press Take to add a win to your balance.")}},
              ticketsSection()}};
 }
 

@@ -40,8 +40,8 @@ QFont font(int pixelSize, bool bold)
 namespace {
 
 // A wheel of coloured sectors with a label in each, a gold rim and a hub.
-void drawWheel(QPainter &p, QPointF centre, qreal radius, const QStringList &labels,
-               const QList<QColor> &colours, qreal startDegrees = -90)
+void drawWheel(QPainter &p, QPointF centre, qreal radius, const QStringList &labels, const QList<QColor> &colours,
+               qreal startDegrees = -90)
 {
     const int n = int(labels.size());
     const QRectF box(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2);
@@ -60,8 +60,8 @@ void drawWheel(QPainter &p, QPointF centre, qreal radius, const QStringList &lab
     for (int i = 0; i < n; ++i) {
         const qreal a = qDegreesToRadians(startDegrees + (i + 0.5) * span);
         const QPointF at(centre.x() + std::cos(a) * radius * 0.72, centre.y() + std::sin(a) * radius * 0.72);
-        p.drawText(QRectF(at.x() - radius * 0.3, at.y() - radius * 0.2, radius * 0.6, radius * 0.4),
-                   Qt::AlignCenter, labels[i]);
+        p.drawText(QRectF(at.x() - radius * 0.3, at.y() - radius * 0.2, radius * 0.6, radius * 0.4), Qt::AlignCenter,
+                   labels[i]);
     }
     QRadialGradient hub(centre, radius * 0.26);
     hub.setColorAt(0, kGold.lighter(130));
@@ -122,10 +122,9 @@ void drawTileArt(QPainter &p, const QRectF &r, GameArt art)
         drawWheelRow(p, c, h, 4, 0.52, 0.22, 2, 3);
         break;
     case GameArt::CardWheel: {
-        const QStringList ranks = {QStringLiteral("K"), QStringLiteral("Q"), QStringLiteral("J"),
-                                   QStringLiteral("K"), QStringLiteral("Q"), QStringLiteral("J"),
-                                   QStringLiteral("K"), QStringLiteral("Q"), QStringLiteral("J"),
-                                   QStringLiteral("K"), QStringLiteral("Q"), QStringLiteral("J")};
+        const QStringList ranks = {QStringLiteral("K"), QStringLiteral("Q"), QStringLiteral("J"), QStringLiteral("K"),
+                                   QStringLiteral("Q"), QStringLiteral("J"), QStringLiteral("K"), QStringLiteral("Q"),
+                                   QStringLiteral("J"), QStringLiteral("K"), QStringLiteral("Q"), QStringLiteral("J")};
         drawWheel(p, QPointF(c.x() - h * 0.5, c.y()), h * 0.42, ranks, {kCrimson, kNight}, -105);
         drawCard(p, QPointF(c.x() + h * 0.24, c.y() + h * 0.04), QSizeF(h * 0.5, h * 0.72), -10, QStringLiteral("Q"),
                  QStringLiteral("\u2660"), false);
@@ -135,11 +134,11 @@ void drawTileArt(QPainter &p, const QRectF &r, GameArt art)
     }
     case GameArt::TwelveCards: {
         const QSizeF size(h * 0.52, h * 0.76);
-        drawCard(p, QPointF(c.x() - h * 0.42, c.y() + h * 0.05), size, -16, QStringLiteral("J"), QStringLiteral("\u2663"),
-                 false);
+        drawCard(p, QPointF(c.x() - h * 0.42, c.y() + h * 0.05), size, -16, QStringLiteral("J"),
+                 QStringLiteral("\u2663"), false);
         drawCard(p, QPointF(c.x(), c.y()), size, 0, QStringLiteral("Q"), QStringLiteral("\u2666"), true);
-        drawCard(p, QPointF(c.x() + h * 0.42, c.y() + h * 0.05), size, 16, QStringLiteral("K"), QStringLiteral("\u2665"),
-                 true);
+        drawCard(p, QPointF(c.x() + h * 0.42, c.y() + h * 0.05), size, 16, QStringLiteral("K"),
+                 QStringLiteral("\u2665"), true);
         break;
     }
     case GameArt::Zodiac: {
@@ -229,7 +228,7 @@ scene::Element::Painter ornateBackdropPainter()
         ring(QPointF(r.left() + r.width() * 0.04, r.bottom() + r.height() * 0.08), r.height() * 0.62, 24);
         ring(QPointF(r.right() - r.width() * 0.02, r.top() + r.height() * 0.1), r.height() * 0.42, 16);
         // Sparkles at fixed places, so every drawing of the screen is the same.
-        static const QPointF kSparkles[] = {{0.12, 0.2},  {0.22, 0.36}, {0.3, 0.08}, {0.2, 0.88}, {0.79, 0.6},
+        static const QPointF kSparkles[] = {{0.12, 0.2},  {0.22, 0.36}, {0.3, 0.08},  {0.2, 0.88},  {0.79, 0.6},
                                             {0.88, 0.92}, {0.6, 0.06},  {0.06, 0.52}, {0.95, 0.44}, {0.86, 0.3}};
         p.setPen(Qt::NoPen);
         for (const QPointF &s : kSparkles) {
@@ -357,7 +356,8 @@ scene::Element::Painter updatePainter(const QString &title, const QString &line)
         const QPointF c = disc.center();
         p.setPen(QPen(kIvory, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(c + QPointF(0, -d * 0.25), c + QPointF(0, d * 0.2));
-        p.drawPolyline(QPolygonF{c + QPointF(-d * 0.18, d * 0.04), c + QPointF(0, d * 0.22), c + QPointF(d * 0.18, d * 0.04)});
+        p.drawPolyline(
+            QPolygonF{c + QPointF(-d * 0.18, d * 0.04), c + QPointF(0, d * 0.22), c + QPointF(d * 0.18, d * 0.04)});
         const QRectF text(disc.right() + 14, r.top() + 4, r.right() - disc.right() - 28, r.height() - 12);
         p.setPen(kIvory);
         p.setFont(font(19, true));

@@ -77,8 +77,8 @@ scene::TextField *label(QGraphicsItem *parent, const QString &name, const QRectF
                         int pixelSize, QColor colour = kIvory, bool bold = false,
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A text input in a well at rect; masked inputs show dots for what is typed.
-scene::InputField *input(QGraphicsItem *parent, const QString &name, const QRectF &rect,
-                         const QString &placeholder, bool masked = false);
+scene::InputField *input(QGraphicsItem *parent, const QString &name, const QRectF &rect, const QString &placeholder,
+                         bool masked = false);
 
 // The pictures of the lobby's game tiles.
 enum class GameArt { ThreeWheels, TwoWheels, CardWheel, TwelveCards, FourWheels, Crash, Zodiac, Pictures };

@@ -23,7 +23,10 @@ double wrap360(double degrees)
     return a < 0 ? a + 360.0 : a;
 }
 
-QRectF circle(QPointF centre, qreal radius) { return {centre.x() - radius, centre.y() - radius, radius * 2, radius * 2}; }
+QRectF circle(QPointF centre, qreal radius)
+{
+    return {centre.x() - radius, centre.y() - radius, radius * 2, radius * 2};
+}
 
 // The sectors of a face in clockwise order, each filled from its place around the wheel.
 WheelFace makeFace(std::span<const double> restAngles, const std::function<QString(int index)> &labelOf,
@@ -270,14 +273,18 @@ void drawHub(QPainter &p, const QRectF &r, bool lit, bool emblem)
     p.drawArc(circle(c, body * 0.9), 100 * 16, 60 * 16);
 }
 
-QString multiplierText(int look, const QString &suffix) { return QString::number(look) + suffix; }
+QString multiplierText(int look, const QString &suffix)
+{
+    return QString::number(look) + suffix;
+}
 
 } // namespace
 
 WheelFace digitWheelFace(std::span<const double> restAngles, QColor fill, QColor alternate)
 {
-    return makeFace(restAngles, [](int digit) { return QString::number(digit); }, WheelFace::Style::Text,
-                    [&](const QString &, int place) { return place % 2 ? alternate : fill; });
+    return makeFace(
+        restAngles, [](int digit) { return QString::number(digit); }, WheelFace::Style::Text,
+        [&](const QString &, int place) { return place % 2 ? alternate : fill; });
 }
 
 // The label of index i of a list, empty past its end.
@@ -475,11 +482,13 @@ scene::Element::Painter centrePiecePainter(const QString &suffix, bool emblem)
         const QString text = multiplierText(look, suffix);
         if (emblem) {
             const QFont f = fittedFont(text, radius * 1.2, radius * 0.62);
-            drawOutlinedText(p, r.center(), text, f, kGold.lighter(125), kNight, std::max<qreal>(2, f.pixelSize() * 0.1));
+            drawOutlinedText(p, r.center(), text, f, kGold.lighter(125), kNight,
+                             std::max<qreal>(2, f.pixelSize() * 0.1));
             return;
         }
         // A ribbon across the lower part keeps the middle free for the result text.
-        const QRectF ribbon(r.center().x() - radius * 0.62, r.center().y() + radius * 0.4, radius * 1.24, radius * 0.36);
+        const QRectF ribbon(r.center().x() - radius * 0.62, r.center().y() + radius * 0.4, radius * 1.24,
+                            radius * 0.36);
         QLinearGradient g(ribbon.topLeft(), ribbon.bottomLeft());
         g.setColorAt(0, kGold.lighter(130));
         g.setColorAt(1, kGoldDark);
@@ -558,7 +567,10 @@ QString suitGlyph(QChar suit)
     }
 }
 
-bool isRedSuit(QChar suit) { return suit == u'D' || suit == u'H'; }
+bool isRedSuit(QChar suit)
+{
+    return suit == u'D' || suit == u'H';
+}
 
 void drawCourtCard(QPainter &p, const QRectF &r, const QString &card)
 {
@@ -583,7 +595,8 @@ void drawCourtCard(QPainter &p, const QRectF &r, const QString &card)
     p.drawRoundedRect(inset, corner * 0.6, corner * 0.6);
     p.setPen(ink);
     p.setFont(font(std::max(6, int(r.height() * 0.36)), true));
-    p.drawText(QRectF(r.left(), r.top() + r.height() * 0.06, r.width(), r.height() * 0.42), Qt::AlignCenter, QString(rank));
+    p.drawText(QRectF(r.left(), r.top() + r.height() * 0.06, r.width(), r.height() * 0.42), Qt::AlignCenter,
+               QString(rank));
     p.setFont(font(std::max(6, int(r.height() * 0.44))));
     p.drawText(QRectF(r.left(), r.top() + r.height() * 0.44, r.width(), r.height() * 0.5), Qt::AlignCenter,
                suitGlyph(suit));

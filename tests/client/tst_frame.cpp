@@ -21,7 +21,7 @@ class PlainVault final : public platform::PasswordVault {
 public:
     QString protect(const QString &, const QString &password) override { return password; }
     std::optional<QString> restore(const QString &, const QString &stored) override { return stored; }
-    void forget(const QString &) override {}
+    void forget(const QString &) override { }
 };
 
 struct Frame {
@@ -100,8 +100,8 @@ void FrameTest::restartScreenPassesOnToVideZurovi()
 
     // From screen 10 itself: showing 10 runs no set-up, passing through 11 runs it again.
     auto *vide = static_cast<VideZurovi *>(f.client->game(ScreenId::VideZurovi));
-    const auto *countdown = scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::VideZurovi),
-                                                            QStringLiteral("timerText"));
+    const auto *countdown =
+        scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::VideZurovi), QStringLiteral("timerText"));
     QCOMPARE(countdown->text(), QStringLiteral("01:00"));
     vide->videZurovi_Response = QJsonObject{{QStringLiteral("fortune_time"), 15}};
     f.client->show(ScreenId::VideZurovi);
@@ -151,12 +151,18 @@ void FrameTest::amPm_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("morning") << "09:05:00" << "09:05 AM";
-    QTest::newRow("noon hour") << "12:30:00" << "12:30 PM";
-    QTest::newRow("afternoon") << "13:45:00" << "01:45 PM";
-    QTest::newRow("night") << "22:10:00" << "10:10 PM";
-    QTest::newRow("midnight hour") << "00:15:00" << "00:15 AM";
-    QTest::newRow("no seconds") << "23:59" << "11:59 PM";
+    QTest::newRow("morning") << "09:05:00"
+                             << "09:05 AM";
+    QTest::newRow("noon hour") << "12:30:00"
+                               << "12:30 PM";
+    QTest::newRow("afternoon") << "13:45:00"
+                               << "01:45 PM";
+    QTest::newRow("night") << "22:10:00"
+                           << "10:10 PM";
+    QTest::newRow("midnight hour") << "00:15:00"
+                                   << "00:15 AM";
+    QTest::newRow("no seconds") << "23:59"
+                                << "11:59 PM";
 }
 
 void FrameTest::amPm()
@@ -174,18 +180,33 @@ void FrameTest::settings_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<int>("crashPort");
     QTest::addColumn<bool>("fails");
-    QTest::newRow("default") << QStringList{} << "" << "" << "http://127.0.0.1:8080/" << 105 << false;
-    QTest::newRow("argument wins") << QStringList{"--server", "https://game.example/x"} << "http://env/" << "http://st/"
+    QTest::newRow("default") << QStringList{} << ""
+                             << ""
+                             << "http://127.0.0.1:8080/" << 105 << false;
+    QTest::newRow("argument wins") << QStringList{"--server", "https://game.example/x"} << "http://env/"
+                                   << "http://st/"
                                    << "https://game.example/x/" << 105 << false;
-    QTest::newRow("environment next") << QStringList{} << "http://env:9000" << "http://st/" << "http://env:9000/" << 105
-                                      << false;
-    QTest::newRow("stored last") << QStringList{} << "" << "http://st/" << "http://st/" << 105 << false;
-    QTest::newRow("crash port") << QStringList{"--crash-port=10105"} << "" << "" << "http://127.0.0.1:8080/" << 10105
-                                << false;
-    QTest::newRow("not http") << QStringList{"--server", "file:///etc/passwd"} << "" << "" << "" << 105 << true;
-    QTest::newRow("no host") << QStringList{"--server", "http://"} << "" << "" << "" << 105 << true;
-    QTest::newRow("bad port") << QStringList{"--crash-port", "70000"} << "" << "" << "" << 105 << true;
-    QTest::newRow("unknown flag") << QStringList{"--fast"} << "" << "" << "" << 105 << true;
+    QTest::newRow("environment next") << QStringList{} << "http://env:9000"
+                                      << "http://st/"
+                                      << "http://env:9000/" << 105 << false;
+    QTest::newRow("stored last") << QStringList{} << ""
+                                 << "http://st/"
+                                 << "http://st/" << 105 << false;
+    QTest::newRow("crash port") << QStringList{"--crash-port=10105"} << ""
+                                << ""
+                                << "http://127.0.0.1:8080/" << 10105 << false;
+    QTest::newRow("not http") << QStringList{"--server", "file:///etc/passwd"} << ""
+                              << ""
+                              << "" << 105 << true;
+    QTest::newRow("no host") << QStringList{"--server", "http://"} << ""
+                             << ""
+                             << "" << 105 << true;
+    QTest::newRow("bad port") << QStringList{"--crash-port", "70000"} << ""
+                              << ""
+                              << "" << 105 << true;
+    QTest::newRow("unknown flag") << QStringList{"--fast"} << ""
+                                  << ""
+                                  << "" << 105 << true;
 }
 
 void FrameTest::settings()

@@ -26,7 +26,7 @@ bool fillPanel(ClientFixture &f, const QString &current, const QString &next, co
 {
     const bool shown = f.element(QStringLiteral("changePwd_bg"))->isVisible();
     return (shown || f.press(QStringLiteral("changePwd"))) && f.type(kPasswordFields[0], current)
-        && f.type(kPasswordFields[1], next) && f.type(kPasswordFields[2], again);
+           && f.type(kPasswordFields[1], next) && f.type(kPasswordFields[2], again);
 }
 
 QStringList panelFields(ClientFixture &f)
@@ -127,17 +127,22 @@ void LobbyTest::gameButtonsStartTheirGames()
     QVERIFY(f.press(QStringLiteral("closeLobby")));
     QVERIFY(f.login());
     const QHash<QString, QString> ids = {
-        {QStringLiteral("tavro_rashi_btn"), QStringLiteral("102")}, {QStringLiteral("cards_120_btn"), QStringLiteral("93")},
-        {QStringLiteral("triple_chance_btn"), QStringLiteral("17")}, {QStringLiteral("ziruv_sorat_btn"), QStringLiteral("207")},
-        {QStringLiteral("double_chance_btn"), QStringLiteral("30")}, {QStringLiteral("card_12_btn"), QStringLiteral("31")},
-        {QStringLiteral("four_chance_btn"), QStringLiteral("85")}, {QStringLiteral("zurerud_btn"), QStringLiteral("40")},
+        {QStringLiteral("tavro_rashi_btn"), QStringLiteral("102")},
+        {QStringLiteral("cards_120_btn"), QStringLiteral("93")},
+        {QStringLiteral("triple_chance_btn"), QStringLiteral("17")},
+        {QStringLiteral("ziruv_sorat_btn"), QStringLiteral("207")},
+        {QStringLiteral("double_chance_btn"), QStringLiteral("30")},
+        {QStringLiteral("card_12_btn"), QStringLiteral("31")},
+        {QStringLiteral("four_chance_btn"), QStringLiteral("85")},
+        {QStringLiteral("zurerud_btn"), QStringLiteral("40")},
     };
     // Refused starts keep the lobby showing, so every button can be pressed in turn.
-    f.server.script(QStringLiteral("start"),
-                    Action::reply({{QStringLiteral("status"), false}, {QStringLiteral("message"), QStringLiteral("No")}}),
-                    0);
+    f.server.script(
+        QStringLiteral("start"),
+        Action::reply({{QStringLiteral("status"), false}, {QStringLiteral("message"), QStringLiteral("No")}}), 0);
     for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
-        auto *status = scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), QStringLiteral("error_txt"));
+        auto *status =
+            scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), QStringLiteral("error_txt"));
         status->setText(QStringLiteral("old"));
         f.server.clearReceived();
         QVERIFY2(f.press(it.key()), qPrintable(it.key()));
@@ -207,13 +212,16 @@ void LobbyTest::passwordOutcomes_data()
     QTest::addColumn<bool>("rearmed");
     QTest::addColumn<bool>("emptied");
     QTest::newRow("changed") << "server" << QByteArray() << "demo123" << Lobby::kChanged << false << true;
-    QTest::newRow("changed, status text 1") << "reply" << QByteArray(R"({"status":"1"})") << "demo123"
-                                            << Lobby::kChanged << false << true;
-    QTest::newRow("refused") << "server" << QByteArray() << "not-it" << "Current password is wrong" << true << false;
+    QTest::newRow("changed, status text 1")
+        << "reply" << QByteArray(R"({"status":"1"})") << "demo123" << Lobby::kChanged << false << true;
+    QTest::newRow("refused") << "server" << QByteArray() << "not-it"
+                             << "Current password is wrong" << true << false;
     QTest::newRow("refused, status text true")
-        << "reply" << QByteArray(R"({"status":"true","msg":"Too short"})") << "demo123" << "Too short" << true << false;
+        << "reply" << QByteArray(R"({"status":"true","msg":"Too short"})") << "demo123"
+        << "Too short" << true << false;
     QTest::newRow("transport failure") << "drop" << QByteArray() << "demo123" << Lobby::kChangeError << true << false;
-    QTest::newRow("unreadable") << "raw" << QByteArray("{oops") << "demo123" << "" << false << false;
+    QTest::newRow("unreadable") << "raw" << QByteArray("{oops") << "demo123"
+                                << "" << false << false;
 }
 
 void LobbyTest::passwordOutcomes()
@@ -300,8 +308,8 @@ void LobbyTest::lateRepliesChangeNothing()
 {
     ClientFixture f;
     QVERIFY(f.login());
-    const auto *balance = scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby),
-                                                          QStringLiteral("balance_txt"));
+    const auto *balance =
+        scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), QStringLiteral("balance_txt"));
     const auto *message = scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), kMessage);
     const QString credit = QStringLiteral("credit");
 

@@ -35,7 +35,7 @@ QColor statusColour(ClientFixture &f)
 // else is due (the client's calls among it) is handled while it works.
 class LoopingVault final : public platform::PasswordVault {
 public:
-    LoopingVault(platform::PasswordVault &inner, ClientFixture &f) : inner_(inner), f_(f) {}
+    LoopingVault(platform::PasswordVault &inner, ClientFixture &f) : inner_(inner), f_(f) { }
     QString protect(const QString &user, const QString &password) override
     {
         loop();
@@ -127,8 +127,8 @@ void LoginTest::slowCredentialStore()
     ClientFixture f;
     LoopingVault slow(*f.vault, f);
     f.client.reset(); // it holds the services it was made with
-    f.services = std::make_unique<platform::Services>(
-        platform::Services{f.clock, f.wall, f.random, f.sound, f.shell, slow});
+    f.services =
+        std::make_unique<platform::Services>(platform::Services{f.clock, f.wall, f.random, f.sound, f.shell, slow});
     f.restart();
     QVERIFY(f.press(kRememberBtn));
     QVERIFY(f.submitLogin(ClientFixture::kUser, password));
@@ -159,50 +159,44 @@ void LoginTest::replies_data()
     const QString network = QStringLiteral("Network Error!!!");
     const qint64 kept = 5; // the uid of an earlier login, kept when no field is taken
 
-    QTest::newRow("6.8 as text") << "reply"
-                                 << QByteArray(R"({"status":true,"version":"6.8","uid":77,"credit":"250.5",
+    QTest::newRow("6.8 as text") << "reply" << QByteArray(R"({"status":true,"version":"6.8","uid":77,"credit":"250.5",
                                                "api_token":"tok","welcome_message":"Hi"})")
                                  << lobby << loading << false << false << false << qint64(77) << 250.5;
-    QTest::newRow("6.8 as number, status 1") << "reply"
-                                             << QByteArray(R"({"status":1,"version":6.8,"uid":"78","credit":12.5,
+    QTest::newRow("6.8 as number, status 1")
+        << "reply" << QByteArray(R"({"status":1,"version":6.8,"uid":"78","credit":12.5,
                                                            "api_token":"tok","welcome_message":""})")
-                                             << lobby << loading << false << false << false << qint64(78) << 12.5;
-    QTest::newRow("6.80") << "reply"
-                          << QByteArray(R"({"status":true,"version":"6.80","uid":77,"credit":9,
+        << lobby << loading << false << false << false << qint64(78) << 12.5;
+    QTest::newRow("6.80") << "reply" << QByteArray(R"({"status":true,"version":"6.80","uid":77,"credit":9,
                                         "api_token":"tok","welcome_message":"Hi"})")
                           << login << loading << false << false << true << kept << 0.0;
-    QTest::newRow("no version") << "reply"
-                                << QByteArray(R"({"status":true,"uid":77,"credit":9,"api_token":"tok",
+    QTest::newRow("no version") << "reply" << QByteArray(R"({"status":true,"uid":77,"credit":9,"api_token":"tok",
                                               "welcome_message":"Hi"})")
                                 << login << loading << false << false << true << kept << 0.0;
-    QTest::newRow("status as the text true") << "reply"
-                                             << QByteArray(R"({"status":"true","version":"6.8","uid":77,"credit":9,
+    QTest::newRow("status as the text true")
+        << "reply" << QByteArray(R"({"status":"true","version":"6.8","uid":77,"credit":9,
                                                            "api_token":"tok","welcome_message":"Hi",
                                                            "message":"Try later"})")
-                                             << login << "Try later" << false << true << false << kept << 0.0;
+        << login << "Try later" << false << true << false << kept << 0.0;
     QTest::newRow("awaiting approval") << "reply" << QByteArray(R"({"status":false,"message":"Admin Approval Needed"})")
                                        << login << "Admin Approval Needed" << true << true << false << kept << 0.0;
     QTest::newRow("approval in another case")
         << "reply" << QByteArray(R"({"status":false,"message":"admin approval needed"})") << login
         << "admin approval needed" << false << true << false << kept << 0.0;
-    QTest::newRow("refusal without message") << "reply" << QByteArray(R"({"status":false})") << login << ""
-                                             << false << true << false << kept << 0.0;
+    QTest::newRow("refusal without message")
+        << "reply" << QByteArray(R"({"status":false})") << login << "" << false << true << false << kept << 0.0;
     QTest::newRow("refused connection") << "refused" << QByteArray() << login << network << false << true << false
                                         << kept << 0.0;
-    QTest::newRow("dropped connection") << "drop" << QByteArray() << login << network << false << true << false
-                                        << kept << 0.0;
+    QTest::newRow("dropped connection") << "drop" << QByteArray() << login << network << false << true << false << kept
+                                        << 0.0;
     QTest::newRow("unreadable body") << "raw" << QByteArray("<html>busy</html>") << login << network << false << true
                                      << false << kept << 0.0;
-    QTest::newRow("uid not whole") << "reply"
-                                   << QByteArray(R"({"status":true,"version":"6.8","uid":77.5,"credit":9,
+    QTest::newRow("uid not whole") << "reply" << QByteArray(R"({"status":true,"version":"6.8","uid":77.5,"credit":9,
                                                  "api_token":"tok","welcome_message":"Hi"})")
                                    << login << network << false << true << false << kept << 0.0;
-    QTest::newRow("uid not a number") << "reply"
-                                      << QByteArray(R"({"status":true,"version":"6.8","uid":"7a","credit":9,
+    QTest::newRow("uid not a number") << "reply" << QByteArray(R"({"status":true,"version":"6.8","uid":"7a","credit":9,
                                                     "api_token":"tok","welcome_message":"Hi"})")
                                       << login << network << false << true << false << kept << 0.0;
-    QTest::newRow("token not text") << "reply"
-                                    << QByteArray(R"({"status":true,"version":"6.8","uid":77,"credit":9,
+    QTest::newRow("token not text") << "reply" << QByteArray(R"({"status":true,"version":"6.8","uid":77,"credit":9,
                                                   "api_token":5,"welcome_message":"Hi"})")
                                     << login << network << false << true << false << kept << 0.0;
 }
@@ -388,7 +382,8 @@ void LoginTest::updateOpensPackageAndQuits()
     f.random.push(0.4567);
     QVERIFY(f.press(kUpdate));
     QCOMPARE(f.shell.opened.size(), std::size_t(1));
-    QCOMPARE(f.shell.opened[0].toString(), f.server.baseUrl().toString() + QStringLiteral("downloads/tavroplay.apk?456.7"));
+    QCOMPARE(f.shell.opened[0].toString(),
+             f.server.baseUrl().toString() + QStringLiteral("downloads/tavroplay.apk?456.7"));
     f.clock.advance(1999);
     QCOMPARE(f.shell.quits, 0);
     f.clock.advance(1);

@@ -14,15 +14,16 @@
 
 namespace {
 
-constexpr int kMargin = 40;     // room around the rect to catch what spills out
-constexpr qreal kSlack = 2.0;   // the view repaints 2 pixels round each change for antialiased edges
+constexpr int kMargin = 40;   // room around the rect to catch what spills out
+constexpr qreal kSlack = 2.0; // the view repaints 2 pixels round each change for antialiased edges
 constexpr int kVisibleAlpha = 24;
 
 QString nameOf(const QGraphicsItem *item)
 {
     QStringList parts;
     for (const QGraphicsItem *i = item; i; i = i->parentItem()) {
-        if (const QGraphicsObject *o = const_cast<QGraphicsItem *>(i)->toGraphicsObject(); o && !o->objectName().isEmpty())
+        if (const QGraphicsObject *o = const_cast<QGraphicsItem *>(i)->toGraphicsObject();
+            o && !o->objectName().isEmpty())
             parts.prepend(o->objectName());
     }
     return parts.join(u'/');

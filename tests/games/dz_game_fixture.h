@@ -14,9 +14,9 @@
 
 struct DzFixture : ClientFixture {
     static constexpr int kPeriod = TwelveCard::kPeriod;
-    static inline const QStringList kCards{"hearts_jack",    "hearts_queen",  "hearts_king",   "spades_jack",
-                                           "spades_queen",   "spades_king",   "diamonds_jack", "diamonds_queen",
-                                           "diamonds_king",  "clubs_jack",    "clubs_queen",   "clubs_king"};
+    static inline const QStringList kCards{"hearts_jack",   "hearts_queen", "hearts_king",   "spades_jack",
+                                           "spades_queen",  "spades_king",  "diamonds_jack", "diamonds_queen",
+                                           "diamonds_king", "clubs_jack",   "clubs_queen",   "clubs_king"};
 
     TwelveCard &game() { return *static_cast<TwelveCard *>(client->game(ScreenId::TwelveCard)); }
     dz::Board &board() { return game().dz_board; }

@@ -21,7 +21,7 @@
 struct ZzPlayer : GamePlayer {
     static constexpr int kPeriod = ZirereZozoze::kPeriod;
 
-    explicit ZzPlayer(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::ZirereZozoze) {}
+    explicit ZzPlayer(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::ZirereZozoze) { }
 
     ZirereZozoze &game() { return static_cast<ZirereZozoze &>(gameBase()); }
     ZzBoard &board() { return game().tripple_board; }
@@ -48,14 +48,14 @@ struct ZzPlayer : GamePlayer {
 
 // The fixture and the player in one.
 struct ZzFixture : ClientFixture, ZzPlayer {
-    ZzFixture() : ZzPlayer(static_cast<ClientFixture &>(*this)) {}
+    ZzFixture() : ZzPlayer(static_cast<ClientFixture &>(*this)) { }
 };
 
 // Plays Riruri Deveva on a client fixture: the game's own parts beside the player of every game.
 struct RdPlay : GamePlayer {
     static constexpr int kPeriod = RiruriDeveva::kPeriod;
 
-    explicit RdPlay(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::RiruriDeveva) {}
+    explicit RdPlay(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::RiruriDeveva) { }
 
     RiruriDeveva &game() const { return static_cast<RiruriDeveva &>(gameBase()); }
     RdBoard &board() const { return game().board; }
@@ -129,8 +129,9 @@ struct C120Fixture {
 // The money check: balance + total as before, the total the sum of the cells, both texts shown.
 #define C120_CHECK_MONEY(fx, sum)                                                                                      \
     do {                                                                                                               \
-        QCOMPARE(ui::cents((fx).balance() + (fx).game.card120_board.totalBet), (sum));                                      \
-        QCOMPARE((fx).game.card120_board.totalBet, (fx).sumOfCells());                                                      \
-        QCOMPARE((fx).text(QStringLiteral("card120_total_bet_txt")), ui::plainNumber((fx).game.card120_board.totalBet));    \
+        QCOMPARE(ui::cents((fx).balance() + (fx).game.card120_board.totalBet), (sum));                                 \
+        QCOMPARE((fx).game.card120_board.totalBet, (fx).sumOfCells());                                                 \
+        QCOMPARE((fx).text(QStringLiteral("card120_total_bet_txt")),                                                   \
+                 ui::plainNumber((fx).game.card120_board.totalBet));                                                   \
         QCOMPARE((fx).text(QStringLiteral("card120_balance_txt")), ui::balanceText((fx).balance()));                   \
     } while (0)

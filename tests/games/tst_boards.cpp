@@ -16,8 +16,8 @@ namespace {
 
 struct Board {
     ScreenId screen;
-    int holdMs;                // the cell hold's period
-    Sound SoundBank::*placed;  // the sound of each coin placed
+    int holdMs;               // the cell hold's period
+    Sound SoundBank::*placed; // the sound of each coin placed
     std::function<games::StakeBoard &(Game &)> board;
     std::function<ui::BetCell &(ClientFixture &, Game &)> cell; // a cell that shows at entry
 };
@@ -27,7 +27,9 @@ const std::vector<Board> &boards()
     static const std::vector<Board> rows = {
         {ScreenId::ZirereZozoze, ZzBoard::kCellHoldMs, &SoundBank::coin_snd,
          [](Game &g) -> games::StakeBoard & { return static_cast<ZirereZozoze &>(g).tripple_board; },
-         [](ClientFixture &, Game &g) -> ui::BetCell & { return static_cast<ZirereZozoze &>(g).tripple_board.doubleCell(55); }},
+         [](ClientFixture &, Game &g) -> ui::BetCell & {
+             return static_cast<ZirereZozoze &>(g).tripple_board.doubleCell(55);
+         }},
         {ScreenId::RiruriDeveva, RdBoard::kCellHoldMs, &SoundBank::coin_snd,
          [](Game &g) -> games::StakeBoard & { return static_cast<RiruriDeveva &>(g).board; },
          [](ClientFixture &, Game &g) -> ui::BetCell & { return static_cast<RiruriDeveva &>(g).board.doubleCell(55); }},

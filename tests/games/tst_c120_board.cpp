@@ -81,7 +81,8 @@ void C120BoardTest::namesAndGroupsFromData()
     std::vector<int> memberships(c120::kPairs, 0);
     for (c120::Group *g : fx.board.card120_row_col_arr) {
         for (ui::BetCell *c : g->members) {
-            QVERIFY2(c->objectName().startsWith(QLatin1String("pt")) && !c->objectName().startsWith(QLatin1String("pts")),
+            QVERIFY2(c->objectName().startsWith(QLatin1String("pt"))
+                         && !c->objectName().startsWith(QLatin1String("pts")),
                      qPrintable(g->objectName()));
             ++memberships[c->objectName().mid(2).toInt()];
         }
@@ -99,11 +100,13 @@ void C120BoardTest::namesAndGroupsFromData()
         QCOMPARE(c->nameId, c120::baharCard(j));
         QCOMPARE(scene::findAs<scene::TextField>(c, QStringLiteral("no_txt"))->text(), c120::baharCard(j));
     }
-    for (const QString &name : QStringList{"Btn_Bet_120", "DoubleUp_120", "Btn_Repeat_120", "Btn_Clear_120", "Btn_LP_120",
-                                           "take_120", "close_ace", "card120_info_btn", "card120_coin_40"})
+    for (const QString &name :
+         QStringList{"Btn_Bet_120", "DoubleUp_120", "Btn_Repeat_120", "Btn_Clear_120", "Btn_LP_120", "take_120",
+                     "close_ace", "card120_info_btn", "card120_coin_40"})
         QVERIFY2(fx.el(name), qPrintable(name));
     // An empty pair cell shows its name in cardTxt.
-    QCOMPARE(scene::findAs<scene::TextField>(&fx.pair("B3QH"), QStringLiteral("cardTxt"))->text(), QStringLiteral("B3QH"));
+    QCOMPARE(scene::findAs<scene::TextField>(&fx.pair("B3QH"), QStringLiteral("cardTxt"))->text(),
+             QStringLiteral("B3QH"));
 }
 
 void C120BoardTest::groupMembers_data()
@@ -189,12 +192,18 @@ void C120BoardTest::cellHold_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("ending"); // how the hold ends
     QTest::addColumn<double>("stake");   // coins of 2 after 450 ms held and 300 ms more
-    QTest::newRow("pair, release") << "pt7" << "release" << 10.0;
-    QTest::newRow("pair, leave") << "pt7" << "leave" << 10.0;
-    QTest::newRow("single, release") << "pts4" << "release" << 10.0;
-    QTest::newRow("pair, right press goes on") << "pt7" << "right" << 0.0 + 2 * 8;
-    QTest::newRow("pair, lock") << "pt7" << "lock" << 10.0;
-    QTest::newRow("another cell's release goes on") << "pt7" << "other" << 16.0;
+    QTest::newRow("pair, release") << "pt7"
+                                   << "release" << 10.0;
+    QTest::newRow("pair, leave") << "pt7"
+                                 << "leave" << 10.0;
+    QTest::newRow("single, release") << "pts4"
+                                     << "release" << 10.0;
+    QTest::newRow("pair, right press goes on") << "pt7"
+                                               << "right" << 0.0 + 2 * 8;
+    QTest::newRow("pair, lock") << "pt7"
+                                << "lock" << 10.0;
+    QTest::newRow("another cell's release goes on") << "pt7"
+                                                    << "other" << 16.0;
 }
 
 void C120BoardTest::cellHold()
@@ -301,7 +310,8 @@ void C120BoardTest::rightPresses()
     alljc.trigger(Event::RightPress);
     QCOMPARE(fx.board.pair(0).value, 0.0);
     QCOMPARE(fx.board.pair(0).look(), 1);
-    QCOMPARE(scene::findAs<scene::TextField>(&fx.board.pair(0), QStringLiteral("cardTxt"))->text(), QStringLiteral("A1JC"));
+    QCOMPARE(scene::findAs<scene::TextField>(&fx.board.pair(0), QStringLiteral("cardTxt"))->text(),
+             QStringLiteral("A1JC"));
     QCOMPARE(alla1.value, 4.0);
     QCOMPARE(alljc.value, 0.0);
     QCOMPARE(alljc.look(), 1);
@@ -607,7 +617,8 @@ void C120BoardTest::restoredStakesAreShownButNotCounted()
     QCOMPARE(fx.board.pair(1).value, 5.0);
     QCOMPARE(fx.board.pair(3).value, 15.0);
     QCOMPARE(fx.board.pair(3).look(), 2);
-    QCOMPARE(scene::findAs<scene::TextField>(&fx.board.pair(3), QStringLiteral("name_txt"))->text(), QStringLiteral("A1JH"));
+    QCOMPARE(scene::findAs<scene::TextField>(&fx.board.pair(3), QStringLiteral("name_txt"))->text(),
+             QStringLiteral("A1JH"));
     QCOMPARE(fx.board.single(2).value, 10.0);
     QCOMPARE(fx.board.pair(100).value, 0.0);
     QCOMPARE(fx.text(QStringLiteral("card120_total_bet_txt")), QStringLiteral("30"));

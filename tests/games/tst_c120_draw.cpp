@@ -153,7 +153,8 @@ void C120DrawTest::betBody()
     // Accepted: the mark, the text, the ticket sound; the server charged exactly the stakes.
     QVERIFY(!fx.game.card120_buy_send);
     QVERIFY(fx.game.card120_board.alreadyPlacedBet);
-    QVERIFY(fx.text(QStringLiteral("card120_info_txt")).startsWith(QStringLiteral("Your Bet has been Accepted. Id: 5")));
+    QVERIFY(
+        fx.text(QStringLiteral("card120_info_txt")).startsWith(QStringLiteral("Your Bet has been Accepted. Id: 5")));
     QCOMPARE(fx.played(fx.sounds().ticket1), 1);
     QCOMPARE(fx.f.server.balance(ClientFixture::kUser), 911.0);
     // Neither the buy control nor the lock sends the stakes again.
@@ -170,14 +171,16 @@ void C120DrawTest::betReplies_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("info");
     const int game = int(ScreenId::Card120), lobby = int(ScreenId::Lobby), login = int(ScreenId::Login);
-    QTest::newRow("accepted, numeric id") << 0 << QJsonObject{{"status", true}, {"unique_id", 77}} << QByteArray() << game
-                                          << "Your Bet has been Accepted. Id: 77";
-    QTest::newRow("accepted, text id") << 0 << QJsonObject{{"status", true}, {"unique_id", "A-9"}} << QByteArray() << game
-                                       << "Your Bet has been Accepted. Id: A-9";
+    QTest::newRow("accepted, numeric id") << 0 << QJsonObject{{"status", true}, {"unique_id", 77}} << QByteArray()
+                                          << game << "Your Bet has been Accepted. Id: 77";
+    QTest::newRow("accepted, text id") << 0 << QJsonObject{{"status", true}, {"unique_id", "A-9"}} << QByteArray()
+                                       << game << "Your Bet has been Accepted. Id: A-9";
     QTest::newRow("accepted without an id") << 0 << QJsonObject{{"status", true}} << QByteArray() << lobby << "";
     QTest::newRow("Expired") << 0 << QJsonObject{{"status", false}, {"msg", "Expired"}} << QByteArray() << login << "";
-    QTest::newRow("refused") << 0 << QJsonObject{{"status", false}, {"msg", "Low balance"}} << QByteArray() << lobby << "";
-    QTest::newRow("status as text") << 0 << QJsonObject{{"status", "true"}, {"unique_id", 1}} << QByteArray() << lobby << "";
+    QTest::newRow("refused") << 0 << QJsonObject{{"status", false}, {"msg", "Low balance"}} << QByteArray() << lobby
+                             << "";
+    QTest::newRow("status as text") << 0 << QJsonObject{{"status", "true"}, {"unique_id", 1}} << QByteArray() << lobby
+                                    << "";
     QTest::newRow("status 1") << 0 << QJsonObject{{"status", 1}, {"unique_id", 1}} << QByteArray() << lobby << "";
     QTest::newRow("unreadable") << 1 << QJsonObject() << QByteArray("<html>") << lobby << "";
     QTest::newRow("dropped") << 2 << QJsonObject() << QByteArray() << lobby << "";
@@ -236,7 +239,8 @@ void C120DrawTest::drawReplies_data()
     const QJsonObject ok = drawResult();
     QTest::newRow("result") << ok << true << true << true << 1;
     QTest::newRow("status 1") << with(ok, "status", 1) << true << true << true << 1;
-    QTest::newRow("empty times keep the histories") << with(ok, "double_time", QJsonArray()) << true << true << false << 1;
+    QTest::newRow("empty times keep the histories")
+        << with(ok, "double_time", QJsonArray()) << true << true << false << 1;
     QTest::newRow("empty times, no other lists")
         << with(with(with(ok, "double_time", QJsonArray()), "double_history_andar", QJsonValue::Undefined),
                 "double_history_bahar", QJsonValue::Undefined)
@@ -245,13 +249,14 @@ void C120DrawTest::drawReplies_data()
     QTest::newRow("unknown code") << with(ok, "winNumber", "A6JC") << false << false << false << 1;
     QTest::newRow("halves swapped") << with(ok, "winNumber", "KHB2") << false << false << false << 1;
     QTest::newRow("name as a number") << with(ok, "winNumber", 17) << false << false << false << 1;
-    QTest::newRow("unknown history card") << with(ok, "double_history_bahar", QJsonArray{"KH", "ZZ"}) << false << false
-                                          << false << 1;
+    QTest::newRow("unknown history card")
+        << with(ok, "double_history_bahar", QJsonArray{"KH", "ZZ"}) << false << false << false << 1;
     QTest::newRow("bonus 0") << with(ok, "fortune_joker", 0) << false << false << false << 1;
     QTest::newRow("bonus above the looks") << with(ok, "fortune_joker", 11) << false << false << false << 1;
     QTest::newRow("negative win") << with(ok, "winAmount", -1) << false << false << false << 1;
     QTest::newRow("fail") << QJsonObject{{"status", false}, {"msg", "fail"}} << false << false << false << 1;
-    QTest::newRow("refused otherwise") << QJsonObject{{"status", false}, {"msg", "busy"}} << true << false << false << 1;
+    QTest::newRow("refused otherwise") << QJsonObject{{"status", false}, {"msg", "busy"}} << true << false << false
+                                       << 1;
     QTest::newRow("refused without msg") << QJsonObject{{"status", false}} << true << false << false << 1;
     QTest::newRow("another status") << QJsonObject{{"status", "later"}} << true << false << false << 1;
     QTest::newRow("wait") << QJsonObject{{"status", "wait"}} << true << false << false << 4;
@@ -472,7 +477,8 @@ void C120DrawTest::countdownAndLock()
 {
     C120Fixture fx;
     QVERIFY(fx.enter());
-    auto *clock = scene::findAs<scene::TextField>(fx.el(QStringLiteral("card120_dial")), QStringLiteral("card120_time_txt"));
+    auto *clock =
+        scene::findAs<scene::TextField>(fx.el(QStringLiteral("card120_dial")), QStringLiteral("card120_time_txt"));
     QCOMPARE(clock->text(), QStringLiteral("00 : 51"));
     fx.f.server.script(kWin, Action::reply({{"status", "wait"}}), 0);
     fx.f.sound.clear();
@@ -515,8 +521,10 @@ void C120DrawTest::spinLandsOnEveryName()
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
     const c120::Scene &s = fx.game.elements();
-    const theme::WheelFace cards = theme::cardWheelFace(stepped::card120_wheel1_lastpos, stepped::Array_120Card_bahar_names);
-    const theme::WheelFace codes = theme::codeWheelFace(stepped::card120_wheel2_lastpos, stepped::Array_120Card_andar_names);
+    const theme::WheelFace cards =
+        theme::cardWheelFace(stepped::card120_wheel1_lastpos, stepped::Array_120Card_bahar_names);
+    const theme::WheelFace codes =
+        theme::codeWheelFace(stepped::card120_wheel2_lastpos, stepped::Array_120Card_andar_names);
     for (const QString &name : c120::cardNames120()) {
         const auto parsed = stepped::parseCard120Name(name);
         QVERIFY(parsed);
@@ -812,8 +820,7 @@ void C120DrawTest::twoWholeDraws()
     QVERIFY(fx.run(kSpinMs + 200, 100));
     QVERIFY(!fx.game.round.spinning());
     QCOMPARE(fx.game.card120_win_position, c120::cardNames120()[lost]);
-    QCOMPARE(fx.game.elements().winText->text(),
-             c120::baharCard(lost % 12) + c120::andarCode(lost / 12));
+    QCOMPARE(fx.game.elements().winText->text(), c120::baharCard(lost % 12) + c120::andarCode(lost / 12));
     QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
     QCOMPARE(fx.sumOfCells(), 0.0);

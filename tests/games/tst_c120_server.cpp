@@ -30,8 +30,8 @@ private Q_SLOTS:
 
 void C120ServerTest::payout_data()
 {
-    QTest::addColumn<int>("name");   // stake index of 5.00 on a name, -1: none
-    QTest::addColumn<int>("card");   // stake index of 2.50 on a card, -1: none
+    QTest::addColumn<int>("name"); // stake index of 5.00 on a name, -1: none
+    QTest::addColumn<int>("card"); // stake index of 2.50 on a card, -1: none
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("bonus");
     QTest::addColumn<qint64>("cents");
@@ -64,20 +64,42 @@ void C120ServerTest::bet_data()
     QTest::addColumn<QString>("double_bets");
     QTest::addColumn<QString>("single_bets");
     QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("extra"); // one more field "name=value", or ""
+    QTest::addColumn<QString>("extra");   // one more field "name=value", or ""
     QTest::addColumn<QString>("outcome"); // "accepted", "400" or the refusal's msg
     const QString pairs = zeros(120, 7, QStringLiteral("2.5")), singles = zeros(12, 3, QStringLiteral("10"));
-    QTest::newRow("accepted") << pairs << singles << "12.5" << "" << "accepted";
-    QTest::newRow("119 pairs") << zeros(119, 7, "2.5") << singles << "12.5" << "" << "400";
-    QTest::newRow("a comma list") << QStringLiteral("2.5") + QString(",0").repeated(119) << singles << "12.5" << "" << "400";
-    QTest::newRow("three decimals") << zeros(120, 7, "2.505") << singles << "12.505" << "" << "400";
-    QTest::newRow("negative") << zeros(120, 7, "-2.5") << singles << "7.5" << "" << "400";
-    QTest::newRow("a text entry") << zeros(120, 7, "\"2.5\"") << singles << "12.5" << "" << "400";
-    QTest::newRow("game_play sent") << pairs << singles << "12.5" << "game_play=0" << "400";
-    QTest::newRow("print_stat 2") << pairs << singles << "12.5" << "print_stat=2" << "400";
-    QTest::newRow("total off") << pairs << singles << "12" << "" << "Bet total does not match the stakes";
-    QTest::newRow("below one") << zeros(120, 7, "0.5") << zeros(12) << "0.5" << "" << "Bet below the least stake";
-    QTest::newRow("above the balance") << zeros(120, 7, "2000") << zeros(12) << "2000" << "" << "Insufficient balance";
+    QTest::newRow("accepted") << pairs << singles << "12.5"
+                              << ""
+                              << "accepted";
+    QTest::newRow("119 pairs") << zeros(119, 7, "2.5") << singles << "12.5"
+                               << ""
+                               << "400";
+    QTest::newRow("a comma list") << QStringLiteral("2.5") + QString(",0").repeated(119) << singles << "12.5"
+                                  << ""
+                                  << "400";
+    QTest::newRow("three decimals") << zeros(120, 7, "2.505") << singles << "12.505"
+                                    << ""
+                                    << "400";
+    QTest::newRow("negative") << zeros(120, 7, "-2.5") << singles << "7.5"
+                              << ""
+                              << "400";
+    QTest::newRow("a text entry") << zeros(120, 7, "\"2.5\"") << singles << "12.5"
+                                  << ""
+                                  << "400";
+    QTest::newRow("game_play sent") << pairs << singles << "12.5"
+                                    << "game_play=0"
+                                    << "400";
+    QTest::newRow("print_stat 2") << pairs << singles << "12.5"
+                                  << "print_stat=2"
+                                  << "400";
+    QTest::newRow("total off") << pairs << singles << "12"
+                               << ""
+                               << "Bet total does not match the stakes";
+    QTest::newRow("below one") << zeros(120, 7, "0.5") << zeros(12) << "0.5"
+                               << ""
+                               << "Bet below the least stake";
+    QTest::newRow("above the balance") << zeros(120, 7, "2000") << zeros(12) << "2000"
+                                       << ""
+                                       << "Insufficient balance";
 }
 
 void C120ServerTest::bet()
@@ -104,7 +126,8 @@ void C120ServerTest::bet()
     net::Handlers h;
     h.onReply = [&](const QString &text) {
         const QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
-        got = o.value(QStringLiteral("status")).toBool() ? QStringLiteral("accepted") : o.value(QStringLiteral("msg")).toString();
+        got = o.value(QStringLiteral("status")).toBool() ? QStringLiteral("accepted")
+                                                         : o.value(QStringLiteral("msg")).toString();
     };
     h.onIoError = [&] { got = QStringLiteral("400"); };
     h.onSecurityError = h.onIoError;

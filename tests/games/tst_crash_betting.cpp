@@ -12,7 +12,7 @@ namespace {
 
 struct Play : CrashPlay {
     ClientFixture fixture;
-    Play() : CrashPlay{fixture} {}
+    Play() : CrashPlay{fixture} { }
 };
 
 QString field(const devserver::Received &r, const QString &name)
@@ -74,14 +74,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hides");        // av_msg hidden 1.2 s later
         QTest::addColumn<bool>("open");
         QTest::addColumn<QString>("voice");
-        QTest::newRow("20") << 20.0 << false << "20" << "19" << 1 << true << true << "place_bet_sound";
-        QTest::newRow("8") << 8.0 << false << "08" << "07" << 3 << true << false << "no_more_sound";
-        QTest::newRow("3") << 3.0 << false << "03" << "02" << 0 << false << false << "";
-        QTest::newRow("11.5") << 11.5 << false << "11" << "10" << 1 << true << true << "place_bet_sound";
-        QTest::newRow("30") << 30.0 << false << "30" << "29" << 1 << true << true << "place_bet_sound";
-        QTest::newRow("31") << 31.0 << false << "" << "" << 4 << false << false << "";
-        QTest::newRow("20 in flight") << 20.0 << true << "" << "" << 4 << false << false << "";
-        QTest::newRow("0") << 0.0 << false << "" << "" << 4 << false << false << "";
+        QTest::newRow("20") << 20.0 << false << "20"
+                            << "19" << 1 << true << true << "place_bet_sound";
+        QTest::newRow("8") << 8.0 << false << "08"
+                           << "07" << 3 << true << false << "no_more_sound";
+        QTest::newRow("3") << 3.0 << false << "03"
+                           << "02" << 0 << false << false << "";
+        QTest::newRow("11.5") << 11.5 << false << "11"
+                              << "10" << 1 << true << true << "place_bet_sound";
+        QTest::newRow("30") << 30.0 << false << "30"
+                            << "29" << 1 << true << true << "place_bet_sound";
+        QTest::newRow("31") << 31.0 << false << ""
+                            << "" << 4 << false << false << "";
+        QTest::newRow("20 in flight") << 20.0 << true << ""
+                                      << "" << 4 << false << false << "";
+        QTest::newRow("0") << 0.0 << false << ""
+                           << "" << 4 << false << false << "";
     }
     void initialStart()
     {
@@ -241,9 +249,9 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         Play p;
         QVERIFY(p.enter());
-        const devserver::Action action = kind == 0 ? devserver::Action::reply(json)
-                                       : kind == 1 ? devserver::Action::rawText("{not json")
-                                                   : devserver::Action::httpStatus(500);
+        const devserver::Action action = kind == 0   ? devserver::Action::reply(json)
+                                         : kind == 1 ? devserver::Action::rawText("{not json")
+                                                     : devserver::Action::httpStatus(500);
         p.f.server.script(QStringLiteral("bet"), action);
         QVERIFY(p.stake(100, 1));
         QVERIFY(p.run(19100));
@@ -364,7 +372,8 @@ private Q_SLOTS:
         const QList<double> h = p.game().zurerud_history;
         QVERIFY(!h.isEmpty());
         for (int i = 0; i < crash::CrashScene::kHistorySlots; ++i)
-            QCOMPARE(p.f.text(QStringLiteral("res_%1").arg(i)), i < h.size() ? QString::number(h[i], 'f', 2) : QString());
+            QCOMPARE(p.f.text(QStringLiteral("res_%1").arg(i)),
+                     i < h.size() ? QString::number(h[i], 'f', 2) : QString());
         QCOMPARE(p.f.text(QStringLiteral("txt_user_id")), QStringLiteral("welcome, demo"));
         QCOMPARE(p.f.text(QStringLiteral("txt_hand_id")), p.game().zurerud_game_count);
     }

@@ -17,7 +17,7 @@ constexpr qint64 kNever = std::numeric_limits<qint64>::min();
 
 struct Play : CrashPlay {
     ClientFixture fixture;
-    Play() : CrashPlay{fixture} {}
+    Play() : CrashPlay{fixture} { }
 
     // Enters with the server's own "win_no" off, so each test gives its own crash point.
     [[nodiscard]] bool enterQuiet(double serverPoint = 9)
@@ -148,7 +148,8 @@ private Q_SLOTS:
         const qint64 zero = p.f.clock.now() - 34;
         QCOMPARE(p.countdownText(), QString());
         if (takeOff == 0) {
-            QVERIFY2(p.game().takeOffTime() >= zero && p.game().takeOffTime() < zero + 34, qPrintable(QStringLiteral("%1 %2").arg(p.game().takeOffTime()).arg(zero)));
+            QVERIFY2(p.game().takeOffTime() >= zero && p.game().takeOffTime() < zero + 34,
+                     qPrintable(QStringLiteral("%1 %2").arg(p.game().takeOffTime()).arg(zero)));
             QVERIFY(p.game().flightHooked());
             return;
         }
@@ -218,8 +219,8 @@ private Q_SLOTS:
         QVERIFY(p.stake(100, 1));
         QVERIFY(p.winNo(3));
         p.f.server.script(QStringLiteral("take"), devserver::Action::reply({{QStringLiteral("status"), true},
-                                                                          {QStringLiteral("credit"), 900},
-                                                                          {QStringLiteral("winAmount"), 0}}));
+                                                                            {QStringLiteral("credit"), 900},
+                                                                            {QStringLiteral("winAmount"), 0}}));
         QVERIFY(p.run(29900));
         while (!p.game().flightHooked())
             QVERIFY(p.f.clock.advanceToNext());
@@ -264,8 +265,8 @@ private Q_SLOTS:
         const qint64 entered = p.f.clock.now();
         QVERIFY(p.stake(100, 1));
         QVERIFY(p.winNo(1.2));
-        p.f.server.script(QStringLiteral("take"), reply.isEmpty() ? devserver::Action::httpStatus(500)
-                                                                  : devserver::Action::reply(reply));
+        p.f.server.script(QStringLiteral("take"),
+                          reply.isEmpty() ? devserver::Action::httpStatus(500) : devserver::Action::reply(reply));
         QVERIFY(p.toZero(entered));
         QVERIFY(p.run(1300));
         const auto takes = p.f.requests(QStringLiteral("take"));
@@ -301,9 +302,10 @@ private Q_SLOTS:
         QVERIFY(p.run(1100));
         QVERIFY(p.game().mod == CrashGame::Mod::explode);
         const int starts = int(p.f.requests(QStringLiteral("start")).size());
-        p.f.server.script(QStringLiteral("start"),
-                          devserver::Action::reply({{"status", true}, {"credit", 777.77}, {"game_play", 4242},
-                                                    {"history", QJsonArray{1.0, 8.5}}}));
+        p.f.server.script(
+            QStringLiteral("start"),
+            devserver::Action::reply(
+                {{"status", true}, {"credit", 777.77}, {"game_play", 4242}, {"history", QJsonArray{1.0, 8.5}}}));
         QVERIFY(p.run(2800));
         QCOMPARE(p.f.requests(QStringLiteral("start")).size(), starts);
         QVERIFY(p.run(1200));
@@ -324,9 +326,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stays");
         QTest::newRow("false") << status(false) << false;
         QTest::newRow("wait") << status("wait") << true;
-        QTest::newRow("unreadable history") << QJsonObject{{"status", true}, {"credit", 1}, {"game_play", 1},
-                                                           {"history", "x"}}
-                                            << false;
+        QTest::newRow("unreadable history")
+            << QJsonObject{{"status", true}, {"credit", 1}, {"game_play", 1}, {"history", "x"}} << false;
     }
     void restartReplies()
     {

@@ -83,13 +83,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("kind"); // the variant's index: 0 ignored, 1 initial_start, 2 start_timer, 3 win_no
-        QTest::newRow("initial_start") << QByteArray(R"({"messsage":"initial_start","time_left":12.5,"game_progress":false})") << 1;
-        QTest::newRow("time_left as text") << QByteArray(R"({"messsage":"initial_start","time_left":"12","game_progress":false})") << 0;
+        QTest::newRow("initial_start") << QByteArray(
+            R"({"messsage":"initial_start","time_left":12.5,"game_progress":false})")
+                                       << 1;
+        QTest::newRow("time_left as text")
+            << QByteArray(R"({"messsage":"initial_start","time_left":"12","game_progress":false})") << 0;
         QTest::newRow("game_progress missing") << QByteArray(R"({"messsage":"initial_start","time_left":12})") << 0;
         QTest::newRow("start_timer") << QByteArray(R"({"messsage":"start_timer"})") << 2;
         QTest::newRow("win_no") << QByteArray(R"({"messsage":"win_no","winNumber":2.35,"history":[2.35,1]})") << 3;
-        QTest::newRow("win_no history not a list") << QByteArray(R"({"messsage":"win_no","winNumber":2.35,"history":2})") << 0;
-        QTest::newRow("win_no history with a text") << QByteArray(R"({"messsage":"win_no","winNumber":2,"history":[1,"x"]})") << 0;
+        QTest::newRow("win_no history not a list")
+            << QByteArray(R"({"messsage":"win_no","winNumber":2.35,"history":2})") << 0;
+        QTest::newRow("win_no history with a text")
+            << QByteArray(R"({"messsage":"win_no","winNumber":2,"history":[1,"x"]})") << 0;
         QTest::newRow("win_no without winNumber") << QByteArray(R"({"messsage":"win_no","history":[]})") << 0;
         QTest::newRow("two s") << QByteArray(R"({"message":"start_timer"})") << 0;
         QTest::newRow("unknown kind") << QByteArray(R"({"messsage":"bonus"})") << 0;
@@ -120,20 +125,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("done");
         QTest::addColumn<qint64>("stakeAfter");
         QTest::addColumn<qint64>("balanceAfter");
-        QTest::newRow("plus up to the cap") << "plus" << 50 << qint64(995000) << qint64(100000) << true << qint64(1000000)
-                                            << qint64(95000);
-        QTest::newRow("plus over the cap") << "plus" << 100 << qint64(995000) << qint64(100000) << false
-                                           << qint64(995000) << qint64(100000);
-        QTest::newRow("plus with a short balance") << "plus" << 100 << qint64(0) << qint64(9950) << false << qint64(0)
-                                                   << qint64(9950);
-        QTest::newRow("plus with the balance exactly") << "plus" << 20 << qint64(0) << qint64(2000) << true
-                                                       << qint64(2000) << qint64(0);
-        QTest::newRow("minus below the coin") << "minus" << 50 << qint64(2000) << qint64(100) << false << qint64(2000)
-                                              << qint64(100);
-        QTest::newRow("minus to nothing") << "minus" << 20 << qint64(2000) << qint64(33) << true << qint64(0)
-                                          << qint64(2033);
-        QTest::newRow("clear returns the stake") << "clear" << 500 << qint64(12000) << qint64(99) << true << qint64(0)
-                                                 << qint64(12099);
+        QTest::newRow("plus up to the cap")
+            << "plus" << 50 << qint64(995000) << qint64(100000) << true << qint64(1000000) << qint64(95000);
+        QTest::newRow("plus over the cap")
+            << "plus" << 100 << qint64(995000) << qint64(100000) << false << qint64(995000) << qint64(100000);
+        QTest::newRow("plus with a short balance")
+            << "plus" << 100 << qint64(0) << qint64(9950) << false << qint64(0) << qint64(9950);
+        QTest::newRow("plus with the balance exactly")
+            << "plus" << 20 << qint64(0) << qint64(2000) << true << qint64(2000) << qint64(0);
+        QTest::newRow("minus below the coin")
+            << "minus" << 50 << qint64(2000) << qint64(100) << false << qint64(2000) << qint64(100);
+        QTest::newRow("minus to nothing")
+            << "minus" << 20 << qint64(2000) << qint64(33) << true << qint64(0) << qint64(2033);
+        QTest::newRow("clear returns the stake")
+            << "clear" << 500 << qint64(12000) << qint64(99) << true << qint64(0) << qint64(12099);
     }
     void stakeGuards()
     {
@@ -186,18 +191,18 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("lockAt"); // -1: no lock
         QTest::addColumn<QList<int>>("clicks");
         // The lock normally falls on the first step with 10 whole seconds left, 19.03 s in.
-        QTest::newRow("12 to 8 still locks") << 30 << qint64(17500) << qint64(21500) << 1 << qint64(21500)
-                                             << QList<int>{5, 4, 3, 2, 1};
-        QTest::newRow("16 to 13: last chance late") << 30 << qint64(13500) << qint64(16500) << 1 << qint64(19033)
-                                                    << QList<int>{5, 4, 3, 2, 1};
-        QTest::newRow("11 to zero locks at zero") << 30 << qint64(18500) << qint64(30000) << 1 << qint64(30000)
-                                                  << QList<int>{};
-        QTest::newRow("6 to 2: clicks 5..3 lost") << 30 << qint64(23500) << qint64(27500) << 1 << qint64(19033)
-                                                  << QList<int>{2, 1};
-        QTest::newRow("a late start never locks") << 10 << qint64(1000) << qint64(9500) << 0 << qint64(-1)
-                                                  << QList<int>{};
-        QTest::newRow("a start of 11 locks at once") << 11 << qint64(-1) << qint64(-1) << 0 << qint64(33)
-                                                     << QList<int>{5, 4, 3, 2, 1};
+        QTest::newRow("12 to 8 still locks")
+            << 30 << qint64(17500) << qint64(21500) << 1 << qint64(21500) << QList<int>{5, 4, 3, 2, 1};
+        QTest::newRow("16 to 13: last chance late")
+            << 30 << qint64(13500) << qint64(16500) << 1 << qint64(19033) << QList<int>{5, 4, 3, 2, 1};
+        QTest::newRow("11 to zero locks at zero")
+            << 30 << qint64(18500) << qint64(30000) << 1 << qint64(30000) << QList<int>{};
+        QTest::newRow("6 to 2: clicks 5..3 lost")
+            << 30 << qint64(23500) << qint64(27500) << 1 << qint64(19033) << QList<int>{2, 1};
+        QTest::newRow("a late start never locks")
+            << 10 << qint64(1000) << qint64(9500) << 0 << qint64(-1) << QList<int>{};
+        QTest::newRow("a start of 11 locks at once")
+            << 11 << qint64(-1) << qint64(-1) << 0 << qint64(33) << QList<int>{5, 4, 3, 2, 1};
     }
     void stalls()
     {

@@ -184,8 +184,9 @@ private Q_SLOTS:
         QCOMPARE(r.crash().draw(), first + 1);
 
         // The start reply reports the crash game's own draw and history from now on.
-        const auto reply = r.post(QStringLiteral("start"), {{QStringLiteral("uid"), QString::number(r.f.client->session.uid)},
-                                                            {QStringLiteral("game_id"), QStringLiteral("40")}});
+        const auto reply =
+            r.post(QStringLiteral("start"), {{QStringLiteral("uid"), QString::number(r.f.client->session.uid)},
+                                             {QStringLiteral("game_id"), QStringLiteral("40")}});
         QVERIFY(reply);
         QCOMPARE(reply->value("game_play").toInteger(), first + 1);
         QCOMPARE(reply->value("history").toArray()[0].toDouble(), 2.35);
@@ -262,23 +263,24 @@ private Q_SLOTS:
                                                    {QStringLiteral("takePos"), at}});
         };
         auto refused = [](const std::optional<net::ApiReply> &reply) { return reply && reply->statusExactFalse(); };
-        QVERIFY(refused(take(QStringLiteral("1.5"), draw)));  // before the flight
+        QVERIFY(refused(take(QStringLiteral("1.5"), draw))); // before the flight
         r.run(30000 + 1400);
         QCOMPARE(r.crash().phase(), CrashCalls::Phase::Flight);
-        QVERIFY(refused(take(QStringLiteral("1.5"), draw)));  // ahead of the flight
-        QVERIFY(refused(take(QStringLiteral("3"), draw)));    // at the crash point
+        QVERIFY(refused(take(QStringLiteral("1.5"), draw))); // ahead of the flight
+        QVERIFY(refused(take(QStringLiteral("3"), draw)));   // at the crash point
         QVERIFY(refused(take(QStringLiteral("1.2"), draw + 1)));
         bool io = false;
-        QVERIFY(!r.post(QStringLiteral("take"), {{QStringLiteral("uid"), QString::number(r.f.client->session.uid)},
-                                                 {QStringLiteral("game_id"), QStringLiteral("40")},
-                                                 {QStringLiteral("dev"), QStringLiteral("2")}},
+        QVERIFY(!r.post(QStringLiteral("take"),
+                        {{QStringLiteral("uid"), QString::number(r.f.client->session.uid)},
+                         {QStringLiteral("game_id"), QStringLiteral("40")},
+                         {QStringLiteral("dev"), QStringLiteral("2")}},
                         &io));
         QVERIFY(io);
         auto won = take(QStringLiteral("1.25"), draw);
         QVERIFY(won && won->statusExactTrue());
         QCOMPARE(won->value("winAmount").toDouble(), 125.0);
         QCOMPARE(won->value("credit").toDouble(), 1025.0);
-        QVERIFY(refused(take(QStringLiteral("1.3"), draw)));  // once
+        QVERIFY(refused(take(QStringLiteral("1.3"), draw))); // once
         r.run(2000);
         QCOMPARE(r.crash().phase(), CrashCalls::Phase::Pause);
         QCOMPARE(r.f.server.balance(ClientFixture::kUser), 1025.0);

@@ -68,13 +68,17 @@ struct Harness {
         if (f.client->apiClient().inFlight() > before)
             log << QStringLiteral("resync@%1").arg(clock.time_remaining);
     }
-    QStringList only(const QString &what) const { return log.filter(QRegularExpression(QStringLiteral("^(%1)").arg(what))); }
+    QStringList only(const QString &what) const
+    {
+        return log.filter(QRegularExpression(QStringLiteral("^(%1)").arg(what)));
+    }
 
     // Moves the server's wall clock so its period has `left` seconds left.
     void serverAt(int left)
     {
         const qint64 now = f.wall.now().toSecsSinceEpoch();
-        f.wall.set(QDateTime::fromSecsSinceEpoch(now - now % kPeriod + kPeriod + kPeriod - left, f.wall.now().timeZone()));
+        f.wall.set(
+            QDateTime::fromSecsSinceEpoch(now - now % kPeriod + kPeriod + kPeriod - left, f.wall.now().timeZone()));
     }
 };
 
@@ -148,7 +152,8 @@ void DrawClockTest::countdownDisplayAndBlink()
     QCOMPARE(h.shown.mid(0, 7), (QStringList{"16:#ffcc00", "15:#eaba53", "14:#eaba53", "13:#eaba53", "12:#eaba53",
                                              "11:#eaba53", "10:#fa2a05"}));
     QCOMPARE(h.shown.last(), QStringLiteral("0:#fa2a05"));
-    QCOMPARE(h.only(QStringLiteral("blink")), (QStringList{"blink@15", "blink@14", "blink@13", "blink@12", "blink@11"}));
+    QCOMPARE(h.only(QStringLiteral("blink")),
+             (QStringList{"blink@15", "blink@14", "blink@13", "blink@12", "blink@11"}));
     QCOMPARE(h.only(QStringLiteral("last")).size(), 10); // 9 down to 0
 
     // While the wait flag is set the countdown stands still; the other steps run on.
@@ -224,8 +229,8 @@ void DrawClockTest::noSecondLeftEndsThePeriodAtOnce()
 
 void DrawClockTest::resync_data()
 {
-    QTest::addColumn<int>("server");   // the server's seconds left
-    QTest::addColumn<int>("after");    // the local seconds left after the reply
+    QTest::addColumn<int>("server"); // the server's seconds left
+    QTest::addColumn<int>("after");  // the local seconds left after the reply
     QTest::addColumn<QStringList>("runs");
     QTest::newRow("server 35: nothing") << 35 << 30 << QStringList{};
     QTest::newRow("server 39: nothing") << 39 << 30 << QStringList{};

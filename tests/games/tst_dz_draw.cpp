@@ -8,7 +8,10 @@ Q_DECLARE_METATYPE(devserver::Action)
 
 namespace {
 
-Action wait() { return Action::reply({{QStringLiteral("status"), QStringLiteral("wait")}}); }
+Action wait()
+{
+    return Action::reply({{QStringLiteral("status"), QStringLiteral("wait")}});
+}
 
 // Stakes of 25 already sent for the running draw (20 on QH, 5 on QC) and, when win > 0, that
 // much not yet taken.
@@ -48,7 +51,8 @@ void DzDrawTest::betReply_data()
     QTest::newRow("accepted") << Action::reply({{"status", true}, {"unique_id", 77}}) << int(ScreenId::TwelveCard);
     QTest::newRow("Expired") << Action::reply({{"status", false}, {"msg", "Expired"}}) << int(ScreenId::Login);
     QTest::newRow("refused") << Action::reply({{"status", false}, {"msg", "Limit"}}) << int(ScreenId::Lobby);
-    QTest::newRow("status true as text") << Action::reply({{"status", "true"}, {"unique_id", 77}}) << int(ScreenId::Lobby);
+    QTest::newRow("status true as text") << Action::reply({{"status", "true"}, {"unique_id", 77}})
+                                         << int(ScreenId::Lobby);
     QTest::newRow("no id") << Action::reply({{"status", true}}) << int(ScreenId::Lobby);
     QTest::newRow("unreadable") << Action::rawText("<html>") << int(ScreenId::Lobby);
     QTest::newRow("dropped") << Action::drop() << int(ScreenId::Lobby);
@@ -92,8 +96,13 @@ void DzDrawTest::drawPolling_data()
         << (QList<Action>(4, Action::drop()) << wait() << Action::drop() << Action::drop()) << 2 << true << 8;
     QTest::newRow("another status closes") << QList<Action>{Action::reply({{"status", "blocked"}})} << 1 << false << 1;
     QTest::newRow("a card code outside the twelve closes")
-        << QList<Action>{Action::reply({{"status", true}, {"winNumber", 14}, {"credit", 990}, {"game_play", 5},
-                                        {"next_draw", "2024-05-01 14:06:00"}, {"winAmount", 0}, {"double_bonus", 1}})}
+        << QList<Action>{Action::reply({{"status", true},
+                                        {"winNumber", 14},
+                                        {"credit", 990},
+                                        {"game_play", 5},
+                                        {"next_draw", "2024-05-01 14:06:00"},
+                                        {"winAmount", 0},
+                                        {"double_bonus", 1}})}
         << 1 << false << 1;
 }
 

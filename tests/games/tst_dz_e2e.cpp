@@ -48,7 +48,8 @@ void DzEndToEndTest::aWholeDraw()
     QStringList values(19, QStringLiteral("0"));
     values[7 + n] = QStringLiteral("10");
     values[7 + (n + 1) % 12] = QStringLiteral("5");
-    QCOMPARE(fields.value(QStringLiteral("bet_values")), QLatin1Char('[') + values.join(QLatin1Char(',')) + QLatin1Char(']'));
+    QCOMPARE(fields.value(QStringLiteral("bet_values")),
+             QLatin1Char('[') + values.join(QLatin1Char(',')) + QLatin1Char(']'));
     QCOMPARE(fields.value(QStringLiteral("total_bet")), QStringLiteral("15"));
     QCOMPARE(fields.value(QStringLiteral("current_balance")), QStringLiteral("985"));
     QCOMPARE(fields.value(QStringLiteral("game_id")), QStringLiteral("31"));

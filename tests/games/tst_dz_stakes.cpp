@@ -21,8 +21,7 @@ struct Board {
     std::vector<Effect> effects;
     std::vector<int> draws; // the random picks, taken in turn
 
-    explicit Board(double startBalance = 1000, double coin = 5)
-        : balance(startBalance)
+    explicit Board(double startBalance = 1000, double coin = 5) : balance(startBalance)
     {
         stakes.secondsLeft = [this] { return seconds; };
         stakes.effect = [this](Effect e) { effects.push_back(e); };
@@ -67,8 +66,8 @@ private slots:
             QCOMPARE(dz::positionOf(codes[i]), std::optional<int>(i));
         for (int bad : {0, 10, 14, 24, 44, 51, -11})
             QVERIFY(!dz::positionOf(bad));
-        const std::pair<double, int> chips[] = {{0, 1},   {1, 1},   {2, 2},   {4, 2},   {5, 3},   {9, 3},  {10, 4},
-                                                {49, 4},  {50, 5},  {99, 5},  {100, 6}, {499, 6}, {500, 7}, {9000, 7}};
+        const std::pair<double, int> chips[] = {{0, 1},  {1, 1},  {2, 2},  {4, 2},   {5, 3},   {9, 3},   {10, 4},
+                                                {49, 4}, {50, 5}, {99, 5}, {100, 6}, {499, 6}, {500, 7}, {9000, 7}};
         for (auto [value, picture] : chips)
             QCOMPARE(dz::chipPicture(value), picture);
         // Each card sits in its suit group and its rank group.
@@ -144,15 +143,15 @@ private slots:
         QTest::addColumn<double>("groupAfter");
         QTest::addColumn<std::vector<double>>("cards");
         QTest::addColumn<double>("balanceAfter");
-        QTest::newRow("balance 7 on jacks: spades first") << 7.0 << int(Jacks) << 0.0 << 40 << 5.0
-                                                          << cardsWith({{JS, 5}}) << 2.0;
+        QTest::newRow("balance 7 on jacks: spades first")
+            << 7.0 << int(Jacks) << 0.0 << 40 << 5.0 << cardsWith({{JS, 5}}) << 2.0;
         QTest::newRow("balance 4: nothing") << 4.0 << int(Jacks) << 0.0 << 40 << 0.0 << cardsWith({}) << 4.0;
-        QTest::newRow("hearts in member order") << 12.0 << int(Hearts) << 0.0 << 40 << 5.0
-                                                << cardsWith({{KH, 5}, {QH, 5}}) << 2.0;
+        QTest::newRow("hearts in member order")
+            << 12.0 << int(Hearts) << 0.0 << 40 << 5.0 << cardsWith({{KH, 5}, {QH, 5}}) << 2.0;
         QTest::newRow("group at its cap still feeds") << 100.0 << int(Kings) << 10000.0 << 40 << 10000.0
                                                       << cardsWith({{KS, 5}, {KH, 5}, {KD, 5}, {KC, 5}}) << 80.0;
-        QTest::newRow("10 seconds: the group grows, no card") << 100.0 << int(Queens) << 0.0 << 10 << 5.0
-                                                              << cardsWith({}) << 100.0;
+        QTest::newRow("10 seconds: the group grows, no card")
+            << 100.0 << int(Queens) << 0.0 << 10 << 5.0 << cardsWith({}) << 100.0;
     }
     void groupFeeding()
     {
@@ -229,7 +228,7 @@ private slots:
     void rightPressGroup()
     {
         Board b;
-        b.stakes.pressGroup(Jacks, b.balance); // jacks 5, every jack 5
+        b.stakes.pressGroup(Jacks, b.balance);  // jacks 5, every jack 5
         b.stakes.pressGroup(Hearts, b.balance); // hearts 5, JH 10
         b.effects.clear();
         // The jacks group shows empty now, yet still takes the last coin off each staked member.
@@ -320,8 +319,8 @@ private slots:
         const auto hundred = cardsWith({{JH, 100}});
         QTest::newRow("balance twice the total: refused") << 200.0 << hundred << hundred;
         QTest::newRow("balance above twice: done") << 201.0 << hundred << cardsWith({{JH, 200}});
-        QTest::newRow("above 2500 kept, 2500 doubled") << 20000.0 << cardsWith({{QS, 3000}, {KD, 2500}})
-                                                       << cardsWith({{QS, 3000}, {KD, 5000}});
+        QTest::newRow("above 2500 kept, 2500 doubled")
+            << 20000.0 << cardsWith({{QS, 3000}, {KD, 2500}}) << cardsWith({{QS, 3000}, {KD, 5000}});
     }
     void doubleUp()
     {

@@ -28,8 +28,7 @@ namespace {
 const QString kStart = QStringLiteral("start");
 const QString kDrawTime = QStringLiteral("2024-05-01 14:03:09");
 
-template <class G>
-G &the(ClientFixture &f)
+template <class G> G &the(ClientFixture &f)
 {
     for (const auto &g : f.client->games())
         if (auto *game = dynamic_cast<G *>(g.get()))
@@ -106,8 +105,8 @@ QList<Row> rows()
             "singles_win_position":3})"),
          "fortune_time", "fortune_time", -1, 0},
         {ScreenId::Crash, "zurerud_btn", "40",
-         json(R"({"status":true,"credit":750.5,"game_play":888,"history":[1.5,2.25]})"),
-         "history", "history", QJsonArray{-1}, 0},
+         json(R"({"status":true,"credit":750.5,"game_play":888,"history":[1.5,2.25]})"), "history", "history",
+         QJsonArray{-1}, 0},
     };
 }
 
@@ -474,9 +473,10 @@ void GameStartTest::replies_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("kind");
-    const QStringList kinds{"success", "Game blocked", "User blocked", "other message", "status text true",
-                            "unreadable body", "missing key", "out of range", "missing credit",
-                            "refusal without message", "transport failure"};
+    const QStringList kinds{
+        "success",          "Game blocked", "User blocked", "other message",  "status text true",
+        "unreadable body",  "missing key",  "out of range", "missing credit", "refusal without message",
+        "transport failure"};
     for (const Row &r : rows())
         for (const QString &kind : kinds)
             QTest::addRow("%s %s", r.button, qPrintable(kind)) << int(r.screen) << kind;
@@ -674,7 +674,8 @@ void GameStartTest::largeDrawNumbersAndFractionalSeconds_data()
         QTest::addRow("%s from the date, as text", r.button)
             << int(r.screen) << QJsonValue("202405011403") << "202405011403";
     }
-    QTest::newRow("crash game, a text") << int(ScreenId::Crash) << QJsonValue("ZR-2024/05/01 #77") << "ZR-2024/05/01 #77";
+    QTest::newRow("crash game, a text") << int(ScreenId::Crash) << QJsonValue("ZR-2024/05/01 #77")
+                                        << "ZR-2024/05/01 #77";
 }
 
 // Draw numbers up to 2^53 are kept whole in every game (the crash game keeps its text), and
@@ -782,34 +783,37 @@ void GameStartTest::gameScreenShowsItsState_data()
     QTest::addColumn<QStringList>("texts"); // name=text
     QTest::addColumn<QString>("close");
     QTest::newRow("Zirere Zozoze") << int(ScreenId::ZirereZozoze)
-        << QStringList{"player_txt=Welcome, demo", "unique_id_txt=Game ID: 4242", "nextDraw_time1=14:03:09",
-                       "tripple_time_txt=50", "tripple_balance_txt=750.50"}
-        << "close_triple";
+                                   << QStringList{"player_txt=Welcome, demo", "unique_id_txt=Game ID: 4242",
+                                                  "nextDraw_time1=14:03:09", "tripple_time_txt=50",
+                                                  "tripple_balance_txt=750.50"}
+                                   << "close_triple";
     QTest::newRow("Riruri Deveva") << int(ScreenId::RiruriDeveva)
-        << QStringList{"player_txt=Welcome, demo", "double_unique_id_txt=99",
-                       "double_nextDraw_time1=02:03 PM", "min_txt=50"}
-        << "close_double";
+                                   << QStringList{"player_txt=Welcome, demo", "double_unique_id_txt=99",
+                                                  "double_nextDraw_time1=02:03 PM", "min_txt=50"}
+                                   << "close_double";
     QTest::newRow("Card 120") << int(ScreenId::Card120)
-        << QStringList{"player_txt=demo", "card120_unique_id_txt=5", "card120_DrawTime_txt=02:03 PM",
-                       "card120_time_txt=00 : 50"}
-        << "close_ace";
+                              << QStringList{"player_txt=demo", "card120_unique_id_txt=5",
+                                             "card120_DrawTime_txt=02:03 PM", "card120_time_txt=00 : 50"}
+                              << "close_ace";
     QTest::newRow("12-card game") << int(ScreenId::TwelveCard)
-        << QStringList{"dz_joker_player_txt=Welcome, demo", "dz_joker_unique_id_txt=77",
-                       "dz_jokerDrawTime=14:03", "timer_txt=50"}
-        << "dz_joker_closeGame";
+                                  << QStringList{"dz_joker_player_txt=Welcome, demo", "dz_joker_unique_id_txt=77",
+                                                 "dz_jokerDrawTime=14:03", "timer_txt=50"}
+                                  << "dz_joker_closeGame";
     QTest::newRow("zodiac game") << int(ScreenId::Zodiac)
-        << QStringList{"zd_player_txt=welcome, demo", "zd_unique_id_txt=Game ID: 78",
-                       "zd_DrawTime=Draw Time: 14:03", "zd_Timer_txt=50"}
-        << "zd_close";
+                                 << QStringList{"zd_player_txt=welcome, demo", "zd_unique_id_txt=Game ID: 78",
+                                                "zd_DrawTime=Draw Time: 14:03", "zd_Timer_txt=50"}
+                                 << "zd_close";
     QTest::newRow("Ziruv") << int(ScreenId::Ziruv)
-        << QStringList{"ziruv_player_txt=welcome, demo", "ziruv_DrawTime=Draw Time: 14:03", "ziruv_Timer_txt=50"}
-        << "ziruv_close";
+                           << QStringList{"ziruv_player_txt=welcome, demo", "ziruv_DrawTime=Draw Time: 14:03",
+                                          "ziruv_Timer_txt=50"}
+                           << "ziruv_close";
     QTest::newRow("Vide Zurovi") << int(ScreenId::VideZurovi)
-        << QStringList{"four_player_txt=Welcome, demo", "nextDraw=14:03", "timerText=00:45", "balanceText=750.50"}
-        << "close_4chance";
+                                 << QStringList{"four_player_txt=Welcome, demo", "nextDraw=14:03", "timerText=00:45",
+                                                "balanceText=750.50"}
+                                 << "close_4chance";
     QTest::newRow("crash game") << int(ScreenId::Crash)
-        << QStringList{"txt_user_id=welcome, demo", "txt_hand_id=888", "txt_balance=750.50"}
-        << "av_close_btn";
+                                << QStringList{"txt_user_id=welcome, demo", "txt_hand_id=888", "txt_balance=750.50"}
+                                << "av_close_btn";
 }
 
 // The least of each game screen: its texts, the countdown following the clock, and the close

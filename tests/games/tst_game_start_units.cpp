@@ -67,7 +67,15 @@ void GameStartUnitsTest::clockPeriods()
     draw::DrawClock c(clock, 60);
     int ticks = 0;
     int ends = 0;
-    c.setHandlers([&] { ++ticks; c.count(); }, [&] { ++ends; c.nextPeriod(); });
+    c.setHandlers(
+        [&] {
+            ++ticks;
+            c.count();
+        },
+        [&] {
+            ++ends;
+            c.nextPeriod();
+        });
     c.startPeriod(seconds);
     QCOMPARE(ends, endsAtOnce);
     QCOMPARE(c.time_left, firstLeft);
@@ -199,7 +207,8 @@ void GameStartUnitsTest::drawNumbers_data()
     QTest::addColumn<QString>("text"); // as the crash game keeps it
     QTest::newRow("small") << QByteArray("4242") << true << qint64(4242) << "4242";
     QTest::newRow("zero") << QByteArray("0") << true << qint64(0) << "0";
-    QTest::newRow("past 2^31, from the date") << QByteArray("20240501077") << true << qint64(20240501077) << "20240501077";
+    QTest::newRow("past 2^31, from the date")
+        << QByteArray("20240501077") << true << qint64(20240501077) << "20240501077";
     QTest::newRow("2^53") << QByteArray("9007199254740992") << true << net::kMaxDrawNumber << "9007199254740992";
     QTest::newRow("2^53 as text") << QByteArray("\"9007199254740992\"") << true << net::kMaxDrawNumber
                                   << "9007199254740992";

@@ -30,13 +30,13 @@ QColor colourOf(Element &row, const char *name)
 QString resultText(int n, int bonus, const char *dash)
 {
     return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) + QLatin1String(dash) + QString::number(bonus)
-         + QLatin1Char('X');
+           + QLatin1Char('X');
 }
 
 // Opens the results tab on today and checks that each draw has its row: the draw's date-time
 // text and its result text.
-void expectResults(ClientFixture &f, InfoWindow &w, const devserver::DrawSchedule &s, std::initializer_list<qint64> draws,
-                   const std::function<QString(int result, int bonus)> &text)
+void expectResults(ClientFixture &f, InfoWindow &w, const devserver::DrawSchedule &s,
+                   std::initializer_list<qint64> draws, const std::function<QString(int result, int bonus)> &text)
 {
     QVERIFY(f.press(QStringLiteral("result_btn")));
     QVERIFY(f.settle());
@@ -243,13 +243,14 @@ void InfoEndToEndTest::riruriDeveva()
     QVERIFY(f.settle());
     const auto rows = w.summaryRows();
     QCOMPARE(rows.size(), std::size_t(2));
-    const auto tickets = f.server.ledger().tickets(f.server.account(ClientFixture::kUser)->uid,
-                                                   devserver::RiruriDevevaCalls::kGameId);
+    const auto tickets =
+        f.server.ledger().tickets(f.server.account(ClientFixture::kUser)->uid, devserver::RiruriDevevaCalls::kGameId);
     QCOMPARE(int(tickets.size()), 2);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const devserver::Ticket &t = *tickets[k]; // both newest first
         QCOMPARE(textOf(*rows[k], "txt_ticketID"), QString::number(t.id));
-        QCOMPARE(textOf(*rows[k], "txt_result"), t.result + QStringLiteral(" -  ") + QString::number(t.bonus) + QLatin1Char('K'));
+        QCOMPARE(textOf(*rows[k], "txt_result"),
+                 t.result + QStringLiteral(" -  ") + QString::number(t.bonus) + QLatin1Char('K'));
     }
     QCOMPARE(textOf(*rows[0], "txt_gameID"), QString::number(draw + 1));
     QCOMPARE(textOf(*rows[0], "txt_status"), QStringLiteral("NO WIN"));

@@ -32,7 +32,8 @@ struct Board {
 
     Board()
     {
-        root = new scene::Element(nullptr, QStringLiteral("rd_test_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
+        root = new scene::Element(nullptr, QStringLiteral("rd_test_root"),
+                                  QSizeF(scene::kDesignWidth, scene::kDesignHeight));
         f.client->stage().addItem(root);
         board.build(*root);
         board.hooks.secondsLeft = [this] { return seconds; };
@@ -95,9 +96,9 @@ struct Board {
 // The money check after every change: balance + total unchanged, total = the sum of the cells.
 #define CHECK_MONEY(b, sum)                                                                                            \
     do {                                                                                                               \
-        QCOMPARE(ui::cents((b).balance() + (b).board.totalBet), (sum));                                        \
-        QCOMPARE((b).board.totalBet, (b).sumOfCells());                                                        \
-        QCOMPARE((b).text(QStringLiteral("double_total_bet_txt"))->text(), ui::plainNumber((b).board.totalBet)); \
+        QCOMPARE(ui::cents((b).balance() + (b).board.totalBet), (sum));                                                \
+        QCOMPARE((b).board.totalBet, (b).sumOfCells());                                                                \
+        QCOMPARE((b).text(QStringLiteral("double_total_bet_txt"))->text(), ui::plainNumber((b).board.totalBet));       \
         QCOMPARE((b).text(QStringLiteral("double_balance_txt"))->text(), ui::balanceText((b).balance()));              \
     } while (0)
 
@@ -219,10 +220,10 @@ void RdBoardTest::boardIsBuiltFromData()
         QCOMPARE(scene::findAs<scene::TextField>(b.board.doublRandPick_arr[k], QStringLiteral("valueTxt"))->text(),
                  QString::number(n));
     }
-    for (const char *name : {"double_tooltip", "tool_no", "tool_play", "tool_win", "double_total_bet_txt",
-                             "double_balance_txt", "double_total_win_txt", "double_buy_btn", "double_clear_btn",
-                             "double_double_btn", "double_previous_btn", "double_info_btn", "double_takeBtn",
-                             "dblewin_popup", "win_txt"})
+    for (const char *name :
+         {"double_tooltip", "tool_no", "tool_play", "tool_win", "double_total_bet_txt", "double_balance_txt",
+          "double_total_win_txt", "double_buy_btn", "double_clear_btn", "double_double_btn", "double_previous_btn",
+          "double_info_btn", "double_takeBtn", "dblewin_popup", "win_txt"})
         QVERIFY2(scene::find(b.root, QString::fromLatin1(name)), name);
     // Repeat and Double both show, always.
     QVERIFY(b.element(QStringLiteral("double_previous_btn")).isVisible());

@@ -79,14 +79,14 @@ QString zeros(int n, int at = -1, const QString &value = {})
 
 struct Rd : RdPlay {
     ClientFixture fixture;
-    Rd() : RdPlay{fixture} {}
+    Rd() : RdPlay{fixture} { }
 
     int requests(const QString &endpoint) const { return int(fixture.requests(endpoint).size()); }
     // The game's own calls that reached the server.
     int gameCalls() const
     {
         return requests(QStringLiteral("bet")) + requests(QStringLiteral("win")) + requests(QStringLiteral("take"))
-             + requests(QStringLiteral("time"));
+               + requests(QStringLiteral("time"));
     }
     bool inLobby() const { return fixture.client->showing(ScreenId::Lobby); }
     // A pending take: the entry with a win not taken.
@@ -269,17 +269,18 @@ void RdDrawTest::betReply_data()
     QTest::addColumn<bool>("accepted");
 
     const int game = int(ScreenId::RiruriDeveva), lobby = int(ScreenId::Lobby), login = int(ScreenId::Login);
-    QTest::newRow("accepted, id as text") << 0 << QJsonObject{{"status", true}, {"unique_id", "777"}} << game
-                                          << "Your Bet Accepted. Id : 777" << true;
-    QTest::newRow("accepted, id as number") << 0 << QJsonObject{{"status", true}, {"unique_id", 778}} << game
-                                            << "Your Bet Accepted. Id : 778" << true;
-    QTest::newRow("accepted, id the empty text") << 0 << QJsonObject{{"status", true}, {"unique_id", ""}} << game
-                                                 << "Your Bet Accepted. Id : " << true;
+    QTest::newRow("accepted, id as text")
+        << 0 << QJsonObject{{"status", true}, {"unique_id", "777"}} << game << "Your Bet Accepted. Id : 777" << true;
+    QTest::newRow("accepted, id as number")
+        << 0 << QJsonObject{{"status", true}, {"unique_id", 778}} << game << "Your Bet Accepted. Id : 778" << true;
+    QTest::newRow("accepted, id the empty text")
+        << 0 << QJsonObject{{"status", true}, {"unique_id", ""}} << game << "Your Bet Accepted. Id : " << true;
     QTest::newRow("accepted without an id") << 0 << QJsonObject{{"status", true}} << lobby << "" << false;
     QTest::newRow("Expired") << 0 << QJsonObject{{"status", false}, {"msg", "Expired"}} << login << "" << false;
     QTest::newRow("refused") << 0 << QJsonObject{{"status", false}, {"msg", "Closed for the draw"}} << lobby
                              << "Your Bet not Accepted" << false;
-    QTest::newRow("status 1 is not true") << 0 << QJsonObject{{"status", 1}, {"unique_id", "1"}} << lobby << "" << false;
+    QTest::newRow("status 1 is not true")
+        << 0 << QJsonObject{{"status", 1}, {"unique_id", "1"}} << lobby << "" << false;
     QTest::newRow("status \"true\" is not true") << 0 << QJsonObject{{"status", "true"}} << lobby << "" << false;
     QTest::newRow("unreadable") << 1 << QJsonObject{} << lobby << "" << false;
     QTest::newRow("HTTP 500") << 2 << QJsonObject{} << lobby << "" << false;
@@ -328,13 +329,14 @@ void RdDrawTest::drawReply_data()
     QTest::newRow("wait") << QJsonObject{{"status", "wait"}} << true << false;
     QTest::newRow("the result") << drawResult(7, 0, 975.5, 3) << true << true;
     QTest::newRow("the result, status 1") << with(drawResult(7), "status", 1) << true << true;
-    QTest::newRow("the result as numeric texts") << with(with(drawResult(7), "winNumber", "7"), "credit", "975.5")
-                                                 << true << true;
+    QTest::newRow("the result as numeric texts")
+        << with(with(drawResult(7), "winNumber", "7"), "credit", "975.5") << true << true;
     QTest::newRow("result 100") << drawResult(100) << false << false;
     QTest::newRow("result -1") << with(drawResult(7), "winNumber", -1) << false << false;
     QTest::newRow("bonus 0") << with(drawResult(7), "double_bonus", 0) << false << false;
     QTest::newRow("bonus past the badge's looks") << with(drawResult(7), "double_bonus", 100) << false << false;
-    QTest::newRow("a history digit of 10") << with(drawResult(7), "double_history_andar", array({10})) << false << false;
+    QTest::newRow("a history digit of 10")
+        << with(drawResult(7), "double_history_andar", array({10})) << false << false;
     QTest::newRow("no credit") << with(drawResult(7), "credit", QJsonValue::Undefined) << false << false;
     QTest::newRow("no next draw") << with(drawResult(7), "next_draw", QJsonValue::Undefined) << false << false;
     QTest::newRow("status false") << QJsonObject{{"status", false}, {"msg", "no"}} << false << false;
@@ -401,7 +403,7 @@ void RdDrawTest::drawFailures()
     QVERIFY(g.enter(60));
     // Well before the draw, so that the server's own "wait" does not come in between.
     for (int reply : replies) {
-        g.fixture.server.script(QStringLiteral("win"), reply == 1    ? Action::reply({{"status", "wait"}})
+        g.fixture.server.script(QStringLiteral("win"), reply == 1   ? Action::reply({{"status", "wait"}})
                                                        : reply == 0 ? Action::drop()
                                                                     : Action::httpStatus(reply));
     }
@@ -441,8 +443,8 @@ void RdDrawTest::takeReply_data()
 
     QTest::newRow("taken") << 0 << takeResult() << true << true << 3;
     QTest::newRow("taken, status 1") << 0 << with(takeResult(), "status", 1) << true << true << 3;
-    QTest::newRow("taken, no bonus history") << 0 << with(takeResult(), "double_history_bonus", QJsonArray()) << true
-                                             << true << 1;
+    QTest::newRow("taken, no bonus history")
+        << 0 << with(takeResult(), "double_history_bonus", QJsonArray()) << true << true << 1;
     QTest::newRow("a position of 100") << 0 << takeResult(1180, 100) << false << false << 0;
     QTest::newRow("no credit") << 0 << with(takeResult(), "credit", QJsonValue::Undefined) << false << false << 0;
     QTest::newRow("refused") << 0 << QJsonObject{{"status", false}, {"msg", "Take closed"}} << true << false << 0;

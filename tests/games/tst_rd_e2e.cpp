@@ -11,7 +11,7 @@ namespace {
 
 struct Rd : RdPlay {
     ClientFixture fixture;
-    Rd() : RdPlay{fixture} {}
+    Rd() : RdPlay{fixture} { }
 
     qint64 uid() { return fixture.server.account(ClientFixture::kUser)->uid; }
     std::vector<const devserver::Ticket *> tickets()

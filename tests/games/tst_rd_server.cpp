@@ -13,7 +13,7 @@ using Call = ServerCall;
 
 struct Server : RdPlay {
     ClientFixture fixture;
-    Server() : RdPlay{fixture} {}
+    Server() : RdPlay{fixture} { }
 
     Call post(const QString &endpoint, net::Fields fields) { return postCall(fixture, endpoint, std::move(fields)); }
     net::Fields game() const
@@ -102,10 +102,10 @@ void RdServerTest::betChecks()
     QVERIFY(s.fixture.login());
     const net::Fields good = s.bet(list(10, 3, "5"), list(10), list(100, 42, "20.5"), "25.5");
     // Malformed bodies: HTTP 400, an input-output failure.
-    for (const net::Fields &bad : {without(good, "bet_bahar"), replaced(good, "bet_andar", list(9)),
-                                   replaced(good, "bet_double", list(100, 3, "-1")), replaced(good, "print_stat", "2"),
-                                   replaced(good, "dev", "1"), replaced(good, "total_bet", "1e3"),
-                                   replaced(good, "uid", "1")})
+    for (const net::Fields &bad :
+         {without(good, "bet_bahar"), replaced(good, "bet_andar", list(9)),
+          replaced(good, "bet_double", list(100, 3, "-1")), replaced(good, "print_stat", "2"),
+          replaced(good, "dev", "1"), replaced(good, "total_bet", "1e3"), replaced(good, "uid", "1")})
         QVERIFY(s.post(QStringLiteral("bet"), bad).io);
     // Refusals.
     Call c = s.post(QStringLiteral("bet"), replaced(good, "total_bet", "25"));

@@ -23,7 +23,7 @@ constexpr int kSteps = kFastSteps + kEndSlowStep;
 // Screen 5 with its draw clock stopped, so that only the spin moves.
 struct Spin : RdPlay {
     ClientFixture fixture;
-    Spin() : RdPlay{fixture} {}
+    Spin() : RdPlay{fixture} { }
 
     [[nodiscard]] bool open(int left = 50)
     {
@@ -155,7 +155,11 @@ void RdSpinTest::everyResultLandsWithoutAJump()
         for (int i = kFastSteps + 2; i < kSteps; ++i) {
             const double move = moveBetween(angle(i - 1), angle(i), direction);
             if (move < -1e-6 || move > before + 1e-6)
-                QFAIL(qPrintable(QStringLiteral("wheel %1 jumps %2 at step %3 after %4").arg(w + 1).arg(move).arg(i + 1).arg(before)));
+                QFAIL(qPrintable(QStringLiteral("wheel %1 jumps %2 at step %3 after %4")
+                                     .arg(w + 1)
+                                     .arg(move)
+                                     .arg(i + 1)
+                                     .arg(before)));
             before = move;
         }
     }
@@ -168,11 +172,14 @@ void RdSpinTest::everyResultLandsWithoutAJump()
     // Every sound stops before the last stop sound.
     using Event = platform::RecordingSoundOutput::Event;
     const auto &events = s.fixture.sound.events();
-    const auto stop = std::find_if(events.begin(), events.end(), [](const Event &e) { return e.kind == Event::StopAll; });
+    const auto stop =
+        std::find_if(events.begin(), events.end(), [](const Event &e) { return e.kind == Event::StopAll; });
     QVERIFY(stop != events.end() && stop + 1 != events.end());
     QCOMPARE(std::count_if(events.begin(), events.end(), [](const Event &e) { return e.kind == Event::StopAll; }), 1);
     QCOMPARE((stop + 1)->soundClass, s.sounds().cling_snd.soundClass());
-    QCOMPARE(std::count_if(stop, events.end(), [&](const Event &e) { return e.soundClass == s.sounds().cling_snd.soundClass(); }), 1);
+    QCOMPARE(std::count_if(stop, events.end(),
+                           [&](const Event &e) { return e.soundClass == s.sounds().cling_snd.soundClass(); }),
+             1);
     // The tens marker 500 ms after the hold (15 steps), the units marker and the pointer highlight
     // 500 ms after the end.
     const int hold = kFastSteps + kHoldSlowStep - 1;

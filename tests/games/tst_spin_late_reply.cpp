@@ -25,8 +25,7 @@ Action wait()
 }
 
 // Steps the clock 50 ms at a time, the calls settled, until cond holds; false past limitMs.
-template <class Cond>
-bool until(ClientFixture &f, Cond cond, int limitMs)
+template <class Cond> bool until(ClientFixture &f, Cond cond, int limitMs)
 {
     for (int t = 0; t < limitMs; t += 50) {
         if (cond())
@@ -127,16 +126,19 @@ void SpinLateReplyTest::zirereZozoze()
     QVERIFY(f.enter(3));
     QVERIFY(f.runSeconds(3));
     QVERIFY(f.game().rotationWait);
-    QVERIFY(until(f, [&] { return f.left() == late + 1; }, 120000));
+    QVERIFY(until(
+        f, [&] { return f.left() == late + 1; }, 120000));
 
     f.server.clearScripts();
     f.server.script(kWin, Action::reply(zzReply(305, 0, 4321)));
     f.server.script(kWin, Action::reply(zzReply(712, 40, 5000)));
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
-    QVERIFY(until(f, [&] { return g.round.spinning(); }, 1100));
+    QVERIFY(until(
+        f, [&] { return g.round.spinning(); }, 1100));
     QCOMPARE(f.left(), late);
-    QVERIFY(until(f, [&] { return f.left() == 4; }, 10000));
+    QVERIFY(until(
+        f, [&] { return f.left() == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.round.spinning());
     QCOMPARE(g.tripple_pos_1 * 100 + g.tripple_pos_2 * 10 + g.tripple_pos_3, 305);
@@ -144,7 +146,8 @@ void SpinLateReplyTest::zirereZozoze()
 
     // The first spin's result step shows its own draw.
     const Sound &bell = f.sounds().triple_final_bell;
-    QVERIFY(until(f, [&] { return f.played(bell) == 1; }, 10000));
+    QVERIFY(until(
+        f, [&] { return f.played(bell) == 1; }, 10000));
     QCOMPARE(w.unique_id_txt->text(), QStringLiteral("Game ID: 4322"));
     QCOMPARE(g.round.spinning(), crosses);
     if (!crosses) {
@@ -152,12 +155,14 @@ void SpinLateReplyTest::zirereZozoze()
         QCOMPARE(g.tripple_board.winText().text(), QStringLiteral("WIN: 0"));
         QCOMPARE(g.tripple_board.single(5).look(), 3);
         QVERIFY(g.round.resultIn()); // the newer one, for the period end
-        QVERIFY(until(f, [&] { return g.round.spinning(); }, 6000));
+        QVERIFY(until(
+            f, [&] { return g.round.spinning(); }, 6000));
         QCOMPARE(f.left(), ZzFixture::kPeriod);
     }
 
     // The newer result, spun once to its own values.
-    QVERIFY(until(f, [&] { return f.played(bell) == 2; }, 10000));
+    QVERIFY(until(
+        f, [&] { return f.played(bell) == 2; }, 10000));
     QCOMPARE(w.main_txt->text(), QStringLiteral("712"));
     QCOMPARE(w.unique_id_txt->text(), QStringLiteral("Game ID: 5001"));
     QCOMPARE(g.tripple_board.winText().text(), QStringLiteral("WIN: 40"));
@@ -183,35 +188,41 @@ void SpinLateReplyTest::riruriDeveva()
     QVERIFY(rd.enter(3));
     QVERIFY(rd.run(3000));
     QVERIFY(g.rotationWait);
-    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
+    QVERIFY(until(
+        f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
 
     f.server.clearScripts();
     f.server.script(kWin, Action::reply(rdReply(38, 0, 4321)));
     f.server.script(kWin, Action::reply(rdReply(71, 40, 5000)));
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
-    QVERIFY(until(f, [&] { return g.round.spinning(); }, 1100));
+    QVERIFY(until(
+        f, [&] { return g.round.spinning(); }, 1100));
     QCOMPARE(g.drawClock().time_remaining, late);
-    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
+    QVERIFY(until(
+        f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.round.spinning());
     QCOMPARE(g.double_pos_1 * 10 + g.double_pos_2, 38);
     QCOMPARE(g.board.winAmount, 0.0);
 
     // The first spin's result step shows its own draw.
-    QVERIFY(until(f, [&] { return s.double_unique_id_txt->text() == QStringLiteral("4322"); }, 10000));
+    QVERIFY(until(
+        f, [&] { return s.double_unique_id_txt->text() == QStringLiteral("4322"); }, 10000));
     QCOMPARE(s.winTxt->text(), crosses ? QString() : QStringLiteral("38"));
     QCOMPARE(g.round.spinning(), crosses);
     if (!crosses) {
         QCOMPARE(rd.board().winText().text(), ui::plainNumber(0));
         QVERIFY(!g.board.takeActive);
         QVERIFY(g.round.resultIn()); // the newer one, for the period end
-        QVERIFY(until(f, [&] { return g.round.spinning(); }, 6000));
+        QVERIFY(until(
+            f, [&] { return g.round.spinning(); }, 6000));
         QCOMPARE(g.drawClock().time_remaining, RdPlay::kPeriod);
     }
 
     // The newer result, spun once to its own values.
-    QVERIFY(until(f, [&] { return !g.round.spinning(); }, 12000));
+    QVERIFY(until(
+        f, [&] { return !g.round.spinning(); }, 12000));
     QCOMPARE(s.winTxt->text(), QStringLiteral("71"));
     QCOMPARE(s.double_unique_id_txt->text(), QStringLiteral("5001"));
     QCOMPARE(rd.board().winText().text(), ui::plainNumber(40));
@@ -236,21 +247,25 @@ void SpinLateReplyTest::card120()
     QVERIFY(f.client->showing(ScreenId::Card120));
     QVERIFY(fx.run(3000));
     QVERIFY(g.rotationWait);
-    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
+    QVERIFY(until(
+        f, [&] { return g.drawClock().time_remaining == late + 1; }, 60000));
 
     f.server.clearScripts();
     f.server.script(kWin, Action::reply(c120Reply(QStringLiteral("A3QC"), 0, 4321)));
     f.server.script(kWin, Action::reply(c120Reply(QStringLiteral("B5KH"), 40, 5000)));
     const int asked = f.requests(kWin).size();
     // The next poll of the "wait" chain brings it.
-    QVERIFY(until(f, [&] { return g.round.spinning(); }, 1100));
+    QVERIFY(until(
+        f, [&] { return g.round.spinning(); }, 1100));
     QCOMPARE(g.drawClock().time_remaining, late);
-    QVERIFY(until(f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
+    QVERIFY(until(
+        f, [&] { return g.drawClock().time_remaining == 4; }, 10000));
     QCOMPARE(f.requests(kWin).size(), asked + 2); // the milestone's request was answered during the spin
     QVERIFY(g.round.spinning());
 
     // The first spin's result step shows its own draw.
-    QVERIFY(until(f, [&] { return s.card120_unique_id_txt->text() == QStringLiteral("4322"); }, 12000));
+    QVERIFY(until(
+        f, [&] { return s.card120_unique_id_txt->text() == QStringLiteral("4322"); }, 12000));
     QCOMPARE(g.round.spinning(), crosses);
     if (!crosses) {
         QCOMPARE(s.winText->text(), QStringLiteral("QCA3"));
@@ -258,12 +273,14 @@ void SpinLateReplyTest::card120()
         QCOMPARE(s.history[0].series->text(), QStringLiteral("QC"));
         QVERIFY(!g.card120_board.takeActive);
         QVERIFY(g.round.resultIn()); // the newer one, for the period end
-        QVERIFY(until(f, [&] { return g.round.spinning(); }, 6000));
+        QVERIFY(until(
+            f, [&] { return g.round.spinning(); }, 6000));
         QCOMPARE(g.drawClock().time_remaining, Card120::kPeriod);
     }
 
     // The newer result, spun once to its own values.
-    QVERIFY(until(f, [&] { return !g.round.spinning(); }, 12000));
+    QVERIFY(until(
+        f, [&] { return !g.round.spinning(); }, 12000));
     QCOMPARE(s.winText->text(), QStringLiteral("KHB5"));
     QCOMPARE(s.card120_unique_id_txt->text(), QStringLiteral("5001"));
     QCOMPARE(g.card120_board.winText().text(), ui::plainNumber(40));

@@ -103,7 +103,6 @@ void checkPicture(const theme::WheelFace &face, Tenths landing, int index)
     QCOMPARE(theme::sectorUnderPointer(face, degrees(landing)), index);
 }
 
-
 } // namespace
 
 class TestSteppedSpin : public QObject {
@@ -145,7 +144,8 @@ void TestSteppedSpin::threeWheelLandsOnEveryDigit()
     QVERIFY(spin);
     QCOMPARE(spin->angle(0), 150);
     QCOMPARE(spin->angle(2), 250);
-    const std::vector<Tenths> rest{tenths(last_posArr1[hundreds]), tenths(last_posArr2[tens]), tenths(last_posArr3[units])};
+    const std::vector<Tenths> rest{tenths(last_posArr1[hundreds]), tenths(last_posArr2[tens]),
+                                   tenths(last_posArr3[units])};
     const Trajectory t = run(*spin, rotationtime_setter);
     checkTrajectory(t, kThreeWheelForm, rest, {96, {51, 101, 141}});
     if (QTest::currentTestFailed())
@@ -212,18 +212,30 @@ void TestSteppedSpin::outOfRangeValuesMakeNoSpin_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("value");
-    QTest::newRow("hundreds 10") << "three" << "10,0,0";
-    QTest::newRow("tens -1") << "three" << "0,-1,0";
-    QTest::newRow("units 10") << "three" << "0,0,10";
-    QTest::newRow("two tens -1") << "two" << "-1,0";
-    QTest::newRow("two units 10") << "two" << "0,10";
-    QTest::newRow("andar A6") << "card" << "A6JC";
-    QTest::newRow("bahar JX") << "card" << "A1JX";
-    QTest::newRow("lower case") << "card" << "a1jc";
-    QTest::newRow("halves swapped") << "card" << "JCA1";
-    QTest::newRow("short") << "card" << "A1J";
-    QTest::newRow("long") << "card" << "A1JCX";
-    QTest::newRow("empty") << "card" << "";
+    QTest::newRow("hundreds 10") << "three"
+                                 << "10,0,0";
+    QTest::newRow("tens -1") << "three"
+                             << "0,-1,0";
+    QTest::newRow("units 10") << "three"
+                              << "0,0,10";
+    QTest::newRow("two tens -1") << "two"
+                                 << "-1,0";
+    QTest::newRow("two units 10") << "two"
+                                  << "0,10";
+    QTest::newRow("andar A6") << "card"
+                              << "A6JC";
+    QTest::newRow("bahar JX") << "card"
+                              << "A1JX";
+    QTest::newRow("lower case") << "card"
+                                << "a1jc";
+    QTest::newRow("halves swapped") << "card"
+                                    << "JCA1";
+    QTest::newRow("short") << "card"
+                           << "A1J";
+    QTest::newRow("long") << "card"
+                          << "A1JCX";
+    QTest::newRow("empty") << "card"
+                           << "";
 }
 
 void TestSteppedSpin::outOfRangeValuesMakeNoSpin()
@@ -357,7 +369,8 @@ void TestSteppedSpin::rendersTheWheels()
          theme::centrePiecePainter("X"),
          3},
         {"two",
-         {theme::digitWheelFace(double_last_posArr1), theme::digitWheelFace(double_last_posArr2, theme::kEmerald.darker(130))},
+         {theme::digitWheelFace(double_last_posArr1),
+          theme::digitWheelFace(double_last_posArr2, theme::kEmerald.darker(130))},
          [](int &c) { return twoWheelSpin(0, 7, c); },
          {"0", "7"},
          theme::kTwoRingEdges,
@@ -392,8 +405,8 @@ void TestSteppedSpin::rendersTheWheels()
         scene::Element *hub = add(stack.hub, set.hub);
         add(stack.pointer, theme::wheelPointerPainter());
         scene::Element *glow = add(stack.pointer.adjusted(-40, -40, 40, 40), theme::pointerGlowPainter());
-        scene::Element *rosette = add(QRectF(stack.hub.center() + QPointF(20, 20), QSizeF(64, 64)),
-                                      theme::bonusRosettePainter("K"));
+        scene::Element *rosette =
+            add(QRectF(stack.hub.center() + QPointF(20, 20), QSizeF(64, 64)), theme::bonusRosettePainter("K"));
         rosette->setVisible(set.name == u"card120");
         std::vector<scene::Element *> markers;
         for (int i = 0; i < set.landed.size(); ++i) {

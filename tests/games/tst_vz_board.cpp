@@ -14,7 +14,7 @@ namespace {
 
 struct Board : VzPlay {
     ClientFixture fixture;
-    Board() : VzPlay{fixture} {}
+    Board() : VzPlay{fixture} { }
 
     double &balance() const { return fixture.client->session.game_balance; }
     scene::Element *hit(int wheel, int digit) const { return scene().wheels[wheel].hits[digit]; }

@@ -15,7 +15,7 @@ namespace {
 
 struct Play : VzPlay {
     ClientFixture fixture;
-    Play() : VzPlay{fixture} {}
+    Play() : VzPlay{fixture} { }
 };
 
 QJsonObject withStakes(QJsonObject r)

@@ -13,7 +13,7 @@ namespace {
 
 struct Info : VzPlay {
     ClientFixture fixture;
-    Info() : VzPlay{fixture} {}
+    Info() : VzPlay{fixture} { }
 
     InfoWindow &window() const { return game().infoWindow(); }
     [[nodiscard]] bool open()

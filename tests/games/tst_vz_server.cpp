@@ -12,7 +12,7 @@ using Call = ServerCall;
 
 struct Server : VzPlay {
     ClientFixture fixture;
-    Server() : VzPlay{fixture} {}
+    Server() : VzPlay{fixture} { }
 
     Call post(const QString &endpoint, net::Fields fields) { return postCall(fixture, endpoint, std::move(fields)); }
     net::Fields game() const

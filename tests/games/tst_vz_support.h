@@ -142,8 +142,8 @@ namespace vzshots {
 inline bool betting(ClientFixture &f)
 {
     VzPlay p{f};
-    if (!p.enter(42) || !p.stake(10, 0, 3) || !p.stake(10, 0, 3) || !p.stake(50, 1, 7) || !p.stake(5, 2, 0) ||
-        !p.stake(100, 3, 9) || !p.stake(2, 3, 4))
+    if (!p.enter(42) || !p.stake(10, 0, 3) || !p.stake(10, 0, 3) || !p.stake(50, 1, 7) || !p.stake(5, 2, 0)
+        || !p.stake(100, 3, 9) || !p.stake(2, 3, 4))
         return false;
     return p.run(1500);
 }
@@ -157,8 +157,8 @@ inline bool spinning(ClientFixture &f)
     for (int i = 0; i < 300; ++i) {
         if (!p.run(100))
             return false;
-        if (p.game().wheel(videzurovi::Single).rotateClips != 0 &&
-            p.game().wheel(videzurovi::Single).decValue.step() < 14)
+        if (p.game().wheel(videzurovi::Single).rotateClips != 0
+            && p.game().wheel(videzurovi::Single).decValue.step() < 14)
             return true;
     }
     return false;

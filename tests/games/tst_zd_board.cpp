@@ -19,10 +19,7 @@ private Q_SLOTS:
 namespace {
 
 struct Open : ZdFixture {
-    [[nodiscard]] bool open(int left = 40)
-    {
-        return enter(left) && board().isOpen();
-    }
+    [[nodiscard]] bool open(int left = 40) { return enter(left) && board().isOpen(); }
 };
 
 } // namespace

@@ -13,25 +13,42 @@ QJsonObject startReply(int left, double totalBet, double take)
     QJsonArray bets;
     for (int i = 0; i < 12; ++i)
         bets.append(i == 4 ? totalBet : 0);
-    return {{"status", true},        {"credit", 1000},        {"win_position", 6},
-            {"history", QJsonArray{6, 2}}, {"history_time", QJsonArray{"14:02:00", "14:01:00"}},
-            {"history_bonus", QJsonArray{1, 3}}, {"time", 60 - left}, {"game_play", 41},
-            {"total_bet", totalBet}, {"bet_details", bets}, {"take", take},
+    return {{"status", true},
+            {"credit", 1000},
+            {"win_position", 6},
+            {"history", QJsonArray{6, 2}},
+            {"history_time", QJsonArray{"14:02:00", "14:01:00"}},
+            {"history_bonus", QJsonArray{1, 3}},
+            {"time", 60 - left},
+            {"game_play", 41},
+            {"total_bet", totalBet},
+            {"bet_details", bets},
+            {"take", take},
             {"next_draw", "2024-05-01 14:04:00"}};
 }
 
 QJsonObject drawReply(int sign, double won, int bonus = 1)
 {
-    return {{"status", true},        {"credit", 990},   {"winNumber", sign}, {"game_play", 42},
-            {"next_draw", "2024-05-01 14:05:00"}, {"bonus", bonus}, {"won", won},
-            {"history", QJsonArray{sign, 6}}, {"history_time", QJsonArray{"14:04:00", "14:03:00"}},
+    return {{"status", true},
+            {"credit", 990},
+            {"winNumber", sign},
+            {"game_play", 42},
+            {"next_draw", "2024-05-01 14:05:00"},
+            {"bonus", bonus},
+            {"won", won},
+            {"history", QJsonArray{sign, 6}},
+            {"history_time", QJsonArray{"14:04:00", "14:03:00"}},
             {"history_bonus", QJsonArray{bonus, 1}}};
 }
 
 QJsonObject takeReply()
 {
-    return {{"status", true}, {"credit", 1100}, {"win_position", 5}, {"history", QJsonArray{5}},
-            {"history_time", QJsonArray{"14:04:00"}}, {"history_bonus", QJsonArray{1}},
+    return {{"status", true},
+            {"credit", 1100},
+            {"win_position", 5},
+            {"history", QJsonArray{5}},
+            {"history_time", QJsonArray{"14:04:00"}},
+            {"history_bonus", QJsonArray{1}},
             {"next_draw", "2024-05-01 14:06:00"}};
 }
 
@@ -63,7 +80,7 @@ struct Zd : ZdFixture {
         QVERIFY(!board().isOpen());
         QVERIFY(sound.stopAlls() > 0);
         const int before = requests(QStringLiteral("win")).size() + requests(QStringLiteral("bet")).size()
-                         + requests(QStringLiteral("take")).size() + requests(QStringLiteral("time")).size();
+                           + requests(QStringLiteral("take")).size() + requests(QStringLiteral("time")).size();
         clock.advance(130000);
         QVERIFY(settle());
         QCOMPARE(requests(QStringLiteral("win")).size() + requests(QStringLiteral("bet")).size()
@@ -251,8 +268,9 @@ void ZdDrawTest::drawReplies()
     Zd f;
     QVERIFY(f.enterWith(startReply(8, 0, 0)));
     for (int k : script) {
-        const Action a[] = {Action::reply({{"status", "wait"}}), Action::reply(drawReply(3, 0)), Action::httpStatus(500),
-                            Action::reply({{"status", "blocked"}}), Action::reply({{"status", false}})};
+        const Action a[] = {Action::reply({{"status", "wait"}}), Action::reply(drawReply(3, 0)),
+                            Action::httpStatus(500), Action::reply({{"status", "blocked"}}),
+                            Action::reply({{"status", false}})};
         f.server.script(QStringLiteral("win"), a[k]);
     }
     QVERIFY(f.runTo(6));

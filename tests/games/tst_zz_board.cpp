@@ -37,7 +37,8 @@ struct Board {
 
     Board()
     {
-        root = new scene::Element(nullptr, QStringLiteral("zz_test_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
+        root = new scene::Element(nullptr, QStringLiteral("zz_test_root"),
+                                  QSizeF(scene::kDesignWidth, scene::kDesignHeight));
         f.client->stage().addItem(root);
         board.build(*root);
         board.hooks.secondsLeft = [this] { return seconds; };
@@ -85,9 +86,9 @@ struct Board {
 // The money check after every change: balance + total unchanged, total = the sum of the cells.
 #define CHECK_MONEY(b, sum)                                                                                            \
     do {                                                                                                               \
-        QCOMPARE(ui::cents((b).balance() + (b).board.totalBet), (sum));                                       \
-        QCOMPARE((b).board.totalBet, (b).sumOfCells());                                                       \
-        QCOMPARE((b).text(QStringLiteral("tripple_total_bet_txt"))->text(), ui::plainNumber((b).board.totalBet)); \
+        QCOMPARE(ui::cents((b).balance() + (b).board.totalBet), (sum));                                                \
+        QCOMPARE((b).board.totalBet, (b).sumOfCells());                                                                \
+        QCOMPARE((b).text(QStringLiteral("tripple_total_bet_txt"))->text(), ui::plainNumber((b).board.totalBet));      \
         QCOMPARE((b).text(QStringLiteral("tripple_balance_txt"))->text(), ui::balanceText((b).balance()));             \
     } while (0)
 
@@ -210,8 +211,9 @@ void ZzBoardTest::boardIsBuiltFromData()
         QCOMPARE(scene::findAs<scene::TextField>(tab, QStringLiteral("no_txt"))->text(),
                  QStringLiteral("%1").arg(w * 100, 3, 10, QLatin1Char('0')));
     }
-    QCOMPARE(scene::findAs<BetCell>(b.element(QStringLiteral("tripple_window_3")), QStringLiteral("point_5"))->string_no,
-             QStringLiteral("305"));
+    QCOMPARE(
+        scene::findAs<BetCell>(b.element(QStringLiteral("tripple_window_3")), QStringLiteral("point_5"))->string_no,
+        QStringLiteral("305"));
     for (int worth : ZzBoard::kCoinValues) {
         auto *coin = b.element(QStringLiteral("tripple_fun_coin_%1").arg(worth));
         QVERIFY(coin);
@@ -223,9 +225,9 @@ void ZzBoardTest::boardIsBuiltFromData()
         QVERIFY(b.element(QStringLiteral("dblRand_%1").arg(n)));
     QCOMPARE(b.board.randNumbersArr.size(), size_t(7));
     QCOMPARE(b.board.randNumbersArr1.size(), size_t(7));
-    for (const char *name : {"tooltip", "tool_no", "tool_play", "tool_win", "tripple_total_bet_txt", "tripple_balance_txt",
-                             "tripple_total_win_txt", "tripple_info_txt", "triple_buy_btn", "tripple_previous_btn",
-                             "triple_clear_btn", "triple_double_btn", "take_btn"})
+    for (const char *name : {"tooltip", "tool_no", "tool_play", "tool_win", "tripple_total_bet_txt",
+                             "tripple_balance_txt", "tripple_total_win_txt", "tripple_info_txt", "triple_buy_btn",
+                             "tripple_previous_btn", "triple_clear_btn", "triple_double_btn", "take_btn"})
         QVERIFY2(b.element(QString::fromLatin1(name)), name);
 }
 
@@ -317,7 +319,8 @@ void ZzBoardTest::restoreDrawsTheSentStakes()
     QCOMPARE(b.board.triple(3, 5).value, 20.0);
     QCOMPARE(b.board.single(9).value, 0.0);
     // The tab of a window that holds stakes shows them.
-    QCOMPARE(scene::findAs<scene::TextField>(&b.board.tab(3), QStringLiteral("stake_txt"))->text(), QStringLiteral("20"));
+    QCOMPARE(scene::findAs<scene::TextField>(&b.board.tab(3), QStringLiteral("stake_txt"))->text(),
+             QStringLiteral("20"));
     QCOMPARE(scene::findAs<scene::TextField>(&b.board.tab(4), QStringLiteral("stake_txt"))->text(), QString());
 }
 
@@ -1003,7 +1006,9 @@ void ZzBoardTest::randomPicks()
     const int outside = window < kDouble ? 3 : 2;
     const int shown = b.board.shownWindow();
     // Stakes inside it, by a press and by a bar, which it gives back first.
-    auto cellOf = [&](int i) -> BetCell & { return window == kDouble ? b.board.doubleCell(i) : b.board.triple(window, i); };
+    auto cellOf = [&](int i) -> BetCell & {
+        return window == kDouble ? b.board.doubleCell(i) : b.board.triple(window, i);
+    };
     b.tap(cellOf(50));
     BetGroup &bar = b.board.columnBar(window, 6);
     b.press(bar);

@@ -52,7 +52,10 @@ QJsonObject takeReplyJson(const QJsonValue &status)
     return o;
 }
 
-Action wait() { return Action::reply({{QStringLiteral("status"), QStringLiteral("wait")}}); }
+Action wait()
+{
+    return Action::reply({{QStringLiteral("status"), QStringLiteral("wait")}});
+}
 
 } // namespace
 
@@ -123,15 +126,16 @@ void ZzDrawTest::betReply_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("info");
     const int game = int(ScreenId::ZirereZozoze), lobby = int(ScreenId::Lobby);
-    QTest::newRow("accepted") << QList<Action>{} << game << QStringLiteral("Your Bet has been Accepted with id : 500001");
-    QTest::newRow("accepted, id as a number")
-        << QList<Action>{Action::reply({{"status", true}, {"unique_id", 77}})} << game
-        << QStringLiteral("Your Bet has been Accepted with id : 77");
+    QTest::newRow("accepted") << QList<Action>{} << game
+                              << QStringLiteral("Your Bet has been Accepted with id : 500001");
+    QTest::newRow("accepted, id as a number") << QList<Action>{Action::reply({{"status", true}, {"unique_id", 77}})}
+                                              << game << QStringLiteral("Your Bet has been Accepted with id : 77");
     QTest::newRow("Expired") << QList<Action>{Action::reply({{"status", false}, {"msg", "Expired"}})}
                              << int(ScreenId::Login) << QString();
     QTest::newRow("refused") << QList<Action>{Action::reply({{"status", false}, {"msg", "Draw closed"}})} << lobby
                              << QStringLiteral("Your Bet not Accepted");
-    QTest::newRow("status 1") << QList<Action>{Action::reply({{"status", 1}, {"unique_id", "9"}})} << lobby << QString();
+    QTest::newRow("status 1") << QList<Action>{Action::reply({{"status", 1}, {"unique_id", "9"}})} << lobby
+                              << QString();
     QTest::newRow("no id") << QList<Action>{Action::reply({{"status", true}})} << lobby << QString();
     QTest::newRow("unreadable") << QList<Action>{Action::rawText("<html>")} << lobby << QString();
     QTest::newRow("dropped") << QList<Action>{Action::drop()} << lobby << QString();
@@ -218,7 +222,8 @@ void ZzDrawTest::drawPolling_data()
     QTest::addColumn<int>("requests");
     const QList<Action> four{Action::drop(), Action::drop(), Action::drop(), Action::drop()};
     QTest::newRow("4 failures, a wait, 4 failures stay open")
-        << (four + QList<Action>{wait()} + four + QList<Action>{Action::reply(drawReply(true, 305))}) << 3 << true << 10;
+        << (four + QList<Action>{wait()} + four + QList<Action>{Action::reply(drawReply(true, 305))}) << 3 << true
+        << 10;
     QTest::newRow("5 failures close") << (four + QList<Action>{Action::drop()}) << 1 << false << 5;
     QTest::newRow("security-like http failures count alike")
         << QList<Action>{Action::httpStatus(503), Action::httpStatus(503), Action::httpStatus(503),
@@ -377,13 +382,13 @@ void ZzDrawTest::takeReply()
 void ZzDrawTest::takeRefusalsAndFailures_data()
 {
     QTest::addColumn<Action>("reply");
-    QTest::addColumn<bool>("open");   // the game stays
-    QTest::addColumn<bool>("armed");  // the take control armed again
+    QTest::addColumn<bool>("open");  // the game stays
+    QTest::addColumn<bool>("armed"); // the take control armed again
     QTest::addColumn<QString>("info");
     QTest::newRow("refused") << Action::reply({{"status", false}, {"msg", "Nothing to take"}}) << true << true
                              << QStringLiteral("Nothing to take");
-    QTest::newRow("refused with Expired") << Action::reply({{"status", "0"}, {"msg", "Expired"}}) << true << true
-                                          << QStringLiteral("Expired");
+    QTest::newRow("refused with Expired")
+        << Action::reply({{"status", "0"}, {"msg", "Expired"}}) << true << true << QStringLiteral("Expired");
     QTest::newRow("another status") << Action::reply({{"status", "yes"}}) << true << false << QString();
     QTest::newRow("unreadable") << Action::rawText("[1,2]") << false << false << QString();
     QTest::newRow("true but no balance") << Action::reply({{"status", true}}) << false << false << QString();

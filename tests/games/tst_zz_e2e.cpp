@@ -43,8 +43,8 @@ void ZzEndToEndTest::aWholePeriod()
     QVERIFY(f.runSeconds(1));
     QVERIFY(!b.isOpen());
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 1);
-    const std::vector<const devserver::Ticket *> tickets = f.server.ledger().tickets(
-        f.server.account(ClientFixture::kUser)->uid, QStringLiteral("17"));
+    const std::vector<const devserver::Ticket *> tickets =
+        f.server.ledger().tickets(f.server.account(ClientFixture::kUser)->uid, QStringLiteral("17"));
     QCOMPARE(int(tickets.size()), 1);
     QCOMPARE(f.info(), QStringLiteral("Your Bet has been Accepted with id : ") + QString::number(tickets[0]->id));
     QCOMPARE(f.server.balance(ClientFixture::kUser), 992.0);
@@ -135,8 +135,9 @@ void ZzEndToEndTest::twoDraws()
     QCOMPARE(f.balance(), 980.0 + win);
     QVERIFY(f.runTo(11));
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 2);
-    QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("bet_tripple%1").arg(n1 / 100)).split(',')[n1 % 100],
-             QStringLiteral("10"));
+    QCOMPARE(
+        f.lastFields(QStringLiteral("bet")).value(QStringLiteral("bet_tripple%1").arg(n1 / 100)).split(',')[n1 % 100],
+        QStringLiteral("10"));
     QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("game_play")), QString::number(first + 1));
 
     // Its result loses: the board is cleared and reopens for draw 3.
@@ -153,7 +154,8 @@ void ZzEndToEndTest::twoDraws()
     QCOMPARE(b.triple(n2 / 100, n2 % 100).look(), 3);
     QCOMPARE(f.balance(), 980.0 + win);
     QCOMPARE(f.server.balance(ClientFixture::kUser), 980.0 + win);
-    QCOMPARE(f.text(QStringLiteral("tripple_tim_0")), f.schedule().drawTime(first + 1).toString(QStringLiteral("HH:mm:ss")));
+    QCOMPARE(f.text(QStringLiteral("tripple_tim_0")),
+             f.schedule().drawTime(first + 1).toString(QStringLiteral("HH:mm:ss")));
     QCOMPARE(f.text(QStringLiteral("tripple_hst_0")), QStringLiteral("%1").arg(n2, 3, 10, QLatin1Char('0')));
 }
 

@@ -118,9 +118,8 @@ void ZzSpinTest::trajectory()
     }
     // The last landing: every sound stopped, then the stop sound.
     const auto &events = f.sound.events();
-    auto stop = std::find_if(events.rbegin(), events.rend(), [](const auto &e) {
-        return e.kind == platform::RecordingSoundOutput::Event::StopAll;
-    });
+    auto stop = std::find_if(events.rbegin(), events.rend(),
+                             [](const auto &e) { return e.kind == platform::RecordingSoundOutput::Event::StopAll; });
     QVERIFY(stop != events.rend() && stop != events.rbegin());
     QCOMPARE(std::prev(stop)->soundClass, cling);
     // The markers: hundreds and tens 500 ms after their holds, units 100 ms after the end.
@@ -145,7 +144,8 @@ void ZzSpinTest::resultStep_data()
     QTest::addColumn<QString>("info");
     QTest::addColumn<bool>("voice");
     const QString spinning = QStringLiteral("For Amusement Only No Cash Value");
-    QTest::newRow("no win, 110 s") << 0.0 << 110 << true << false << false << QStringLiteral("Place your bets.") << true;
+    QTest::newRow("no win, 110 s") << 0.0 << 110 << true << false << false << QStringLiteral("Place your bets.")
+                                   << true;
     QTest::newRow("win 180, 110 s") << 180.0 << 110 << false << true << true << spinning << false;
     QTest::newRow("no win, 10 s") << 0.0 << 10 << false << false << true << spinning << false;
     QTest::newRow("no win, 11 s") << 0.0 << 11 << false << false << true << spinning << false;
@@ -253,12 +253,9 @@ void ZzSpinTest::historyStrip()
     g.tripple_history_bonus = {1, 3, 2, 1};
     g.tripple_history_time = {"14:04:00", "14:02:00", "14:00:00", "13:58:00"};
     g.tripple_history_fn();
-    const QStringList rows[] = {{"14:04:00", "5", "05", "045", "N"},
-                                {"14:02:00", "7", "07", "007", "3X"},
-                                {"14:00:00", "0", "00", "000", "2X"},
-                                {"13:58:00", "9", "99", "999", "N"},
-                                {"t4", "5", "15", "115", "N"},
-                                {"t5", "6", "16", "116", "N"}};
+    const QStringList rows[] = {{"14:04:00", "5", "05", "045", "N"},  {"14:02:00", "7", "07", "007", "3X"},
+                                {"14:00:00", "0", "00", "000", "2X"}, {"13:58:00", "9", "99", "999", "N"},
+                                {"t4", "5", "15", "115", "N"},        {"t5", "6", "16", "116", "N"}};
     const QStringList prefixes{"tripple_tim_", "single_hst_", "double_hst_", "tripple_hst_", "bonus_hst_"};
     for (int i = 0; i < 6; ++i) {
         for (int c = 0; c < 5; ++c)

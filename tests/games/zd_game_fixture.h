@@ -17,7 +17,7 @@
 struct ZdPlayer {
     static constexpr int kPeriod = Zodiac::kPeriod;
 
-    explicit ZdPlayer(ClientFixture &fixture) : fx(fixture) {}
+    explicit ZdPlayer(ClientFixture &fixture) : fx(fixture) { }
     ClientFixture &fx;
 
     Zodiac &game() { return *static_cast<Zodiac *>(fx.client->game(ScreenId::Zodiac)); }
@@ -51,7 +51,8 @@ struct ZdPlayer {
     // Runs until `left` seconds are left (within the next period if need be).
     [[nodiscard]] bool runTo(int left)
     {
-        return period::runTo(fx, kPeriod, [this] { return this->left(); }, left);
+        return period::runTo(
+            fx, kPeriod, [this] { return this->left(); }, left);
     }
     // Runs in small steps until the wheel has landed and the result shows.
     [[nodiscard]] bool runSpin()
@@ -88,5 +89,5 @@ struct ZdPlayer {
 };
 
 struct ZdFixture : ClientFixture, ZdPlayer {
-    ZdFixture() : ZdPlayer(static_cast<ClientFixture &>(*this)) {}
+    ZdFixture() : ZdPlayer(static_cast<ClientFixture &>(*this)) { }
 };

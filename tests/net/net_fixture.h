@@ -91,14 +91,16 @@ struct NetFixture {
 
     net::ApiRequest loginRequest(const QString &name, const QString &password)
     {
-        return {QStringLiteral("login"), net::QueryForm::Random, {},
-                {{QStringLiteral("username"), name}, {QStringLiteral("password"), password},
+        return {QStringLiteral("login"),
+                net::QueryForm::Random,
+                {},
+                {{QStringLiteral("username"), name},
+                 {QStringLiteral("password"), password},
                  {QStringLiteral("dev"), QStringLiteral("2")}}};
     }
 
     // Logs in through the client; the token, empty when refused.
-    QString login(const QString &name = QStringLiteral("alice"),
-                  const QString &password = QStringLiteral("secret"))
+    QString login(const QString &name = QStringLiteral("alice"), const QString &password = QStringLiteral("secret"))
     {
         const Outcome o = call(loginRequest(name, password));
         auto reply = net::ApiReply::parse(o.text);
@@ -107,8 +109,7 @@ struct NetFixture {
         return reply->text(QStringLiteral("api_token"));
     }
 
-    RawReply rawPost(const QString &pathAndQuery, const QByteArray &body,
-                     const QByteArray &method = "POST",
+    RawReply rawPost(const QString &pathAndQuery, const QByteArray &body, const QByteArray &method = "POST",
                      const QByteArray &type = "application/x-www-form-urlencoded")
     {
         QNetworkRequest request(QUrl(server.baseUrl().toString() + pathAndQuery));

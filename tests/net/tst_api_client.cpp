@@ -84,10 +84,13 @@ void TestApiClient::queryForms()
     const QString token = f->login();
     QVERIFY(!token.isEmpty());
     QVERIFY(f->call({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}).replies == 1);
-    QVERIFY(f->call({QStringLiteral("changepassword"), QueryForm::Token, token,
+    QVERIFY(f->call({QStringLiteral("changepassword"),
+                     QueryForm::Token,
+                     token,
                      {{QStringLiteral("new_password"), QStringLiteral("n")},
                       {QStringLiteral("old_password"), QStringLiteral("secret")}}})
-                .replies == 1);
+                .replies
+            == 1);
 
     const auto &got = f->server.received();
     QCOMPARE(got.size(), 3);
@@ -146,11 +149,12 @@ void TestApiClient::tokenArrivesByteExact()
     QCOMPARE(f->login(), token);
     f->random.push(0.5);
     const Outcome credit = f->call({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}});
-    const Outcome time = f->call({QStringLiteral("time"), QueryForm::Token, token,
-                                  {{QStringLiteral("game_id"), QStringLiteral("17")}}});
+    const Outcome time =
+        f->call({QStringLiteral("time"), QueryForm::Token, token, {{QStringLiteral("game_id"), QStringLiteral("17")}}});
     const auto &got = f->server.received();
     QCOMPARE(got.size(), 3);
-    const devserver::Fields breakerQuery{{QStringLiteral("api_token"), token}, {QStringLiteral("cookie"), QStringLiteral("0.5")}};
+    const devserver::Fields breakerQuery{{QStringLiteral("api_token"), token},
+                                         {QStringLiteral("cookie"), QStringLiteral("0.5")}};
     QCOMPARE(got[1].query, breakerQuery);
     QCOMPARE(got[2].query, (devserver::Fields{{QStringLiteral("api_token"), token}}));
     auto balance = net::ApiReply::parse(credit.text);
@@ -208,8 +212,7 @@ void TestApiClient::numbersGoPlain()
     QFETCH(double, amount);
     const QString token = f->login();
     f->server.script(QStringLiteral("bet"), Action::reply({{QStringLiteral("status"), true}}));
-    f->call({QStringLiteral("bet"), QueryForm::Token, token,
-             {{QStringLiteral("amount"), net::formatMoney(amount)}}});
+    f->call({QStringLiteral("bet"), QueryForm::Token, token, {{QStringLiteral("amount"), net::formatMoney(amount)}}});
     const auto &got = f->server.received().last();
     QTEST(got.fields.value(0).second, "sent");
 }
@@ -218,13 +221,20 @@ void TestApiClient::oneOutcome_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("reply") << "reply" << "reply";
-    QTest::newRow("unreadable reply") << "raw" << "reply";
-    QTest::newRow("http 500") << "500" << "io";
-    QTest::newRow("http 404") << "404" << "io";
-    QTest::newRow("http 400 from validation") << "malformed" << "io";
-    QTest::newRow("dropped connection") << "drop" << "io";
-    QTest::newRow("refused connection") << "refused" << "io";
+    QTest::newRow("reply") << "reply"
+                           << "reply";
+    QTest::newRow("unreadable reply") << "raw"
+                                      << "reply";
+    QTest::newRow("http 500") << "500"
+                              << "io";
+    QTest::newRow("http 404") << "404"
+                              << "io";
+    QTest::newRow("http 400 from validation") << "malformed"
+                                              << "io";
+    QTest::newRow("dropped connection") << "drop"
+                                        << "io";
+    QTest::newRow("refused connection") << "refused"
+                                        << "io";
 }
 
 void TestApiClient::oneOutcome()
@@ -267,8 +277,7 @@ void TestApiClient::timeoutIsIoFailure()
     // The reply waits on the manual clock, which does not move until after the time-out.
     f->server.script(QStringLiteral("credit"), Action::delay(60000));
     Outcome o;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, {}, {}},
-                   NetFixture::record(o));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, {}, {}}, NetFixture::record(o));
     QVERIFY(f->settle());
     QCOMPARE(o.kind(), QStringLiteral("io"));
     // The late answer goes to a closed connection and changes nothing.
@@ -284,15 +293,13 @@ void TestApiClient::tlsFailure()
     f->client.setBaseUrl(QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(plain.serverPort())));
 
     Outcome own;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, {}, {}},
-                   NetFixture::record(own));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, {}, {}}, NetFixture::record(own));
     QVERIFY(f->settle());
     QCOMPARE(own.kind(), QStringLiteral("security"));
 
     // Without a security handler of its own the call's input-output handler runs.
     Outcome fallback;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, {}, {}},
-                   NetFixture::record(fallback, false));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, {}, {}}, NetFixture::record(fallback, false));
     QVERIFY(f->settle());
     QCOMPARE(fallback.kind(), QStringLiteral("io"));
 }
@@ -303,15 +310,12 @@ void TestApiClient::earlierSessionDropped()
     f->server.script(QStringLiteral("credit"), Action::delay(1000));
     f->server.script(QStringLiteral("changepassword"), Action::httpStatus(500));
     Outcome late, lateFailure;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}},
-                   NetFixture::record(late));
-    f->client.post({QStringLiteral("changepassword"), QueryForm::Token, token, {}},
-                   NetFixture::record(lateFailure));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}, NetFixture::record(late));
+    f->client.post({QStringLiteral("changepassword"), QueryForm::Token, token, {}}, NetFixture::record(lateFailure));
     QVERIFY(f->receivedCount(3));
     f->client.endSession();
     Outcome current;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}},
-                   NetFixture::record(current));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}, NetFixture::record(current));
     QVERIFY(f->receivedCount(4));
     f->clock.advance(1000);
     QVERIFY(f->settle());
@@ -328,10 +332,8 @@ void TestApiClient::concurrentCallsEachGetTheirOwn()
     Outcome first, second;
     int settledSignals = 0;
     connect(&f->client, &net::ApiClient::settled, this, [&settledSignals] { ++settledSignals; });
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}},
-                   NetFixture::record(first));
-    f->client.post({QStringLiteral("changepassword"), QueryForm::Token, token, {}},
-                   NetFixture::record(second));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}, NetFixture::record(first));
+    f->client.post({QStringLiteral("changepassword"), QueryForm::Token, token, {}}, NetFixture::record(second));
     QCOMPARE(f->client.inFlight(), 2);
     QVERIFY(QTest::qWaitFor([&] { return second.total() == 1; }, 20000));
     QCOMPARE(first.total(), 0);
@@ -358,9 +360,8 @@ void TestApiClient::traceHoldsNoSecret()
     QVERIFY(!token.isEmpty());
     QVERIFY(!logLines.isEmpty()); // the trace is on
     const QString all = logLines.join(QLatin1Char('\n'));
-    for (const QString &secret : {QStringLiteral("secret"), token, QStringLiteral("0.75"),
-                                  QStringLiteral("api_token"), QStringLiteral("password"),
-                                  QStringLiteral("welcome")})
+    for (const QString &secret : {QStringLiteral("secret"), token, QStringLiteral("0.75"), QStringLiteral("api_token"),
+                                  QStringLiteral("password"), QStringLiteral("welcome")})
         QVERIFY2(!all.contains(secret), qPrintable(all));
 }
 

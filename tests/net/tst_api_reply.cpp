@@ -83,40 +83,64 @@ void TestApiReply::readers_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("result"); // what the reader gave, as text
 
-    QTest::newRow("number") << "number" << "12.5" << true << "12.5";
-    QTest::newRow("number from text") << "number" << R"("1000.25")" << true << "1000.25";
-    QTest::newRow("number from padded text") << "number" << R"(" 7 ")" << true << "7";
-    QTest::newRow("number from empty text") << "number" << R"("")" << false << "0";
-    QTest::newRow("number from word") << "number" << R"("abc")" << false << "0";
-    QTest::newRow("number from bool") << "number" << "true" << false << "0";
-    QTest::newRow("number from null") << "number" << "null" << false << "0";
-    QTest::newRow("number from inf text") << "number" << R"("inf")" << false << "0";
-    QTest::newRow("number missing") << "number" << "" << false << "0";
-    QTest::newRow("whole") << "whole" << "1001" << true << "1001";
-    QTest::newRow("whole from text") << "whole" << R"("1001")" << true << "1001";
-    QTest::newRow("whole from 2.0") << "whole" << "2.0" << true << "2";
-    QTest::newRow("whole from big text") << "whole" << R"("9007199254740993")" << true
-                                         << "9007199254740993";
-    QTest::newRow("whole from fraction") << "whole" << "2.5" << false << "0";
-    QTest::newRow("whole from fraction text") << "whole" << R"("2.5")" << false << "0";
-    QTest::newRow("whole from array") << "whole" << "[1]" << false << "0";
-    QTest::newRow("text") << "text" << R"("a b")" << true << "a b";
-    QTest::newRow("empty text") << "text" << R"("")" << true << "";
-    QTest::newRow("text from number") << "text" << "5" << false << "";
-    QTest::newRow("text from null") << "text" << "null" << false << "";
-    QTest::newRow("text missing") << "text" << "" << false << "";
-    QTest::newRow("array") << "array" << "[1,2]" << true << "2 items";
-    QTest::newRow("array from text") << "array" << R"("1,2")" << false << "0 items";
-    QTest::newRow("object") << "object" << R"({"a":1})" << true << "1 items";
-    QTest::newRow("object from array") << "object" << "[]" << false << "0 items";
+    QTest::newRow("number") << "number"
+                            << "12.5" << true << "12.5";
+    QTest::newRow("number from text") << "number"
+                                      << R"("1000.25")" << true << "1000.25";
+    QTest::newRow("number from padded text") << "number"
+                                             << R"(" 7 ")" << true << "7";
+    QTest::newRow("number from empty text") << "number"
+                                            << R"("")" << false << "0";
+    QTest::newRow("number from word") << "number"
+                                      << R"("abc")" << false << "0";
+    QTest::newRow("number from bool") << "number"
+                                      << "true" << false << "0";
+    QTest::newRow("number from null") << "number"
+                                      << "null" << false << "0";
+    QTest::newRow("number from inf text") << "number"
+                                          << R"("inf")" << false << "0";
+    QTest::newRow("number missing") << "number"
+                                    << "" << false << "0";
+    QTest::newRow("whole") << "whole"
+                           << "1001" << true << "1001";
+    QTest::newRow("whole from text") << "whole"
+                                     << R"("1001")" << true << "1001";
+    QTest::newRow("whole from 2.0") << "whole"
+                                    << "2.0" << true << "2";
+    QTest::newRow("whole from big text") << "whole"
+                                         << R"("9007199254740993")" << true << "9007199254740993";
+    QTest::newRow("whole from fraction") << "whole"
+                                         << "2.5" << false << "0";
+    QTest::newRow("whole from fraction text") << "whole"
+                                              << R"("2.5")" << false << "0";
+    QTest::newRow("whole from array") << "whole"
+                                      << "[1]" << false << "0";
+    QTest::newRow("text") << "text"
+                          << R"("a b")" << true << "a b";
+    QTest::newRow("empty text") << "text"
+                                << R"("")" << true << "";
+    QTest::newRow("text from number") << "text"
+                                      << "5" << false << "";
+    QTest::newRow("text from null") << "text"
+                                    << "null" << false << "";
+    QTest::newRow("text missing") << "text"
+                                  << "" << false << "";
+    QTest::newRow("array") << "array"
+                           << "[1,2]" << true << "2 items";
+    QTest::newRow("array from text") << "array"
+                                     << R"("1,2")" << false << "0 items";
+    QTest::newRow("object") << "object"
+                            << R"({"a":1})" << true << "1 items";
+    QTest::newRow("object from array") << "object"
+                                       << "[]" << false << "0 items";
 }
 
 void TestApiReply::readers()
 {
     QFETCH(QString, reader);
     QFETCH(QString, value);
-    const QString text = value.isEmpty() ? QStringLiteral(R"({"status":true})")
-                                         : QStringLiteral(R"({"status":true,"v":%1})").arg(value);
+    const QString text =
+        value.isEmpty() ? QStringLiteral(R"({"status":true})") : QStringLiteral(R"({"status":true,"v":%1})").arg(value);
     auto reply = ApiReply::parse(text);
     QVERIFY(reply);
     const QString key = QStringLiteral("v");
@@ -172,17 +196,28 @@ void TestApiReply::formatNumber_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("money");
 
-    QTest::newRow("250") << 250.0 << "250" << "250";
-    QTest::newRow("12.5") << 12.5 << "12.5" << "12.5";
-    QTest::newRow("0.1") << 0.1 << "0.1" << "0.1";
-    QTest::newRow("0.1 x 3") << repeatedSum(0.1, 3) << "0.30000000000000004" << "0.3";
-    QTest::newRow("19.99 x 7") << repeatedSum(19.99, 7) << "" << "139.93";
-    QTest::newRow("0.01 x 1000") << repeatedSum(0.01, 1000) << "" << "10";
-    QTest::newRow("large") << 1e21 << "1000000000000000000000" << "1000000000000000000000";
-    QTest::newRow("small") << 1e-7 << "0.0000001" << "0";
-    QTest::newRow("negative") << -2.75 << "-2.75" << "-2.75";
-    QTest::newRow("negative zero") << -0.0 << "0" << "0";
-    QTest::newRow("rounds to -0") << -0.001 << "-0.001" << "0";
+    QTest::newRow("250") << 250.0 << "250"
+                         << "250";
+    QTest::newRow("12.5") << 12.5 << "12.5"
+                          << "12.5";
+    QTest::newRow("0.1") << 0.1 << "0.1"
+                         << "0.1";
+    QTest::newRow("0.1 x 3") << repeatedSum(0.1, 3) << "0.30000000000000004"
+                             << "0.3";
+    QTest::newRow("19.99 x 7") << repeatedSum(19.99, 7) << ""
+                               << "139.93";
+    QTest::newRow("0.01 x 1000") << repeatedSum(0.01, 1000) << ""
+                                 << "10";
+    QTest::newRow("large") << 1e21 << "1000000000000000000000"
+                           << "1000000000000000000000";
+    QTest::newRow("small") << 1e-7 << "0.0000001"
+                           << "0";
+    QTest::newRow("negative") << -2.75 << "-2.75"
+                              << "-2.75";
+    QTest::newRow("negative zero") << -0.0 << "0"
+                                   << "0";
+    QTest::newRow("rounds to -0") << -0.001 << "-0.001"
+                                  << "0";
 }
 
 void TestApiReply::formatNumber()

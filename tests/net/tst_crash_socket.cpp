@@ -75,11 +75,12 @@ private Q_SLOTS:
         QTest::newRow("invalid JSON between two good ones")
             << QList<QByteArray>{z("{\"a\":1}") + z("not json {") + z("{\"b\":2}")}
             << Frames{"{\"a\":1}", "not json {", "{\"b\":2}"} << false;
-        QTest::newRow("the longest frame") << QList<QByteArray>{net::frame(QByteArray(net::FrameSplitter::kMaxFrame, 'x'))}
-                                           << Frames{QByteArray(net::FrameSplitter::kMaxFrame, 'x')} << false;
+        QTest::newRow("the longest frame")
+            << QList<QByteArray>{net::frame(QByteArray(net::FrameSplitter::kMaxFrame, 'x'))}
+            << Frames{QByteArray(net::FrameSplitter::kMaxFrame, 'x')} << false;
         QTest::newRow("64 KiB + 1 in two reads")
-            << QList<QByteArray>{z("{}") + QByteArray(net::FrameSplitter::kMaxFrame, 'x'), "y", z("{}")}
-            << Frames{"{}"} << true;
+            << QList<QByteArray>{z("{}") + QByteArray(net::FrameSplitter::kMaxFrame, 'x'), "y", z("{}")} << Frames{"{}"}
+            << true;
     }
     void splitter()
     {

@@ -46,33 +46,56 @@ void TestDevServer::validation_data()
     const QByteArray change = "new_password=n&old_password=secret";
     QTest::newRow("login") << "api/login?0.5" << login << QByteArray("POST") << form << 200 << QByteArray();
     QTest::newRow("login with charset") << "api/login?0" << login << QByteArray("POST")
-                                        << QByteArray("application/x-www-form-urlencoded; charset=UTF-8")
-                                        << 200 << QByteArray();
-    QTest::newRow("login by GET") << "api/login?0.5" << QByteArray() << QByteArray("GET") << QByteArray() << 405 << QByteArray();
+                                        << QByteArray("application/x-www-form-urlencoded; charset=UTF-8") << 200
+                                        << QByteArray();
+    QTest::newRow("login by GET") << "api/login?0.5" << QByteArray() << QByteArray("GET") << QByteArray() << 405
+                                  << QByteArray();
     QTest::newRow("login without query") << "api/login" << login << QByteArray("POST") << form << 400 << QByteArray();
     QTest::newRow("login query 1") << "api/login?1" << login << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login query with key") << "api/login?r=0.5" << login << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login query with token") << "api/login?0.5&api_token=$T" << login << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login without dev") << "api/login?0.5" << QByteArray("username=alice&password=secret") << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login dev 1") << "api/login?0.5" << QByteArray("username=alice&password=secret&dev=1") << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login bad escape") << "api/login?0.5" << QByteArray("username=al%zzice&password=secret&dev=2") << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login cut escape") << "api/login?0.5" << QByteArray("username=alice&password=secret&dev=2%") << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login not UTF-8") << "api/login?0.5" << QByteArray("username=%FF&password=secret&dev=2") << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login repeated field") << "api/login?0.5" << login + "&dev=2" << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("login as JSON") << "api/login?0.5" << QByteArray(R"({"username":"alice"})") << QByteArray("POST") << QByteArray("application/json") << 400 << QByteArray();
-    QTest::newRow("unknown endpoint") << "api/balance?api_token=$T" << QByteArray() << QByteArray("POST") << form << 404 << QByteArray();
+    QTest::newRow("login query with key")
+        << "api/login?r=0.5" << login << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login query with token")
+        << "api/login?0.5&api_token=$T" << login << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login without dev") << "api/login?0.5" << QByteArray("username=alice&password=secret")
+                                       << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login dev 1") << "api/login?0.5" << QByteArray("username=alice&password=secret&dev=1")
+                                 << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login bad escape") << "api/login?0.5" << QByteArray("username=al%zzice&password=secret&dev=2")
+                                      << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login cut escape") << "api/login?0.5" << QByteArray("username=alice&password=secret&dev=2%")
+                                      << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login not UTF-8") << "api/login?0.5" << QByteArray("username=%FF&password=secret&dev=2")
+                                     << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login repeated field")
+        << "api/login?0.5" << login + "&dev=2" << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("login as JSON") << "api/login?0.5" << QByteArray(R"({"username":"alice"})") << QByteArray("POST")
+                                   << QByteArray("application/json") << 400 << QByteArray();
+    QTest::newRow("unknown endpoint") << "api/balance?api_token=$T" << QByteArray() << QByteArray("POST") << form << 404
+                                      << QByteArray();
     QTest::newRow("outside api") << "login?0.5" << login << QByteArray("POST") << form << 404 << QByteArray();
-    QTest::newRow("credit") << "api/credit?api_token=$T&cookie=0.25" << QByteArray() << QByteArray("POST") << form << 200 << QByteArray(R"({"credit":250.5,"status":true})");
-    QTest::newRow("credit without cookie") << "api/credit?api_token=$T" << QByteArray() << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("credit cookie not a number") << "api/credit?api_token=$T&cookie=x" << QByteArray() << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("credit without token") << "api/credit?cookie=0.5" << QByteArray() << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("credit unknown token") << "api/credit?api_token=abc&cookie=0.5" << QByteArray() << QByteArray("POST") << form << 200 << QByteArray(R"({"msg":"Expired","status":false})");
-    QTest::newRow("credit empty token") << "api/credit?api_token=&cookie=0.5" << QByteArray() << QByteArray("POST") << form << 200 << QByteArray(R"({"msg":"Expired","status":false})");
-    QTest::newRow("changepassword") << "api/changepassword?api_token=$T" << change << QByteArray("POST") << form << 200 << QByteArray(R"({"status":true})");
-    QTest::newRow("changepassword with cookie") << "api/changepassword?api_token=$T&cookie=0.5" << change << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("changepassword missing old") << "api/changepassword?api_token=$T" << QByteArray("new_password=n") << QByteArray("POST") << form << 400 << QByteArray();
-    QTest::newRow("changepassword unknown token") << "api/changepassword?api_token=abc" << change << QByteArray("POST") << form << 200 << QByteArray(R"({"msg":"Expired","status":false})");
-    QTest::newRow("start unknown token") << "api/start?api_token=abc" << QByteArray("uid=1001&game_id=17") << QByteArray("POST") << form << 200 << QByteArray(R"({"message":"Expired","status":false})");
+    QTest::newRow("credit") << "api/credit?api_token=$T&cookie=0.25" << QByteArray() << QByteArray("POST") << form
+                            << 200 << QByteArray(R"({"credit":250.5,"status":true})");
+    QTest::newRow("credit without cookie")
+        << "api/credit?api_token=$T" << QByteArray() << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("credit cookie not a number")
+        << "api/credit?api_token=$T&cookie=x" << QByteArray() << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("credit without token")
+        << "api/credit?cookie=0.5" << QByteArray() << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("credit unknown token") << "api/credit?api_token=abc&cookie=0.5" << QByteArray() << QByteArray("POST")
+                                          << form << 200 << QByteArray(R"({"msg":"Expired","status":false})");
+    QTest::newRow("credit empty token") << "api/credit?api_token=&cookie=0.5" << QByteArray() << QByteArray("POST")
+                                        << form << 200 << QByteArray(R"({"msg":"Expired","status":false})");
+    QTest::newRow("changepassword") << "api/changepassword?api_token=$T" << change << QByteArray("POST") << form << 200
+                                    << QByteArray(R"({"status":true})");
+    QTest::newRow("changepassword with cookie")
+        << "api/changepassword?api_token=$T&cookie=0.5" << change << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("changepassword missing old") << "api/changepassword?api_token=$T" << QByteArray("new_password=n")
+                                                << QByteArray("POST") << form << 400 << QByteArray();
+    QTest::newRow("changepassword unknown token") << "api/changepassword?api_token=abc" << change << QByteArray("POST")
+                                                  << form << 200 << QByteArray(R"({"msg":"Expired","status":false})");
+    QTest::newRow("start unknown token") << "api/start?api_token=abc" << QByteArray("uid=1001&game_id=17")
+                                         << QByteArray("POST") << form << 200
+                                         << QByteArray(R"({"message":"Expired","status":false})");
 }
 
 void TestDevServer::validation()
@@ -119,10 +142,14 @@ void TestDevServer::loginRefusals_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("awaiting");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong password") << "alice" << "Secret" << false << "Invalid username or password";
-    QTest::newRow("unknown user") << "bob" << "secret" << false << "Invalid username or password";
-    QTest::newRow("name with a blank") << "alice " << "secret" << false << "Invalid username or password";
-    QTest::newRow("awaiting approval") << "alice" << "secret" << true << "Admin Approval Needed";
+    QTest::newRow("wrong password") << "alice"
+                                    << "Secret" << false << "Invalid username or password";
+    QTest::newRow("unknown user") << "bob"
+                                  << "secret" << false << "Invalid username or password";
+    QTest::newRow("name with a blank") << "alice "
+                                       << "secret" << false << "Invalid username or password";
+    QTest::newRow("awaiting approval") << "alice"
+                                       << "secret" << true << "Admin Approval Needed";
 }
 
 void TestDevServer::loginRefusals()
@@ -147,8 +174,7 @@ void TestDevServer::newLoginEndsEarlierToken()
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     QVERIFY(first != second);
     auto credit = [this](const QString &token) {
-        return ApiReply::parse(
-            f->call({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}).text);
+        return ApiReply::parse(f->call({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}).text);
     };
     auto old = credit(first);
     QVERIFY(old && old->statusExactFalse());
@@ -181,9 +207,18 @@ void TestDevServer::changePassword_data()
     QTest::addColumn<QString>("newPassword");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("validPassword");
-    QTest::newRow("changed") << "secret" << "n3w+&=" << R"({"status":true})" << "n3w+&=";
-    QTest::newRow("wrong old") << "Secret" << "n3w" << R"({"msg":"Current password is wrong","status":false})" << "secret";
-    QTest::newRow("empty new") << "secret" << "" << R"({"msg":"New password is empty","status":false})" << "secret";
+    QTest::newRow("changed") << "secret"
+                             << "n3w+&="
+                             << R"({"status":true})"
+                             << "n3w+&=";
+    QTest::newRow("wrong old") << "Secret"
+                               << "n3w"
+                               << R"({"msg":"Current password is wrong","status":false})"
+                               << "secret";
+    QTest::newRow("empty new") << "secret"
+                               << ""
+                               << R"({"msg":"New password is empty","status":false})"
+                               << "secret";
 }
 
 void TestDevServer::changePassword()
@@ -192,9 +227,11 @@ void TestDevServer::changePassword()
     QFETCH(QString, newPassword);
     QFETCH(QString, validPassword);
     const QString token = f->login();
-    const Outcome o = f->call({QStringLiteral("changepassword"), QueryForm::Token, token,
-                               {{QStringLiteral("new_password"), newPassword},
-                                {QStringLiteral("old_password"), oldPassword}}});
+    const Outcome o =
+        f->call({QStringLiteral("changepassword"),
+                 QueryForm::Token,
+                 token,
+                 {{QStringLiteral("new_password"), newPassword}, {QStringLiteral("old_password"), oldPassword}}});
     QTEST(o.text, "reply");
     QVERIFY(!f->login(QStringLiteral("alice"), validPassword).isEmpty());
     if (validPassword != QLatin1String("secret"))
@@ -237,8 +274,7 @@ void TestDevServer::delayHandlesLater()
     const QString token = f->login();
     f->server.script(QStringLiteral("credit"), Action::delay(2000));
     Outcome o;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}},
-                   NetFixture::record(o));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}, NetFixture::record(o));
     QVERIFY(f->receivedCount(2));
     // Handled when the delay ends, against the state of that moment.
     f->server.account(QStringLiteral("alice"))->cents = 1234;
@@ -252,8 +288,7 @@ void TestDevServer::delayHandlesLater()
     // A delayed call whose token ended meanwhile is refused.
     f->server.script(QStringLiteral("credit"), Action::delay(100));
     Outcome expired;
-    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}},
-                   NetFixture::record(expired));
+    f->client.post({QStringLiteral("credit"), QueryForm::TokenAndBreaker, token, {}}, NetFixture::record(expired));
     QVERIFY(f->receivedCount(3));
     f->server.startSession(*f->server.account(QStringLiteral("alice")));
     f->clock.advance(100);
@@ -271,8 +306,8 @@ void TestDevServer::routeAddsAnEndpoint()
         return QJsonObject{{QStringLiteral("seconds"), 42}, {QStringLiteral("game"), game}};
     });
     const QString token = f->login();
-    Outcome o = f->call({QStringLiteral("time"), QueryForm::Token, token,
-                         {{QStringLiteral("game_id"), QStringLiteral("77")}}});
+    Outcome o =
+        f->call({QStringLiteral("time"), QueryForm::Token, token, {{QStringLiteral("game_id"), QStringLiteral("77")}}});
     QCOMPARE(o.text, QStringLiteral(R"({"game":"77","seconds":42})"));
     QCOMPARE(seen.endpoint, QStringLiteral("time"));
     QCOMPARE(seen.account, f->server.account(QStringLiteral("alice")));

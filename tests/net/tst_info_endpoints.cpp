@@ -31,7 +31,8 @@ class TestInfoEndpoints : public QObject {
         return reply.value_or(net::ApiReply(QJsonObject{}));
     }
 
-    net::ApiReply summary(const QString &game, const QString &dt1, const QString &dt2, const QString &all = QStringLiteral("1"))
+    net::ApiReply summary(const QString &game, const QString &dt1, const QString &dt2,
+                          const QString &all = QStringLiteral("1"))
     {
         return post(QStringLiteral("gamesummary"), {{QStringLiteral("game_id"), game},
                                                     {QStringLiteral("dt1"), dt1},
@@ -144,15 +145,42 @@ private slots:
         QTest::addColumn<QString>("dt2");
         QTest::addColumn<QString>("all");
         QTest::addColumn<int>("tickets"); // -1: refused
-        QTest::newRow("one day") << "30" << "2024-03-01" << "2024-03-01" << "1" << 1;
-        QTest::newRow("three days") << "30" << "2024-02-28" << "2024-03-02" << "1" << 3;
-        QTest::newRow("from after to") << "30" << "2024-03-02" << "2024-02-28" << "1" << -1;
-        QTest::newRow("all tickets") << "30" << "2024-01-01" << "2024-01-01" << "2" << 3;
-        QTest::newRow("empty fields, all tickets") << "30" << "--" << "--" << "2" << 3;
-        QTest::newRow("empty fields") << "30" << "--" << "--" << "1" << -1;
-        QTest::newRow("no such date") << "30" << "2024-02-30" << "2024-03-01" << "1" << -1;
-        QTest::newRow("another game") << "93" << "2024-02-28" << "2024-03-02" << "1" << -1;
-        QTest::newRow("unknown game") << "99" << "2024-02-28" << "2024-03-02" << "2" << -1;
+        QTest::newRow("one day") << "30"
+                                 << "2024-03-01"
+                                 << "2024-03-01"
+                                 << "1" << 1;
+        QTest::newRow("three days") << "30"
+                                    << "2024-02-28"
+                                    << "2024-03-02"
+                                    << "1" << 3;
+        QTest::newRow("from after to") << "30"
+                                       << "2024-03-02"
+                                       << "2024-02-28"
+                                       << "1" << -1;
+        QTest::newRow("all tickets") << "30"
+                                     << "2024-01-01"
+                                     << "2024-01-01"
+                                     << "2" << 3;
+        QTest::newRow("empty fields, all tickets") << "30"
+                                                   << "--"
+                                                   << "--"
+                                                   << "2" << 3;
+        QTest::newRow("empty fields") << "30"
+                                      << "--"
+                                      << "--"
+                                      << "1" << -1;
+        QTest::newRow("no such date") << "30"
+                                      << "2024-02-30"
+                                      << "2024-03-01"
+                                      << "1" << -1;
+        QTest::newRow("another game") << "93"
+                                      << "2024-02-28"
+                                      << "2024-03-02"
+                                      << "1" << -1;
+        QTest::newRow("unknown game") << "99"
+                                      << "2024-02-28"
+                                      << "2024-03-02"
+                                      << "2" << -1;
     }
     void summarySelection()
     {
@@ -183,9 +211,12 @@ private slots:
     {
         QTest::addColumn<QString>("drop");
         QTest::addColumn<QString>("all");
-        QTest::newRow("no dt2") << "dt2" << "1";
-        QTest::newRow("no ticket_type") << "ticket_type" << "1";
-        QTest::newRow("all neither 1 nor 2") << "" << "3";
+        QTest::newRow("no dt2") << "dt2"
+                                << "1";
+        QTest::newRow("no ticket_type") << "ticket_type"
+                                        << "1";
+        QTest::newRow("all neither 1 nor 2") << ""
+                                             << "3";
     }
     void summaryMalformed()
     {
@@ -206,11 +237,16 @@ private slots:
     {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("bonusKey");
-        QTest::newRow("zirere zozoze") << "17" << "double_bonus";
-        QTest::newRow("riruri deveva") << "30" << "double_bonus";
-        QTest::newRow("card 120") << "93" << "bonus";
-        QTest::newRow("zodiac game") << "102" << "bonus";
-        QTest::newRow("crash game") << "40" << "";
+        QTest::newRow("zirere zozoze") << "17"
+                                       << "double_bonus";
+        QTest::newRow("riruri deveva") << "30"
+                                       << "double_bonus";
+        QTest::newRow("card 120") << "93"
+                                  << "bonus";
+        QTest::newRow("zodiac game") << "102"
+                                     << "bonus";
+        QTest::newRow("crash game") << "40"
+                                    << "";
     }
     void resultsOfADay()
     {

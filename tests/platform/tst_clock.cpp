@@ -224,8 +224,8 @@ void ClockTest::tweenEasesAndEndsExactly()
     std::vector<double> values;
     bool ended = false;
     int target = 0;
-    clock.tween(&target, 1000, 0, 90, QEasingCurve::OutCubic, [&](double v) { values.push_back(v); },
-                [&] { ended = true; });
+    clock.tween(
+        &target, 1000, 0, 90, QEasingCurve::OutCubic, [&](double v) { values.push_back(v); }, [&] { ended = true; });
     clock.advance(500);
     QVERIFY(!values.empty());
     QVERIFY(values.back() > 45); // ease-out is past half way at half time
@@ -242,8 +242,10 @@ void ClockTest::stopTweensOfElementKeepsValueAndSkipsEnd()
     int a = 0, b = 0;
     double va = 0, vb = 0;
     bool endA = false, endB = false;
-    clock.tween(&a, 1000, 0, 100, QEasingCurve::Linear, [&](double v) { va = v; }, [&] { endA = true; });
-    clock.tween(&b, 1000, 0, 100, QEasingCurve::Linear, [&](double v) { vb = v; }, [&] { endB = true; });
+    clock.tween(
+        &a, 1000, 0, 100, QEasingCurve::Linear, [&](double v) { va = v; }, [&] { endA = true; });
+    clock.tween(
+        &b, 1000, 0, 100, QEasingCurve::Linear, [&](double v) { vb = v; }, [&] { endB = true; });
     clock.advance(400);
     clock.stopTweensOf(&a);
     const double held = va;

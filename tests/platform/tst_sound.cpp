@@ -40,9 +40,8 @@ QByteArray chunk(const QByteArray &id, const QByteArray &body)
 QByteArray fmtChunk(int channels, int rate, int bits)
 {
     const int align = channels * bits / 8;
-    return chunk("fmt ", le16(1) + le16(quint16(channels)) + le32(quint32(rate)) +
-                             le32(quint32(rate * align)) + le16(quint16(align)) +
-                             le16(quint16(bits)));
+    return chunk("fmt ", le16(1) + le16(quint16(channels)) + le32(quint32(rate)) + le32(quint32(rate * align))
+                             + le16(quint16(align)) + le16(quint16(bits)));
 }
 
 QByteArray riff(const QByteArray &chunks)
@@ -109,20 +108,17 @@ void TstSound::wavHeader_data()
 
     const QByteArray second(44100 * 2, '\0');
     QTest::newRow("mono 22050") << wav(250) << true << 1 << 22050 << qint64(250);
-    QTest::newRow("stereo 44100")
-        << riff(fmtChunk(2, 44100, 16) + chunk("data", second + second)) << true << 2 << 44100
-        << qint64(1000);
+    QTest::newRow("stereo 44100") << riff(fmtChunk(2, 44100, 16) + chunk("data", second + second)) << true << 2 << 44100
+                                  << qint64(1000);
     QTest::newRow("chunk of odd length before data")
-        << riff(fmtChunk(1, 44100, 16) + chunk("LIST", "abc") + chunk("data", second)) << true
-        << 1 << 44100 << qint64(1000);
-    QTest::newRow("data size left open")
-        << riff(fmtChunk(1, 44100, 16) + "data" + le32(0xffffffffu) + second) << true << 1
-        << 44100 << qint64(1000);
-    QTest::newRow("data before format")
-        << riff(chunk("data", second) + fmtChunk(1, 44100, 16)) << false << 0 << 0 << qint64(0);
+        << riff(fmtChunk(1, 44100, 16) + chunk("LIST", "abc") + chunk("data", second)) << true << 1 << 44100
+        << qint64(1000);
+    QTest::newRow("data size left open") << riff(fmtChunk(1, 44100, 16) + "data" + le32(0xffffffffu) + second) << true
+                                         << 1 << 44100 << qint64(1000);
+    QTest::newRow("data before format") << riff(chunk("data", second) + fmtChunk(1, 44100, 16)) << false << 0 << 0
+                                        << qint64(0);
     QTest::newRow("no data chunk") << riff(fmtChunk(1, 44100, 16)) << false << 0 << 0 << qint64(0);
-    QTest::newRow("not a wav") << QByteArray("ID3\x03 not audio at all") << false << 0 << 0
-                               << qint64(0);
+    QTest::newRow("not a wav") << QByteArray("ID3\x03 not audio at all") << false << 0 << 0 << qint64(0);
     QTest::newRow("empty") << QByteArray() << false << 0 << 0 << qint64(0);
 }
 

@@ -93,7 +93,7 @@ void VaultTest::keyFileIsPrivate()
     ::umask(oldMask);
 
     QCOMPARE(vault.keyPath(), QDir(dir_->path()).filePath(QStringLiteral("tavroplay_vault.key")));
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::stat(QFile::encodeName(vault.keyPath()).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
     QCOMPARE(info.st_size, off_t(32));

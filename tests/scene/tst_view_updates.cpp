@@ -77,7 +77,8 @@ void ViewUpdatesTest::changeRepaintsOnlyItsArea()
     QVERIFY2(around(countdown).contains(text.boundingRect()), "a changed look repaints its element only");
     const QRegion turned = repaintAfter([&] { wheel->setAngle(33); });
     QVERIFY(!turned.isEmpty());
-    QVERIFY2(around(wheel).adjusted(-70, -70, 70, 70).contains(turned.boundingRect()), "a turn repaints round the wheel");
+    QVERIFY2(around(wheel).adjusted(-70, -70, 70, 70).contains(turned.boundingRect()),
+             "a turn repaints round the wheel");
     QVERIFY(!turned.intersects(around(countdown)));
 }
 

@@ -21,7 +21,7 @@ namespace {
 class PressProbe final : public QGraphicsItem {
 public:
     QRectF boundingRect() const override { return {}; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { }
 
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override
     {
@@ -282,7 +282,7 @@ QString ClientFixture::text(const QString &name) const
 bool ClientFixture::submitLogin(const QString &user, const QString &password)
 {
     return type(QStringLiteral("username_txt"), user) && type(QStringLiteral("password_txt"), password)
-        && press(QStringLiteral("submit_btn")) && settle();
+           && press(QStringLiteral("submit_btn")) && settle();
 }
 
 bool ClientFixture::login(const QString &user, const QString &password)

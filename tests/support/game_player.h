@@ -29,7 +29,7 @@ const GameRow &gameRow(ScreenId screen);
 
 class GamePlayer {
 public:
-    GamePlayer(ClientFixture &fixture, ScreenId screen) : fx(fixture), row(gameRow(screen)) {}
+    GamePlayer(ClientFixture &fixture, ScreenId screen) : fx(fixture), row(gameRow(screen)) { }
 
     ClientFixture &fx;
     const GameRow &row;
@@ -60,7 +60,10 @@ public:
     // Runs until the game's seconds left turn to `left` (within the next period if need be).
     [[nodiscard]] bool runTo(int left, qint64 stepMs = 100);
     // Runs that many animation steps from now, and the seconds' ticks within them.
-    [[nodiscard]] bool runSteps(int steps) { return run(qint64(steps) * 1000 / platform::Clock::kStepsPerSecond + 10, 1 << 30); }
+    [[nodiscard]] bool runSteps(int steps)
+    {
+        return run(qint64(steps) * 1000 / platform::Clock::kStepsPerSecond + 10, 1 << 30);
+    }
     // The fields of the last request of an endpoint.
     QHash<QString, QString> lastFields(const QString &endpoint) const;
 };

@@ -74,9 +74,8 @@ bool zirereStaked(ClientFixture &f)
         return false;
     ZzBoard &b = zirere(f).tripple_board;
     const bool ok = zzStake(f, b.single(3), 5) && f.press(b.single(7)) && f.press(b.coin(20))
-                 && f.hold(b.doubleCell(42), 130) && f.hold(b.rowBar(ZzBoard::kDouble, 8), 80)
-                 && f.press(b.tab(3)) && f.press(b.coin(10)) && f.hold(b.columnBar(3, 5), 80)
-                 && f.press(b.triple(3, 27));
+                    && f.hold(b.doubleCell(42), 130) && f.hold(b.rowBar(ZzBoard::kDouble, 8), 80) && f.press(b.tab(3))
+                    && f.press(b.coin(10)) && f.hold(b.columnBar(3, 5), 80) && f.press(b.triple(3, 27));
     f.hover(b.triple(3, 5));
     return ok;
 }
@@ -87,10 +86,11 @@ bool zirerePendingWin(ClientFixture &f)
     devserver::Games &games = f.server.games();
     const qint64 uid = f.server.account(ClientFixture::kUser)->uid;
     const QString id = QStringLiteral("17");
-    games.placeStakes(uid, id,
-                      {games.draws(id).currentDraw(),
-                       {{QStringLiteral("single_bets"), {0, 0, 5}}, {QStringLiteral("tripple_bets3"), {0, 0, 0, 0, 0, 30}}},
-                       35});
+    games.placeStakes(
+        uid, id,
+        {games.draws(id).currentDraw(),
+         {{QStringLiteral("single_bets"), {0, 0, 5}}, {QStringLiteral("tripple_bets3"), {0, 0, 0, 0, 0, 30}}},
+         35});
     games.setUntakenWin(uid, id, 900);
     return gameScreen(ScreenId::ZirereZozoze)(f);
 }
@@ -121,9 +121,9 @@ StateFn zirereZozozeDraw(ZzMoment until)
         ZzBoard &b = zirere(f).tripple_board;
         const int n = zz.comingResult();
         const int staked = until == ZzMoment::Lost ? (n + 531) % 1000 : n;
-        if (!zzStake(f, b.triple(staked / 100, staked % 100), 20, staked / 100) || !zzStake(f, b.single(staked % 10), 50)
-            || !zzStake(f, b.doubleCell((staked + 11) % 100), 10) || !zzStake(f, b.single((staked + 3) % 10), 5)
-            || !f.press(b.tab(staked / 100)))
+        if (!zzStake(f, b.triple(staked / 100, staked % 100), 20, staked / 100)
+            || !zzStake(f, b.single(staked % 10), 50) || !zzStake(f, b.doubleCell((staked + 11) % 100), 10)
+            || !zzStake(f, b.single((staked + 3) % 10), 5) || !f.press(b.tab(staked / 100)))
             return false;
         if (!zzToThePeriodEnd(f, zz))
             return false;
@@ -157,8 +157,8 @@ StateFn zirereZozozeInfo(ZzInfo shown)
             || !throughTheDraw() || !b.takeActive || !f.press(QStringLiteral("take_btn")) || !f.settle())
             return false;
         const int lost = (s.result(first + 1) + 500) % 1000;
-        if (!zzStake(f, b.triple(lost / 100, lost % 100), 20, lost / 100) || !zzStake(f, b.doubleCell((lost + 37) % 100), 5)
-            || !throughTheDraw() || b.takeActive)
+        if (!zzStake(f, b.triple(lost / 100, lost % 100), 20, lost / 100)
+            || !zzStake(f, b.doubleCell((lost + 37) % 100), 5) || !throughTheDraw() || b.takeActive)
             return false;
         if (!zzStake(f, b.single(3), 50) || !zz.runTo(10, 1000) || !f.press(QStringLiteral("triple_info_btn"))
             || !f.settle())
@@ -173,7 +173,7 @@ StateFn zirereZozozeInfo(ZzInfo shown)
             return f.press(QStringLiteral("rules_btn")) && w.rulesWindow().isVisible();
         case ZzInfo::Picker:
             return f.press(w.opener(InfoWindow::Picker::SummaryFrom))
-                && w.openPicker(InfoWindow::Picker::SummaryFrom) != nullptr;
+                   && w.openPicker(InfoWindow::Picker::SummaryFrom) != nullptr;
         }
         return false;
     };
@@ -206,8 +206,8 @@ bool riruriStaked(ClientFixture &f)
         return false;
     RdBoard &b = riruri(f).board;
     const bool ok = rdStake(f, b.bSingle(3), 5) && rdStake(f, b.aSingle(7), 5) && rdStake(f, b.aSingle(0), 40)
-                 && rdStake(f, b.doubleCell(42), 20) && f.press(b.doubleCell(42)) && rdStake(f, b.doubleCell(5), 100)
-                 && f.press(b.coin(10)) && f.hold(b.rowHeader(8), 80);
+                    && rdStake(f, b.doubleCell(42), 20) && f.press(b.doubleCell(42)) && rdStake(f, b.doubleCell(5), 100)
+                    && f.press(b.coin(10)) && f.hold(b.rowHeader(8), 80);
     f.hover(b.doubleCell(42));
     return ok && b.totalBet > 0;
 }
@@ -275,8 +275,8 @@ StateFn card120Draw(C120Moment until)
         if (!gameScreen(ScreenId::Card120)(f))
             return false;
         const bool ok = f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("all") + drawnCard(p))
-                     && f.press(QStringLiteral("allred")) && f.press(QStringLiteral("card120_coin_10"))
-                     && f.press(QStringLiteral("alla2")) && f.press(QStringLiteral("pts4"));
+                        && f.press(QStringLiteral("allred")) && f.press(QStringLiteral("card120_coin_10"))
+                        && f.press(QStringLiteral("alla2")) && f.press(QStringLiteral("pts4"));
         if (!ok || until == C120Moment::Staked)
             return ok;
         f.moveAway();
@@ -307,7 +307,7 @@ bool stakeToLose(ClientFixture &f, ScreenId id, const GamePlayer &p)
         return rdStake(f, riruri(f).board.doubleCell((n + 37) % 100), 10);
     default:
         return f.press(QStringLiteral("card120_coin_10"))
-            && f.press(drawnCard(p) == QStringLiteral("jc") ? QStringLiteral("allqd") : QStringLiteral("alljc"));
+               && f.press(drawnCard(p) == QStringLiteral("jc") ? QStringLiteral("allqd") : QStringLiteral("alljc"));
     }
 }
 
@@ -348,9 +348,9 @@ StateFn steppedPhase(ScreenId id, Phase phase)
 bool twelveCardStaked(ClientFixture &f)
 {
     return gameScreen(ScreenId::TwelveCard)(f) && f.press(QStringLiteral("dz_jokerCoin_10"))
-        && f.press(QStringLiteral("hearts")) && f.press(QStringLiteral("dz_jokerCoin_5"))
-        && f.press(QStringLiteral("kings")) && f.press(QStringLiteral("dz_jokerCoin_100"))
-        && f.press(QStringLiteral("clubs_jack"));
+           && f.press(QStringLiteral("hearts")) && f.press(QStringLiteral("dz_jokerCoin_5"))
+           && f.press(QStringLiteral("kings")) && f.press(QStringLiteral("dz_jokerCoin_100"))
+           && f.press(QStringLiteral("clubs_jack"));
 }
 
 // Screen 8 entered with stakes already sent for the draw and a win not yet taken.
@@ -399,9 +399,9 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("lobby_password_panel"),
          [](ClientFixture &f) {
              return lobby(f) && f.press(QStringLiteral("changePwd"))
-                 && f.type(QStringLiteral("crntpassword"), ClientFixture::kPassword)
-                 && f.type(QStringLiteral("newpassword"), QStringLiteral("lucky7"))
-                 && f.press(QStringLiteral("changepassword_btn"));
+                    && f.type(QStringLiteral("crntpassword"), ClientFixture::kPassword)
+                    && f.type(QStringLiteral("newpassword"), QStringLiteral("lucky7"))
+                    && f.press(QStringLiteral("changepassword_btn"));
          }},
     };
     for (const GameRow &row : gameRows())

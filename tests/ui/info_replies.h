@@ -12,16 +12,25 @@
 namespace {
 
 inline QJsonObject ticket(const QString &status, const QJsonValue &play = 100, const QJsonValue &win = 0,
-                   const QString &result = QStringLiteral("123"), const QJsonValue &bonus = 5)
+                          const QString &result = QStringLiteral("123"), const QJsonValue &bonus = 5)
 {
-    return {{"game_id", 900001}, {"game_play", 42},           {"startpoint", 1000},
-            {"play", play},      {"win", win},                {"endpoint", 900},
-            {"ticket_status", status}, {"result", result},    {"double_bonus", bonus},
-            {"bonus", bonus},    {"draw_time", "2024-05-01 14:04:00"}, {"ticket_time", "2024-05-01 13:02:05"}};
+    return {{"game_id", 900001},
+            {"game_play", 42},
+            {"startpoint", 1000},
+            {"play", play},
+            {"win", win},
+            {"endpoint", 900},
+            {"ticket_status", status},
+            {"result", result},
+            {"double_bonus", bonus},
+            {"bonus", bonus},
+            {"draw_time", "2024-05-01 14:04:00"},
+            {"ticket_time", "2024-05-01 13:02:05"}};
 }
 
 // A summary reply of these tickets in the profile's layout.
-inline QJsonObject summaryReply(const InfoProfile &p, const QList<QJsonObject> &tickets, const QJsonValue &status = true)
+inline QJsonObject summaryReply(const InfoProfile &p, const QList<QJsonObject> &tickets,
+                                const QJsonValue &status = true)
 {
     QJsonObject reply{{"status", status}};
     if (p.summaryLayout == InfoProfile::SummaryLayout::ParallelLists) {

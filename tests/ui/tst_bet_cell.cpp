@@ -149,7 +149,8 @@ void BetCellTest::buttonRule_data()
     QTest::newRow("empty, snapshot above balance") << 0.0 << 39.99 << 40.0 << true << 2 << 2 << 2 << false << true;
     QTest::newRow("staked, fits twice") << 30.0 << 30.0 << 40.0 << true << 2 << 1 << 1 << false << true;
     QTest::newRow("staked above balance") << 30.0 << 29.0 << 0.0 << true << 2 << 2 << 1 << false << true;
-    QTest::newRow("both shown form, empty with snapshot") << 0.0 << 100.0 << 40.0 << false << 1 << 2 << 2 << true << true;
+    QTest::newRow("both shown form, empty with snapshot")
+        << 0.0 << 100.0 << 40.0 << false << 1 << 2 << 2 << true << true;
     QTest::newRow("both shown form, staked") << 10.0 << 100.0 << 40.0 << false << 2 << 1 << 1 << true << true;
 }
 

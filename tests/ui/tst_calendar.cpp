@@ -43,8 +43,8 @@ class TestCalendar : public QObject {
         QString seen;
         explicit Picker(QDateTime present = QDateTime(QDate(2024, 3, 15), QTime(9, 30)))
         {
-            calendar = new Calendar(present, nullptr, QStringLiteral("Times New Roman"), 13, 30, 3, -160, 208, -160, -10,
-                                    -135, -10, 39);
+            calendar = new Calendar(present, nullptr, QStringLiteral("Times New Roman"), 13, 30, 3, -160, 208, -160,
+                                    -10, -135, -10, 39);
             scene.addItem(calendar);
             calendar->setListener([this] {
                 ++presses;
@@ -184,8 +184,8 @@ private slots:
     {
         QFETCH(QString, target);
         Picker p;
-        const QGraphicsItem *item = target.isEmpty() ? static_cast<QGraphicsItem *>(p.calendar)
-                                                     : scene::find(p.calendar, target);
+        const QGraphicsItem *item =
+            target.isEmpty() ? static_cast<QGraphicsItem *>(p.calendar) : scene::find(p.calendar, target);
         QPointF at = centreOf(item);
         if (target.isEmpty())
             at = p.calendar->mapToScene(QPointF(122, 12)); // between the two choosers

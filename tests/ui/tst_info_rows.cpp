@@ -66,8 +66,8 @@ private slots:
         QFETCH(QString, cancelled);
         QFETCH(QString, done);
         QFETCH(bool, doneColoured);
-        const auto rows = ui::readSummary(*profile, summaryText(*profile, {ticket("WON", 100, 250), ticket("CANCELLED"),
-                                                                            ticket("DONE", "10", "0")}));
+        const auto rows = ui::readSummary(
+            *profile, summaryText(*profile, {ticket("WON", 100, 250), ticket("CANCELLED"), ticket("DONE", "10", "0")}));
         QVERIFY(rows);
         QVERIFY(!rows->noData);
         QCOMPARE(rows->tickets.size(), std::size_t(3));
@@ -92,8 +92,10 @@ private slots:
         QTest::newRow("win null") << "WON" << QJsonValue(100) << QJsonValue(QJsonValue::Null) << true << "100||";
         QTest::newRow("stake empty") << "NO WIN" << QJsonValue("") << QJsonValue(0) << true << "|0|";
         QTest::newRow("win blank") << "WON" << QJsonValue(10) << QJsonValue("  ") << true << "10|  |";
-        QTest::newRow("both null") << "WON" << QJsonValue(QJsonValue::Null) << QJsonValue(QJsonValue::Null) << true << "||";
-        QTest::newRow("cancelled, stake null") << "CANCELLED" << QJsonValue(QJsonValue::Null) << QJsonValue(0) << true << "||";
+        QTest::newRow("both null") << "WON" << QJsonValue(QJsonValue::Null) << QJsonValue(QJsonValue::Null) << true
+                                   << "||";
+        QTest::newRow("cancelled, stake null")
+            << "CANCELLED" << QJsonValue(QJsonValue::Null) << QJsonValue(0) << true << "||";
         QTest::newRow("stake a word") << "WON" << QJsonValue("ten") << QJsonValue(0) << false << "";
         QTest::newRow("win a list") << "WON" << QJsonValue(10) << QJsonValue(QJsonArray{1}) << false << "";
     }
@@ -105,13 +107,15 @@ private slots:
         QFETCH(bool, readable);
         QFETCH(QString, texts);
         for (const InfoProfile *p : kProfiles) {
-            const auto rows = ui::readSummary(*p, summaryText(*p, {ticket("WON", 100, 250), ticket(status, play, win)}));
+            const auto rows =
+                ui::readSummary(*p, summaryText(*p, {ticket("WON", 100, 250), ticket(status, play, win)}));
             QCOMPARE(rows.has_value(), readable);
             if (!readable)
                 continue;
             QCOMPARE(rows->tickets.size(), std::size_t(2));
             const TicketRow &row = rows->tickets[1];
-            QCOMPARE(row.text(TicketRow::Played) + '|' + row.text(TicketRow::Won) + '|' + row.text(TicketRow::End), texts);
+            QCOMPARE(row.text(TicketRow::Played) + '|' + row.text(TicketRow::Won) + '|' + row.text(TicketRow::End),
+                     texts);
             QCOMPARE(row.text(TicketRow::Status), status);
             QCOMPARE(rows->tickets[0].text(TicketRow::End), QStringLiteral("-150"));
         }
@@ -165,7 +169,8 @@ private slots:
         QTest::newRow("no data list") << rd << replyText({{"status", true}, {"data", "none"}}) << kUnreadable;
         QTest::newRow("no id list") << zz << replyText({{"status", true}}) << kUnreadable;
         QTest::newRow("list too short") << zz << replyText(shortList) << kUnreadable;
-        QTest::newRow("record not an object") << rd << replyText({{"status", true}, {"data", QJsonArray{ticket("WON"), 5}}}) << kUnreadable;
+        QTest::newRow("record not an object")
+            << rd << replyText({{"status", true}, {"data", QJsonArray{ticket("WON"), 5}}}) << kUnreadable;
         QTest::newRow("record without its time") << rd << summaryText(*rd, {ticket("WON"), noTime}) << kUnreadable;
         QTest::newRow("status a list") << rd << summaryText(*rd, {ticket("WON"), listStatus}) << kUnreadable;
     }
@@ -200,9 +205,10 @@ private slots:
         QFETCH(QJsonValue, result);
         QFETCH(QJsonValue, bonus);
         QFETCH(QString, shown);
-        const QJsonArray data{QJsonObject{{"drawtime", "2024-05-01 13:00:00"}, {"result", result}, {"double_bonus", bonus},
-                                          {"bonus", bonus}},
-                              QJsonObject{{"drawtime", "2024-05-01 00:15:00"}, {"result", ""}}};
+        const QJsonArray data{
+            QJsonObject{
+                {"drawtime", "2024-05-01 13:00:00"}, {"result", result}, {"double_bonus", bonus}, {"bonus", bonus}},
+            QJsonObject{{"drawtime", "2024-05-01 00:15:00"}, {"result", ""}}};
         const auto rows = ui::readResults(*profile, replyText({{"status", true}, {"data", data}}));
         QVERIFY(rows);
         QCOMPARE(rows->size(), std::size_t(2));
@@ -220,8 +226,10 @@ private slots:
         QTest::newRow("not json") << "{";
         QTest::newRow("data not a list") << replyText({{"status", true}, {"data", good}});
         QTest::newRow("entry not an object") << replyText({{"status", true}, {"data", QJsonArray{good, "x"}}});
-        QTest::newRow("entry without result") << replyText({{"status", true}, {"data", QJsonArray{good, QJsonObject{{"drawtime", "x"}}}}});
-        QTest::newRow("drawn without bonus") << replyText({{"status", true}, {"data", QJsonArray{QJsonObject{{"drawtime", "x"}, {"result", "1"}}}}});
+        QTest::newRow("entry without result")
+            << replyText({{"status", true}, {"data", QJsonArray{good, QJsonObject{{"drawtime", "x"}}}}});
+        QTest::newRow("drawn without bonus")
+            << replyText({{"status", true}, {"data", QJsonArray{QJsonObject{{"drawtime", "x"}, {"result", "1"}}}}});
     }
     void resultsUnreadable()
     {
@@ -235,8 +243,11 @@ private slots:
     {
         const QChar high(0xD83D);
         const QChar low(0xDE00);
-        const std::array<QString, 6> texts{QStringLiteral("plain"), QString::fromUtf8("\u00e9t\u00e9 \u4e2d \U0001F600"), QString(),
-                                           QString(high) + QStringLiteral("x") + low, QString(high),
+        const std::array<QString, 6> texts{QStringLiteral("plain"),
+                                           QString::fromUtf8("\u00e9t\u00e9 \u4e2d \U0001F600"),
+                                           QString(),
+                                           QString(high) + QStringLiteral("x") + low,
+                                           QString(high),
                                            QString::fromUtf8("end \u20ac")};
         const ui::RowTexts<6> row(texts);
         for (std::size_t i = 0; i < texts.size(); ++i)
@@ -250,19 +261,32 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("13 h") << "2024-05-01 13:00:00" << "01/05/2024 1:00:00PM";
-        QTest::newRow("noon") << "2024-05-01 12:00:00" << "01/05/2024 12:00:00PM";
-        QTest::newRow("midnight") << "2024-05-01 00:00:00" << "01/05/2024 00:00:00AM";
-        QTest::newRow("morning") << "2023-12-31 09:07:09" << "31/12/2023 09:07:09AM";
-        QTest::newRow("23 h") << "2023-12-31 23:07:09" << "31/12/2023 11:07:09PM";
-        QTest::newRow("not a server time") << "soon" << "soon";
-        QTest::newRow("a final line end") << "2024-05-01 13:00:00\n" << "01/05/2024 1:00:00PM";
-        QTest::newRow("two line ends") << "2024-05-01 13:00:00\n\n" << "2024-05-01 13:00:00\n\n";
-        QTest::newRow("no seconds") << "2024-05-01 13:00" << "2024-05-01 13:00";
-        QTest::newRow("a letter for a digit") << "2024-05-01 13:0x:00" << "2024-05-01 13:0x:00";
-        QTest::newRow("another digit") << QString::fromUtf8("2024-05-01 13:0\u0663:00") << QString::fromUtf8("2024-05-01 13:0\u0663:00");
-        QTest::newRow("slashes") << "2024/05/01 13:00:00" << "2024/05/01 13:00:00";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("13 h") << "2024-05-01 13:00:00"
+                              << "01/05/2024 1:00:00PM";
+        QTest::newRow("noon") << "2024-05-01 12:00:00"
+                              << "01/05/2024 12:00:00PM";
+        QTest::newRow("midnight") << "2024-05-01 00:00:00"
+                                  << "01/05/2024 00:00:00AM";
+        QTest::newRow("morning") << "2023-12-31 09:07:09"
+                                 << "31/12/2023 09:07:09AM";
+        QTest::newRow("23 h") << "2023-12-31 23:07:09"
+                              << "31/12/2023 11:07:09PM";
+        QTest::newRow("not a server time") << "soon"
+                                           << "soon";
+        QTest::newRow("a final line end") << "2024-05-01 13:00:00\n"
+                                          << "01/05/2024 1:00:00PM";
+        QTest::newRow("two line ends") << "2024-05-01 13:00:00\n\n"
+                                       << "2024-05-01 13:00:00\n\n";
+        QTest::newRow("no seconds") << "2024-05-01 13:00"
+                                    << "2024-05-01 13:00";
+        QTest::newRow("a letter for a digit") << "2024-05-01 13:0x:00"
+                                              << "2024-05-01 13:0x:00";
+        QTest::newRow("another digit") << QString::fromUtf8("2024-05-01 13:0\u0663:00")
+                                       << QString::fromUtf8("2024-05-01 13:0\u0663:00");
+        QTest::newRow("slashes") << "2024/05/01 13:00:00"
+                                 << "2024/05/01 13:00:00";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void dateTimeText()
     {

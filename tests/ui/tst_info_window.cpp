@@ -114,7 +114,7 @@ class TestInfoWindow : public QObject {
     int openSlots() const
     {
         return int(f->client->resultFromCalander != nullptr) + int(f->client->historyFromCalendar != nullptr)
-            + int(f->client->historyToCalendar != nullptr);
+               + int(f->client->historyToCalendar != nullptr);
     }
 
 private slots:
@@ -197,7 +197,8 @@ private slots:
         w->opener(picker).trigger(Event::Press);
         QCOMPARE(openSlots(), 1);
         Calendar *open = w->openPicker(picker);
-        QTest::mouseClick(open->yearChooser(), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(3, 3)); // blanks the field
+        QTest::mouseClick(open->yearChooser(), Qt::LeftButton, Qt::KeyboardModifiers(),
+                          QPoint(3, 3)); // blanks the field
 
         if (way == QLatin1String("close"))
             w.tab("close_btn")->pressAndClick();
@@ -237,11 +238,12 @@ private slots:
         QTest::addColumn<QStringList>("sent"); // game_id, dt1, dt2, all, ticket_type
         QTest::newRow("today") << &zirereZozozeInfo() << kToday << kToday << false
                                << QStringList{"17", "2024-05-01", "2024-05-01", "1", "2"};
-        QTest::newRow("picked, all") << &riruriDevevaInfo() << "05/03/2024" << "12/11/2024" << true
-                                     << QStringList{"30", "2024-03-05", "2024-11-12", "2", "2"};
+        QTest::newRow("picked, all") << &riruriDevevaInfo() << "05/03/2024"
+                                     << "12/11/2024" << true << QStringList{"30", "2024-03-05", "2024-11-12", "2", "2"};
         QTest::newRow("empty from") << &card120Info() << "" << kToday << false
                                     << QStringList{"93", "--", "2024-05-01", "1", "2"};
-        QTest::newRow("both empty") << &card120Info() << "" << "" << true << QStringList{"93", "--", "--", "2", "2"};
+        QTest::newRow("both empty") << &card120Info() << ""
+                                    << "" << true << QStringList{"93", "--", "--", "2", "2"};
     }
     void requestFields()
     {
@@ -258,8 +260,8 @@ private slots:
         QVERIFY(w.openSettled());
         const auto summaries = f->requests(QStringLiteral("gamesummary"));
         QCOMPARE(summaries.size(), 1);
-        const net::Fields expected{{"game_id", sent[0]}, {"dt1", sent[1]}, {"dt2", sent[2]}, {"all", sent[3]},
-                                   {"ticket_type", sent[4]}};
+        const net::Fields expected{
+            {"game_id", sent[0]}, {"dt1", sent[1]}, {"dt2", sent[2]}, {"all", sent[3]}, {"ticket_type", sent[4]}};
         QCOMPARE(summaries[0].fields, expected);
 
         w->showResults();
@@ -287,32 +289,79 @@ private slots:
         const InfoProfile *rd = &riruriDevevaInfo();
         const InfoProfile *c120 = &card120Info();
         const QColor own = theme::kIvory;
-        QTest::newRow("empty status") << zz << "" << QJsonValue(100) << QJsonValue(0) << QColor::fromRgb(0x000000) << "" << ""
-                                      << "" << "" << "01/05/2024";
-        QTest::newRow("pending") << zz << "PENDING" << QJsonValue(100) << QJsonValue(0) << QColor::fromRgb(0x3300FF) << "0"
-                                 << "100" << "900" << "123 -  5X" << "01/05/2024";
-        QTest::newRow("no win") << rd << "NO WIN" << QJsonValue(10) << QJsonValue(0) << QColor::fromRgb(0xFFCC00) << "0" << "10"
-                                << "900" << "123 -  5K" << "01/05/2024";
-        QTest::newRow("won, zirere zozoze") << zz << "WON" << QJsonValue(100) << QJsonValue(250) << QColor::fromRgb(0x33FF00)
-                                            << "250" << "-150" << "900" << "123 -  5X" << "01/05/2024";
+        QTest::newRow("empty status") << zz << "" << QJsonValue(100) << QJsonValue(0) << QColor::fromRgb(0x000000) << ""
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "01/05/2024";
+        QTest::newRow("pending") << zz << "PENDING" << QJsonValue(100) << QJsonValue(0) << QColor::fromRgb(0x3300FF)
+                                 << "0"
+                                 << "100"
+                                 << "900"
+                                 << "123 -  5X"
+                                 << "01/05/2024";
+        QTest::newRow("no win") << rd << "NO WIN" << QJsonValue(10) << QJsonValue(0) << QColor::fromRgb(0xFFCC00) << "0"
+                                << "10"
+                                << "900"
+                                << "123 -  5K"
+                                << "01/05/2024";
+        QTest::newRow("won, zirere zozoze")
+            << zz << "WON" << QJsonValue(100) << QJsonValue(250) << QColor::fromRgb(0x33FF00) << "250"
+            << "-150"
+            << "900"
+            << "123 -  5X"
+            << "01/05/2024";
         QTest::newRow("won, riruri deveva") << rd << "WON" << QJsonValue(100) << QJsonValue(250) << own << "250"
-                                            << "-150" << "900" << "123 -  5K" << "01/05/2024";
-        QTest::newRow("done, riruri deveva") << rd << "DONE" << QJsonValue(10) << QJsonValue(90) << QColor::fromRgb(0x33FF00)
-                                             << "90" << "-80" << "900" << "123 -  5K" << "01/05/2024";
-        QTest::newRow("done, card 120") << c120 << "DONE" << QJsonValue(10) << QJsonValue(90) << own << "90" << "-80"
-                                        << "900" << "123-5K" << "01/05/2024";
-        QTest::newRow("cancelled") << c120 << "CANCELLED" << QJsonValue(100) << QJsonValue(0) << QColor::fromRgb(0xFF0000) << ""
-                                   << "" << "" << "" << "";
-        QTest::newRow("other status") << zz << "VOID" << QJsonValue(100) << QJsonValue(0) << own << "0" << "100"
-                                      << "900" << "123 -  5X" << "01/05/2024";
-        QTest::newRow("end to the cent") << zz << "WON" << QJsonValue(0.3) << QJsonValue(0.1) << QColor::fromRgb(0x33FF00)
-                                         << "0.1" << "0.2" << "900" << "123 -  5X" << "01/05/2024";
+                                            << "-150"
+                                            << "900"
+                                            << "123 -  5K"
+                                            << "01/05/2024";
+        QTest::newRow("done, riruri deveva")
+            << rd << "DONE" << QJsonValue(10) << QJsonValue(90) << QColor::fromRgb(0x33FF00) << "90"
+            << "-80"
+            << "900"
+            << "123 -  5K"
+            << "01/05/2024";
+        QTest::newRow("done, card 120") << c120 << "DONE" << QJsonValue(10) << QJsonValue(90) << own << "90"
+                                        << "-80"
+                                        << "900"
+                                        << "123-5K"
+                                        << "01/05/2024";
+        QTest::newRow("cancelled") << c120 << "CANCELLED" << QJsonValue(100) << QJsonValue(0)
+                                   << QColor::fromRgb(0xFF0000) << ""
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("other status") << zz << "VOID" << QJsonValue(100) << QJsonValue(0) << own << "0"
+                                      << "100"
+                                      << "900"
+                                      << "123 -  5X"
+                                      << "01/05/2024";
+        QTest::newRow("end to the cent") << zz << "WON" << QJsonValue(0.3) << QJsonValue(0.1)
+                                         << QColor::fromRgb(0x33FF00) << "0.1"
+                                         << "0.2"
+                                         << "900"
+                                         << "123 -  5X"
+                                         << "01/05/2024";
         QTest::newRow("stake null") << zz << "PENDING" << QJsonValue(QJsonValue::Null) << QJsonValue(0)
-                                    << QColor::fromRgb(0x3300FF) << "0" << "" << "900" << "123 -  5X" << "01/05/2024";
-        QTest::newRow("win empty") << c120 << "WON" << QJsonValue(100) << QJsonValue("") << QColor::fromRgb(0x33FF00) << ""
-                                   << "" << "900" << "123-5K" << "01/05/2024";
-        QTest::newRow("amounts as texts") << rd << "NO WIN" << QJsonValue("100") << QJsonValue("250.5") << QColor::fromRgb(0xFFCC00)
-                                          << "250.5" << "-150.5" << "900" << "123 -  5K" << "01/05/2024";
+                                    << QColor::fromRgb(0x3300FF) << "0"
+                                    << ""
+                                    << "900"
+                                    << "123 -  5X"
+                                    << "01/05/2024";
+        QTest::newRow("win empty") << c120 << "WON" << QJsonValue(100) << QJsonValue("") << QColor::fromRgb(0x33FF00)
+                                   << ""
+                                   << ""
+                                   << "900"
+                                   << "123-5K"
+                                   << "01/05/2024";
+        QTest::newRow("amounts as texts")
+            << rd << "NO WIN" << QJsonValue("100") << QJsonValue("250.5") << QColor::fromRgb(0xFFCC00) << "250.5"
+            << "-150.5"
+            << "900"
+            << "123 -  5K"
+            << "01/05/2024";
     }
     void ticketRows()
     {
@@ -327,7 +376,8 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, drawDate);
         Window w(*f, *profile);
-        f->server.script(QStringLiteral("gamesummary"), Action::reply(summaryReply(*profile, {ticket(status, play, win)})));
+        f->server.script(QStringLiteral("gamesummary"),
+                         Action::reply(summaryReply(*profile, {ticket(status, play, win)})));
         QVERIFY(w.openSettled());
         const auto rows = w->summaryRows();
         QCOMPARE(rows.size(), std::size_t(1));
@@ -335,7 +385,8 @@ private slots:
         QCOMPARE(textOf(row, "txt_ticketID"), QStringLiteral("900001"));
         QCOMPARE(textOf(row, "txt_gameID"), QStringLiteral("42"));
         QCOMPARE(textOf(row, "txt_startPoint"), QStringLiteral("1000"));
-        QCOMPARE(textOf(row, "txt_played"), play.isString() || play.isNull() ? play.toString() : net::formatNumber(play.toDouble()));
+        QCOMPARE(textOf(row, "txt_played"),
+                 play.isString() || play.isNull() ? play.toString() : net::formatNumber(play.toDouble()));
         QCOMPARE(textOf(row, "txt_status"), status);
         QCOMPARE(dynamic_cast<TextField *>(child(row, "txt_status"))->color(), colour);
         QCOMPARE(textOf(row, "txt_won"), won);
@@ -365,11 +416,14 @@ private slots:
                                                   << "07-2K";
         QTest::newRow("riruri deveva, text") << &riruriDevevaInfo() << QJsonValue("7") << QJsonValue("2") << "7 -  2K"
                                              << "07-2K";
-        QTest::newRow("riruri deveva, two digits") << &riruriDevevaInfo() << QJsonValue(45) << QJsonValue(1)
-                                                   << "45 -  1K" << "45-1K";
-        QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue(2) << "A1JC-2K" << "A1JC-2K";
+        QTest::newRow("riruri deveva, two digits")
+            << &riruriDevevaInfo() << QJsonValue(45) << QJsonValue(1) << "45 -  1K"
+            << "45-1K";
+        QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue(2) << "A1JC-2K"
+                                  << "A1JC-2K";
         for (const InfoProfile *p : {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info()})
-            QTest::addRow("%s, not drawn", qPrintable(gameOf(*p).title)) << p << QJsonValue("") << QJsonValue(1) << "" << "";
+            QTest::addRow("%s, not drawn", qPrintable(gameOf(*p).title)) << p << QJsonValue("") << QJsonValue(1) << ""
+                                                                         << "";
     }
     void resultTexts()
     {
@@ -388,8 +442,8 @@ private slots:
         QCOMPARE(textOf(*w->summaryRows().at(0), "txt_result"), summaryText);
 
         f->server.script(QStringLiteral("drawtime"),
-                         Action::reply(resultsReply({draw("2024-05-01 13:00:00", result, bonus),
-                                                     draw("2024-05-01 00:15:00", "", 1)})));
+                         Action::reply(resultsReply(
+                             {draw("2024-05-01 13:00:00", result, bonus), draw("2024-05-01 00:15:00", "", 1)})));
         w->showResults();
         QVERIFY(f->settle());
         const auto rows = w->resultRows();
@@ -407,16 +461,26 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("rows");
-        QTest::newRow("refused") << "refused" << "No data found !!!" << 0;
-        QTest::newRow("status 0") << "status 0" << "No data found !!!" << 0;
-        QTest::newRow("no tickets") << "no tickets" << "" << 0;
-        QTest::newRow("status 1") << "status 1" << "" << 1;
-        QTest::newRow("transport failure") << "transport failure" << "" << 0;
-        QTest::newRow("not json") << "not json" << "" << 0;
-        QTest::newRow("ticket without its time") << "ticket without its time" << "" << 0;
-        QTest::newRow("list too short") << "list too short" << "" << 0;
-        QTest::newRow("amount not a number") << "amount not a number" << "" << 0;
-        QTest::newRow("one win null") << "one win null" << "" << 2;
+        QTest::newRow("refused") << "refused"
+                                 << "No data found !!!" << 0;
+        QTest::newRow("status 0") << "status 0"
+                                  << "No data found !!!" << 0;
+        QTest::newRow("no tickets") << "no tickets"
+                                    << "" << 0;
+        QTest::newRow("status 1") << "status 1"
+                                  << "" << 1;
+        QTest::newRow("transport failure") << "transport failure"
+                                           << "" << 0;
+        QTest::newRow("not json") << "not json"
+                                  << "" << 0;
+        QTest::newRow("ticket without its time") << "ticket without its time"
+                                                 << "" << 0;
+        QTest::newRow("list too short") << "list too short"
+                                        << "" << 0;
+        QTest::newRow("amount not a number") << "amount not a number"
+                                             << "" << 0;
+        QTest::newRow("one win null") << "one win null"
+                                      << "" << 2;
     }
     void summaryOutcomes()
     {
@@ -447,7 +511,8 @@ private slots:
             two.insert("ticket_status", QJsonArray{"WON"});
             f->server.script(ep, Action::reply(two));
         } else if (outcome == QLatin1String("one win null")) {
-            f->server.script(ep, Action::reply(summaryReply(zz, {ticket("WON"), ticket("WON", 100, QJsonValue::Null)})));
+            f->server.script(ep,
+                             Action::reply(summaryReply(zz, {ticket("WON"), ticket("WON", 100, QJsonValue::Null)})));
         } else if (outcome == QLatin1String("amount not a number")) {
             QJsonObject bad = ticket("WON", "ten");
             f->server.script(ep, Action::reply(summaryReply(zz, {ticket("WON"), bad})));
@@ -503,8 +568,8 @@ private slots:
         QFETCH(bool, back);
         Window w(*f, zirereZozozeInfo());
         f->server.script(QStringLiteral("gamesummary"), Action::delay(1000));
-        f->server.ledger().place(f->server.account(ClientFixture::kUser)->uid, "17", 3,
-                                 f->wall.now(), f->wall.now(), 1000, 100000);
+        f->server.ledger().place(f->server.account(ClientFixture::kUser)->uid, "17", 3, f->wall.now(), f->wall.now(),
+                                 1000, 100000);
         w->open();
         QVERIFY(waitRequests(QStringLiteral("gamesummary"), 1));
         w.root->setVisible(false);
@@ -669,12 +734,16 @@ private slots:
     void infoButton_data()
     {
         QTest::addColumn<const InfoProfile *>("profile");
-        QTest::addColumn<QString>("steps");  // s set-up, o board opens, c board closes, h screen hidden, v shown
-        QTest::addColumn<QString>("opens");  // after each step, whether a press opens the window
-        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << "socs" << "nyyn";
-        QTest::newRow("zirere zozoze, screen gone") << &zirereZozozeInfo() << "sohv" << "nyny";
-        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << "socos" << "nynyn";
-        QTest::newRow("card 120") << &card120Info() << "socs" << "yyyy";
+        QTest::addColumn<QString>("steps"); // s set-up, o board opens, c board closes, h screen hidden, v shown
+        QTest::addColumn<QString>("opens"); // after each step, whether a press opens the window
+        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << "socs"
+                                       << "nyyn";
+        QTest::newRow("zirere zozoze, screen gone") << &zirereZozozeInfo() << "sohv"
+                                                    << "nyny";
+        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << "socos"
+                                       << "nynyn";
+        QTest::newRow("card 120") << &card120Info() << "socs"
+                                  << "yyyy";
     }
     void infoButton()
     {
@@ -684,11 +753,21 @@ private slots:
         Window w(*f, *profile);
         for (int i = 0; i < steps.size(); ++i) {
             switch (steps[i].toLatin1()) {
-            case 's': w->setup(); break;
-            case 'o': w->boardOpened(); break;
-            case 'c': w->boardClosed(); break;
-            case 'h': w.root->setVisible(false); break;
-            case 'v': w.root->setVisible(true); break;
+            case 's':
+                w->setup();
+                break;
+            case 'o':
+                w->boardOpened();
+                break;
+            case 'c':
+                w->boardClosed();
+                break;
+            case 'h':
+                w.root->setVisible(false);
+                break;
+            case 'v':
+                w.root->setVisible(true);
+                break;
             }
             w->hide();
             w.infoBtn->trigger(Event::Press);
@@ -751,11 +830,16 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("ticketType"); // empty: no summary request
-        QTest::newRow("zirere zozoze, taken") << &zirereZozozeInfo() << true << "Win Added Successfully" << "1";
-        QTest::newRow("zirere zozoze, refused") << &zirereZozozeInfo() << false << "Take refused" << "";
-        QTest::newRow("riruri deveva, taken") << &riruriDevevaInfo() << true << "Win Added Successfully" << "";
-        QTest::newRow("riruri deveva, refused") << &riruriDevevaInfo() << false << "Take refused" << "";
-        QTest::newRow("card 120") << &card120Info() << true << "" << "";
+        QTest::newRow("zirere zozoze, taken") << &zirereZozozeInfo() << true << "Win Added Successfully"
+                                              << "1";
+        QTest::newRow("zirere zozoze, refused") << &zirereZozozeInfo() << false << "Take refused"
+                                                << "";
+        QTest::newRow("riruri deveva, taken") << &riruriDevevaInfo() << true << "Win Added Successfully"
+                                              << "";
+        QTest::newRow("riruri deveva, refused") << &riruriDevevaInfo() << false << "Take refused"
+                                                << "";
+        QTest::newRow("card 120") << &card120Info() << true << ""
+                                  << "";
     }
     void takeReplies()
     {
@@ -844,7 +928,8 @@ private slots:
     void tabs()
     {
         Window w(*f, riruriDevevaInfo());
-        f->server.script(QStringLiteral("gamesummary"), Action::reply(summaryReply(riruriDevevaInfo(), {ticket("WON")})));
+        f->server.script(QStringLiteral("gamesummary"),
+                         Action::reply(summaryReply(riruriDevevaInfo(), {ticket("WON")})));
         f->server.script(QStringLiteral("drawtime"), Action::reply(resultsReply({draw("2024-05-01 13:00:00", 5, 1)})));
         QVERIFY(w.openSettled());
         w.tab("result_btn")->trigger(Event::Press);
@@ -930,12 +1015,18 @@ private slots:
         QVERIFY(rulesPage(2).isEmpty());
 
         Window w(*f, zirereZozozeInfo());
-        QList<QJsonObject> tickets{ticket("PENDING", 100, 0, ""), ticket("WON", 100, 250), ticket("NO WIN", 20, 0),
-                                   ticket("CANCELLED"), ticket(""), ticket("DONE", 10, 90)};
+        QList<QJsonObject> tickets{ticket("PENDING", 100, 0, ""),
+                                   ticket("WON", 100, 250),
+                                   ticket("NO WIN", 20, 0),
+                                   ticket("CANCELLED"),
+                                   ticket(""),
+                                   ticket("DONE", 10, 90)};
         f->server.script(QStringLiteral("gamesummary"), Action::reply(summaryReply(zirereZozozeInfo(), tickets)));
         QList<QJsonObject> draws;
         for (int i = 0; i < 12; ++i)
-            draws << draw(QStringLiteral("2024-05-01 %1:%2:00").arg(13 - i / 6, 2, 10, QLatin1Char('0')).arg(50 - 2 * (i % 6) * 5, 2, 10, QLatin1Char('0')),
+            draws << draw(QStringLiteral("2024-05-01 %1:%2:00")
+                              .arg(13 - i / 6, 2, 10, QLatin1Char('0'))
+                              .arg(50 - 2 * (i % 6) * 5, 2, 10, QLatin1Char('0')),
                           QString::number(100 + 73 * i), 1 + i % 3);
         f->server.script(QStringLiteral("drawtime"), Action::reply(resultsReply(draws)));
 

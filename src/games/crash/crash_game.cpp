@@ -13,8 +13,7 @@
 
 CrashGame::CrashGame(GameContext &client)
     : Game(client, {ScreenId::Crash, QStringLiteral("40"), QStringLiteral("Zurerud")})
-{
-}
+{ }
 
 CrashGame::~CrashGame()
 {
@@ -289,7 +288,6 @@ void CrashGame::betLock()
     }
 }
 
-
 // The stake controls.
 
 void CrashGame::av_enable_btns()
@@ -543,7 +541,8 @@ void CrashGame::av_update_distance_counter()
         scene_.winner_txt->setText(QString::number(crash::fromCents(cents), 'f', 2));
     }
     // The curve reaches the top right in four seconds; from 4.00 on the axes scroll instead.
-    const int look = int(std::min<qint64>(crash::CrashScene::kGraphLooks, 1 + elapsed * crash::CrashScene::kGraphLooks / 4000));
+    const int look =
+        int(std::min<qint64>(crash::CrashScene::kGraphLooks, 1 + elapsed * crash::CrashScene::kGraphLooks / 4000));
     scene_.graph->setLook(look);
     scene_.plane->setPos(scene_.planeAt(look) - QPointF(65, 40));
     scene_.plane->setLook(scene_.plane->look() % crash::CrashScene::kPlaneLooks + 1);

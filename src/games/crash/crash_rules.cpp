@@ -157,7 +157,7 @@ qint64 multiplierHundredths(qint64 elapsedMs)
 QString multiplierText(qint64 hundredths)
 {
     return QString::number(hundredths / 100) + QLatin1Char('.')
-         + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+           + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
 qint64 crashHundredths(double crashPoint)

@@ -38,14 +38,14 @@ struct InitialStart {
     double time_left = 0;
     bool game_progress = false;
 };
-struct StartTimer {};
+struct StartTimer { };
 struct WinNo {
     double winNumber = 1;
     QList<double> history;
 };
 // Not JSON, not an object, an unknown kind, or a known kind whose members are missing or of the
 // wrong type: the message changes nothing.
-struct Ignored {};
+struct Ignored { };
 using Message = std::variant<Ignored, InitialStart, StartTimer, WinNo>;
 
 Message readMessage(const QByteArray &text);
@@ -71,11 +71,11 @@ public:
 
     // What one animation step brings.
     struct Step {
-        QString text;          // av_time_txt
+        QString text; // av_time_txt
         bool lastChance = false;
         bool lock = false;
-        int click = 0;         // 5..1: the click of that second; 0: none
-        bool zero = false;     // the countdown has ended and is unhooked
+        int click = 0;     // 5..1: the click of that second; 0: none
+        bool zero = false; // the countdown has ended and is unhooked
     };
 
     // av_startCountdown: the end is `seconds` from now; lock and last-chance flags false.
@@ -96,8 +96,8 @@ private:
     bool running_ = false;
     qint64 endMs_ = 0; // av_endTime, on the monotonic clock
     int startSeconds_ = 0;
-    bool lastChance_ = false; // av_lastchance_flag
-    bool locked_ = false;     // av_betlock_flag
+    bool lastChance_ = false;                                        // av_lastchance_flag
+    bool locked_ = false;                                            // av_betlock_flag
     std::array<bool, kClicks> played_{true, true, true, true, true}; // played_tick1 .. played_tick5
 };
 

@@ -220,10 +220,9 @@ scene::Element::Painter flewAwayPainter()
 scene::Element::Painter messagePainter()
 {
     return [](QPainter &p, const QRectF &r, int look) {
-        static const QString kWords[] = {QStringLiteral("PLACE YOUR BETS"), QStringLiteral("LAST CHANCE TO BET"),
-                                         QStringLiteral("NO MORE BETS"),
-                                         QStringLiteral("PLEASE WAIT FOR THE NEXT ROUND"),
-                                         QStringLiteral("BET ACCEPTED")};
+        static const QString kWords[] = {
+            QStringLiteral("PLACE YOUR BETS"), QStringLiteral("LAST CHANCE TO BET"), QStringLiteral("NO MORE BETS"),
+            QStringLiteral("PLEASE WAIT FOR THE NEXT ROUND"), QStringLiteral("BET ACCEPTED")};
         static const QColor kColours[] = {theme::kEmerald, theme::kGold, theme::kCrimson, kAccent,
                                           theme::kEmerald, theme::kGold, kAccent};
         p.setRenderHint(QPainter::Antialiasing);
@@ -362,8 +361,8 @@ QPointF CrashScene::planeAt(int graphLook) const
 void CrashScene::build(scene::Element &root, const QString &title)
 {
     frame.build(root, title, kAccent,
-                {QStringLiteral("txt_user_id"), QStringLiteral("txt_hand_id"), QString(),
-                 QStringLiteral("av_time_txt"), QStringLiteral("txt_balance"), QStringLiteral("av_close_btn")});
+                {QStringLiteral("txt_user_id"), QStringLiteral("txt_hand_id"), QString(), QStringLiteral("av_time_txt"),
+                 QStringLiteral("txt_balance"), QStringLiteral("av_close_btn")});
 
     sky = theme::add(root, QStringLiteral("av_sky"), QRectF(32, 138, kSkyWidth, kSkyHeight), skyPainter());
     sky->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
@@ -372,12 +371,12 @@ void CrashScene::build(scene::Element &root, const QString &title)
     av_glow = theme::add(*sky, QStringLiteral("av_glow"), QRectF(200, 40, 640, 460), glowPainter());
 
     vert_hor_graph = theme::add(*sky, QStringLiteral("vert_hor_graph"), QRectF(0, 0, kSkyWidth, kSkyHeight), {});
-    vert = theme::add(*vert_hor_graph, QStringLiteral("vert"), QRectF(kPlot.left() - 20, kPlot.top() - 30, 20,
-                                                                      kPlot.height() + 30),
-                      axisPainter(Qt::Vertical), kAxisLooks);
-    hori = theme::add(*vert_hor_graph, QStringLiteral("hori"), QRectF(kPlot.left(), kPlot.bottom(),
-                                                                      kPlot.width() + 90, 20),
-                      axisPainter(Qt::Horizontal), kAxisLooks);
+    vert = theme::add(*vert_hor_graph, QStringLiteral("vert"),
+                      QRectF(kPlot.left() - 20, kPlot.top() - 30, 20, kPlot.height() + 30), axisPainter(Qt::Vertical),
+                      kAxisLooks);
+    hori = theme::add(*vert_hor_graph, QStringLiteral("hori"),
+                      QRectF(kPlot.left(), kPlot.bottom(), kPlot.width() + 90, 20), axisPainter(Qt::Horizontal),
+                      kAxisLooks);
 
     zurerud_mc = theme::add(*sky, QStringLiteral("zurerud_mc"), QRectF(0, 0, kSkyWidth, kSkyHeight), {});
     graph = theme::add(*zurerud_mc, QStringLiteral("graph"), QRectF(0, 0, kSkyWidth, kSkyHeight), graphPainter(),
@@ -395,12 +394,12 @@ void CrashScene::build(scene::Element &root, const QString &title)
     av_connect_anim = theme::add(*sky, QStringLiteral("av_connect_anim"), QRectF(378, 170, 200, 170), spinnerPainter(),
                                  kSpinnerLooks);
 
-    av_history_panel = theme::add(root, QStringLiteral("av_history_panel"), QRectF(32, 688, kSkyWidth, 52),
-                                  historyPainter());
+    av_history_panel =
+        theme::add(root, QStringLiteral("av_history_panel"), QRectF(32, 688, kSkyWidth, 52), historyPainter());
     for (int i = 0; i < kHistorySlots; ++i) {
-        res[i] = theme::label(av_history_panel, QStringLiteral("res_%1").arg(i), QRectF(70 + i * 46.0, 8, 46, 36),
-                              QString(), i == 0 ? 16 : 14, i == 0 ? theme::kGold : theme::kIvory, i == 0,
-                              Qt::AlignCenter);
+        res[i] =
+            theme::label(av_history_panel, QStringLiteral("res_%1").arg(i), QRectF(70 + i * 46.0, 8, 46, 36), QString(),
+                         i == 0 ? 16 : 14, i == 0 ? theme::kGold : theme::kIvory, i == 0, Qt::AlignCenter);
     }
 
     av_info_btn = theme::add(root, QStringLiteral("av_info_btn"), QRectF(866, 30, 64, 64),
@@ -419,8 +418,8 @@ void CrashScene::build(scene::Element &root, const QString &title)
                            theme::kIvory, true, Qt::AlignCenter);
     av_btn_clear = theme::add(root, QStringLiteral("av_btn_clear"), QRectF(1020, 656, 100, 96),
                               theme::buttonPainter(QStringLiteral("CLEAR"), theme::kCrimson));
-    av_btn_bet_take = theme::add(root, QStringLiteral("av_btn_bet_take"), QRectF(1130, 656, 216, 96), betTakePainter(),
-                                 3);
+    av_btn_bet_take =
+        theme::add(root, QStringLiteral("av_btn_bet_take"), QRectF(1130, 656, 216, 96), betTakePainter(), 3);
     winner_txt = theme::label(av_btn_bet_take, QStringLiteral("winner_txt"), QRectF(8, 48, 200, 40), QString(), 26,
                               theme::kIvory, true, Qt::AlignCenter);
 

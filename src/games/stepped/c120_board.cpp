@@ -9,7 +9,8 @@ using ui::BetCell;
 
 namespace c120 {
 
-Board::Board(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}) {}
+Board::Board(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
+{ }
 
 Board::~Board() = default;
 

@@ -18,8 +18,14 @@ const QColor kRedInk{0xff, 0x9e, 0xac};
 const QColor kRankAccent{0x8a, 0x6a, 0x1c};
 const QColor kBlackAccent{0x3c, 0x44, 0x78};
 
-qreal columnLeft(int bahar) { return L::kGridLeft + bahar * L::kPitchX; }
-qreal rowTop(int andar) { return (andar < 5 ? L::kRowsATop : L::kRowsBTop) + (andar % 5) * L::kPitchY; }
+qreal columnLeft(int bahar)
+{
+    return L::kGridLeft + bahar * L::kPitchX;
+}
+qreal rowTop(int andar)
+{
+    return (andar < 5 ? L::kRowsATop : L::kRowsBTop) + (andar % 5) * L::kPitchY;
+}
 
 scene::TextField *text(QGraphicsItem *parent, const QString &name, const QRectF &at, int pixels, QColor colour,
                        Qt::Alignment align = Qt::AlignCenter)
@@ -44,8 +50,7 @@ Placement placementOf(int index)
     if (index < 36) {
         const bool a = index < 24;
         return {QRectF(columnLeft(index % 12), a ? L::kHalfATop : L::kHalfBTop, cell.width(), L::kHalfHeight),
-                GroupArt::Half, a ? QStringLiteral("A") : QStringLiteral("B"),
-                theme::familyColour(a ? u'A' : u'B')};
+                GroupArt::Half, a ? QStringLiteral("A") : QStringLiteral("B"), theme::familyColour(a ? u'A' : u'B')};
     }
     if (index < 46) {
         const int andar = index - 36;
@@ -89,8 +94,7 @@ Placement placementOf(int index)
 } // namespace
 
 PairCell::PairCell(QGraphicsItem *parent, const QString &name, QSizeF size, QColor ink)
-    : ui::BetCell(parent, name, size),
-      cardTxt(new scene::TextField(this, QStringLiteral("cardTxt"), size)),
+    : ui::BetCell(parent, name, size), cardTxt(new scene::TextField(this, QStringLiteral("cardTxt"), size)),
       name_txt(new scene::TextField(this, QStringLiteral("name_txt"), theme::cellLabelRect(QRectF({}, size)).size()))
 {
     no_txt->setVisible(false);
@@ -234,19 +238,23 @@ void Board::buildGroups(scene::Element &parent)
 void Board::buildControls(scene::Element &parent)
 {
     const QColor blue(0x1f, 0x7d, 0xa8);
-    buyBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
-    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
-    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
+    buyBtn_ =
+        theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
+    doubleBtn_ =
+        theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
+    previousBtn_ =
+        theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
     clearBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
-                                 QColor(0x5a, 0x3f, 0x9e));
+                                    QColor(0x5a, 0x3f, 0x9e));
     random_ = theme::stakeControl(&parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"), L::kLuckyPick,
                                   QColor(0xb0, 0x5a, 0x16));
     for (scene::Element *e : {buyBtn_, doubleBtn_, previousBtn_, clearBtn_, random_})
         e->setLook(2);
 
-    totalText_ = theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"), L::kTotal,
-                            theme::accentOf(theme::StakeKind::Double));
-    winText_ = theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin, theme::kEmerald);
+    totalText_ = theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                L::kTotal, theme::accentOf(theme::StakeKind::Double));
+    winText_ = theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin,
+                              theme::kEmerald);
     winText_->setColor(theme::kGold);
     info_ = text(&parent, QStringLiteral("card120_info_txt"), QRectF(L::kFamilyLeft, L::kInfoTop, 536, 34), 18,
                  theme::kGold);
@@ -255,7 +263,8 @@ void Board::buildControls(scene::Element &parent)
          12, theme::kMuted)
         ->setText(QStringLiteral("CHOOSE YOUR COIN"));
     for (int i = 0; i < 8; ++i) {
-        scene::Element *c = addCoin(parent, QStringLiteral("card120_coin_%1").arg(kCoinValues[i]), kCoinValues[i], L::kCoin);
+        scene::Element *c =
+            addCoin(parent, QStringLiteral("card120_coin_%1").arg(kCoinValues[i]), kCoinValues[i], L::kCoin);
         c->setPos(L::kColumnLeft + 8 + (i % 4) * L::kCoinPitchX, L::kCoinTop + (i / 4) * L::kCoinPitchY);
     }
 }

@@ -10,7 +10,8 @@
 
 using scene::Event;
 
-Card120::Card120(GameContext &client) : SteppedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod)
+Card120::Card120(GameContext &client)
+    : SteppedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod)
 {
     configureClock();
     card120_board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
@@ -159,7 +160,8 @@ void Card120::disarmTake()
 
 void Card120::stopDelays()
 {
-    for (platform::TimerPtr *t : {&card120_midTimer, &card120_bottomTimer, &card120_wheelArrow_timer, &delaysound_timer})
+    for (platform::TimerPtr *t :
+         {&card120_midTimer, &card120_bottomTimer, &card120_wheelArrow_timer, &delaysound_timer})
         platform::retire(*t);
 }
 

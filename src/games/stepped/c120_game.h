@@ -22,15 +22,14 @@ class InfoWindow;
 class Card120 final : public stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 60;
-    static constexpr int kOpenAbove = 11;   // the board opens only with more seconds left than this
-    static constexpr int kDrawAtEntry = 5;  // the entry asks for the draw with this many seconds or fewer
+    static constexpr int kOpenAbove = 11;  // the board opens only with more seconds left than this
+    static constexpr int kDrawAtEntry = 5; // the entry asks for the draw with this many seconds or fewer
     static constexpr int kMarkerDelayMs = 500;
     static constexpr int kVoiceDelayMs = 1700;
     static constexpr int kBonusMax = c120::Scene::kBonusLooks;
 
     explicit Card120(GameContext &client);
     ~Card120() override;
-
 
     void build(scene::Element &root) override;
     void resetStartValues() override;
@@ -111,7 +110,6 @@ public:
 
     // The board with its stakes, totals and chosen coin.
     c120::Board card120_board{client_};
-
 
     const c120::Scene &elements() const { return scene_; }
     InfoWindow &card120_info_page() { return *infoPage_; }

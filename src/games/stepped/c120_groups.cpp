@@ -33,8 +33,7 @@ std::vector<int> range(int from, int count)
     return out;
 }
 
-template <std::size_t N>
-int indexIn(const std::array<QStringView, N> &names, QStringView name)
+template <std::size_t N> int indexIn(const std::array<QStringView, N> &names, QStringView name)
 {
     const auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : static_cast<int>(it - names.begin());

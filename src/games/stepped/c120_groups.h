@@ -16,7 +16,10 @@ constexpr int kGroups = 57;
 constexpr int kCap = 999; // every stake position and every group's shown value
 
 // The pair index of an andar index and a bahar index.
-constexpr int pairIndex(int andar, int bahar) { return andar * kBaharCards + bahar; }
+constexpr int pairIndex(int andar, int bahar)
+{
+    return andar * kBaharCards + bahar;
+}
 
 QString andarCode(int andar);
 QString baharCard(int bahar);

@@ -68,7 +68,8 @@ void Scene::build(scene::Element &root)
     // Header: the game's name, the player, the balance and the close control.
     scene::Element *header = element(&root, QStringLiteral("card120_header"), L::kHeader, theme::panelPainter());
     header->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    text(header, QStringLiteral("card120_title"), QRectF(22, 4, 320, 36), 28, theme::kGold, Qt::AlignLeft | Qt::AlignVCenter)
+    text(header, QStringLiteral("card120_title"), QRectF(22, 4, 320, 36), 28, theme::kGold,
+         Qt::AlignLeft | Qt::AlignVCenter)
         ->setText(QStringLiteral("CARD 120"));
     player_txt = text(header, QStringLiteral("player_txt"), QRectF(24, 38, 420, 22), 16, theme::kIvory,
                       Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,31 +79,31 @@ void Scene::build(scene::Element &root)
                                     theme::readoutPainter(QStringLiteral("BALANCE"), theme::kGold));
     card120_balance_txt = text(purse, QStringLiteral("card120_balance_txt"), QRectF(12, 20, 246, 32), 24, theme::kIvory,
                                Qt::AlignRight | Qt::AlignVCenter);
-    close_ace = element(&root, QStringLiteral("close_ace"), QRectF(L::kHeader.right() - 64, L::kHeader.top() + 6, 54, 54),
-                        theme::closeButtonPainter());
+    close_ace = element(&root, QStringLiteral("close_ace"),
+                        QRectF(L::kHeader.right() - 64, L::kHeader.top() + 6, 54, 54), theme::closeButtonPainter());
 
     // The clock and the draw read-outs.
     scene::Element *dial = element(&root, QStringLiteral("card120_dial"), L::kDial, theme::countdownDialPainter());
     dial->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    card120_time_txt = text(dial, QStringLiteral("card120_time_txt"), QRectF(8, 40, L::kDial.width() - 16, 52), 26,
-                            theme::kIvory);
-    card120_unique_id_txt = readout(&root, QStringLiteral("card120_unique_id_txt"), QStringLiteral("DRAW"),
-                                    L::kDrawNumber, theme::kGold);
-    card120_DrawTime_txt = readout(&root, QStringLiteral("card120_DrawTime_txt"), QStringLiteral("NEXT DRAW"),
-                                   L::kDrawTime, theme::kGold);
+    card120_time_txt =
+        text(dial, QStringLiteral("card120_time_txt"), QRectF(8, 40, L::kDial.width() - 16, 52), 26, theme::kIvory);
+    card120_unique_id_txt =
+        readout(&root, QStringLiteral("card120_unique_id_txt"), QStringLiteral("DRAW"), L::kDrawNumber, theme::kGold);
+    card120_DrawTime_txt =
+        readout(&root, QStringLiteral("card120_DrawTime_txt"), QStringLiteral("NEXT DRAW"), L::kDrawTime, theme::kGold);
 
     // The wheels: the bahar cards outside, the andar codes inside, sectors placed by the rest
     // angles the spin lands on.
     const theme::WheelStack stack = theme::wheelStack(L::kWheelCentre, L::kWheelRadius, theme::kCardRingEdges);
     wheelFrame = element(&root, QStringLiteral("card120_wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
     wheel1_120 = element(&root, QStringLiteral("wheel1_120"), stack.rings[0],
-                         theme::wheelRingPainter(theme::cardWheelFace(stepped::card120_wheel1_lastpos,
-                                                                      stepped::Array_120Card_bahar_names),
-                                                 stack.innerFractions[0]));
+                         theme::wheelRingPainter(
+                             theme::cardWheelFace(stepped::card120_wheel1_lastpos, stepped::Array_120Card_bahar_names),
+                             stack.innerFractions[0]));
     wheel2_120 = element(&root, QStringLiteral("wheel2_120"), stack.rings[1],
-                         theme::wheelRingPainter(theme::codeWheelFace(stepped::card120_wheel2_lastpos,
-                                                                      stepped::Array_120Card_andar_names),
-                                                 stack.innerFractions[1]));
+                         theme::wheelRingPainter(
+                             theme::codeWheelFace(stepped::card120_wheel2_lastpos, stepped::Array_120Card_andar_names),
+                             stack.innerFractions[1]));
     // The wheels keep their pictures while they turn.
     wheel1_120->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     wheel2_120->setCacheMode(QGraphicsItem::ItemCoordinateCache);
@@ -113,9 +114,9 @@ void Scene::build(scene::Element &root)
     // The hub at rest under the badge, which shows only with a result.
     element(&root, QStringLiteral("card120_hub"), stack.hub, theme::resultBadgePainter());
     card120_Center = element(&root, QStringLiteral("card120_Center"), stack.hub, theme::resultBadgePainter(), 2);
-    winText = text(card120_Center, QStringLiteral("winText"), QRectF(0, stack.hub.height() * 0.28, stack.hub.width(),
-                                                                      stack.hub.height() * 0.3),
-                   30, theme::kIvory);
+    winText =
+        text(card120_Center, QStringLiteral("winText"),
+             QRectF(0, stack.hub.height() * 0.28, stack.hub.width(), stack.hub.height() * 0.3), 30, theme::kIvory);
     const qreal rosette = stack.hub.width() * 0.42;
     bonus = element(card120_Center, QStringLiteral("bonus"),
                     QRectF((stack.hub.width() - rosette) / 2, stack.hub.height() * 0.58, rosette, rosette),
@@ -127,8 +128,9 @@ void Scene::build(scene::Element &root)
     const QColor bursts[] = {theme::kGold, theme::kCrimson, theme::kEmerald, QColor(0x3d, 0x9a, 0xf0)};
     const QPointF corners[] = {{24, 96}, {356, 96}, {24, 462}, {356, 462}};
     for (int i = 0; i < 4; ++i) {
-        bonus_animations[i] = element(&root, QStringLiteral("bonus_animation%1").arg(i + 1), QRectF(corners[i], QSizeF(84, 84)),
-                                      theme::bonusBurstPainter(bursts[i]), theme::kBonusBurstLooks);
+        bonus_animations[i] =
+            element(&root, QStringLiteral("bonus_animation%1").arg(i + 1), QRectF(corners[i], QSizeF(84, 84)),
+                    theme::bonusBurstPainter(bursts[i]), theme::kBonusBurstLooks);
         bonus_animations[i]->setVisible(false);
     }
 
@@ -153,13 +155,14 @@ void Scene::build(scene::Element &root)
         h.series->setPos(3, 28);
         h.series->setFont(theme::font(14, true));
         h.series->setAlignment(Qt::AlignCenter);
-        h.txt_time = theme::label(h.row, QStringLiteral("txt_time"), QRectF(0, 94, L::kHistoryTile.width(), 26), QString(), 9,
-                                  theme::kIvory, false, Qt::AlignCenter);
+        h.txt_time = theme::label(h.row, QStringLiteral("txt_time"), QRectF(0, 94, L::kHistoryTile.width(), 26),
+                                  QString(), 9, theme::kIvory, false, Qt::AlignCenter);
         h.row->setVisible(false);
     }
 
     // The controls beside the board's.
-    take_120 = element(&root, QStringLiteral("take_120"), L::kTake, theme::buttonPainter(QStringLiteral("TAKE"), theme::kEmerald), 2);
+    take_120 = element(&root, QStringLiteral("take_120"), L::kTake,
+                       theme::buttonPainter(QStringLiteral("TAKE"), theme::kEmerald), 2);
     take_120->setLook(2);
     card120_info_btn = element(&root, QStringLiteral("card120_info_btn"), L::kInfoButton,
                                theme::buttonPainter(QStringLiteral("INFO"), QColor(0x1f, 0x7d, 0xa8)));

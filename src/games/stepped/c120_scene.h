@@ -13,7 +13,7 @@ namespace c120 {
 // their frame, pointer, centre badge, markers and animations, the win pop-up, the take and
 // info controls and the history tiles. Built once.
 struct Scene {
-    static constexpr int kBonusLooks = 10;  // the bonus multipliers 1 (none) to 10
+    static constexpr int kBonusLooks = 10; // the bonus multipliers 1 (none) to 10
     static constexpr int kHistoryRows = 10;
     static constexpr int kHistoryLooks = 11; // one per andar code, then a tile without a code
 

@@ -18,8 +18,8 @@ void Card120::rotate_card120_wheel_fn()
     if (!spin)
         return;
     spinName_ = name;
-    spun_ = {card120_board.winAmount, card120_center_position, card120_game_count, next_draw_time,
-             card120_history_andar, card120_history_bahar, card120_history_time, drawClock_.time_remaining};
+    spun_ = {card120_board.winAmount, card120_center_position, card120_game_count,   next_draw_time,
+             card120_history_andar,   card120_history_bahar,   card120_history_time, drawClock_.time_remaining};
     infoPage_->hide();
     for (int w = 0; w < 2; ++w)
         (w == 0 ? scene_.wheel1_120 : scene_.wheel2_120)->setAngle(spin->angleDegrees(w));

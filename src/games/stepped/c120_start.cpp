@@ -10,10 +10,8 @@ Card120::StartRecord Card120::readStart(net::ApiReply &reply)
     static const QStringList kAndar = c120::andarCodes();
     static const QStringList kBahar = c120::baharCards();
     StartRecord s;
-    s.period = games::readPeriod(reply,
-                                 {QStringLiteral("time"), QStringLiteral("game_play"), 8,
-                                  QStringLiteral("totalbet")},
-                                 Card120::kPeriod);
+    s.period = games::readPeriod(
+        reply, {QStringLiteral("time"), QStringLiteral("game_play"), 8, QStringLiteral("totalbet")}, Card120::kPeriod);
     s.win_position = reply.text(QStringLiteral("win_position"));
     if (!stepped::parseCard120Name(s.win_position))
         reply.reject();
@@ -27,17 +25,17 @@ Card120::StartRecord Card120::readStart(net::ApiReply &reply)
 
 void Card120::complete_120cards_login(const QString &text)
 {
-    games::completeStart<StartRecord>(client_, *this, text, games::OtherStatus::Nothing, readStart,
-                                      [&](const StartRecord &s) {
-        card120_win_position = s.win_position;
-        card120_pos_1 = s.win_position.left(2);
-        card120_pos_2 = s.win_position.mid(2, 2);
-        card120_history_andar = s.andar;
-        card120_history_bahar = s.bahar;
-        card120_history_time = s.times;
-        card120_single_bets = s.single_bets;
-        card120_double_bets = s.double_bets;
-        games::storePeriod(s.period, {drawClock_, &card120_game_count, next_draw_time, card120_totalLast_bet,
-                                      card120_take});
-    });
+    games::completeStart<StartRecord>(
+        client_, *this, text, games::OtherStatus::Nothing, readStart, [&](const StartRecord &s) {
+            card120_win_position = s.win_position;
+            card120_pos_1 = s.win_position.left(2);
+            card120_pos_2 = s.win_position.mid(2, 2);
+            card120_history_andar = s.andar;
+            card120_history_bahar = s.bahar;
+            card120_history_time = s.times;
+            card120_single_bets = s.single_bets;
+            card120_double_bets = s.double_bets;
+            games::storePeriod(s.period,
+                               {drawClock_, &card120_game_count, next_draw_time, card120_totalLast_bet, card120_take});
+        });
 }

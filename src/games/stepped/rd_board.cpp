@@ -20,8 +20,7 @@ void arm(scene::Element &e, Event event, scene::Element::Handler handler)
 
 } // namespace
 
-RdBoard::RdBoard(GameContext &client)
-    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
+RdBoard::RdBoard(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
     groupStakes_.place = [this](BetCell &c) { return doubleBettingfN(c); };
 }
@@ -378,4 +377,3 @@ void RdBoard::double_bet_ok_fn()
     if (hooks.purchaseTicket)
         hooks.purchaseTicket();
 }
-

@@ -91,8 +91,8 @@ void RdBoard::build(scene::Element &root)
     buildStrip(*board_, QStringLiteral("Bsingle_"), QStringLiteral("TENS"), kStripTopB, bSingles_);
     buildStrip(*board_, QStringLiteral("Asingle_"), QStringLiteral("UNITS"), kStripTopA, aSingles_);
 
-    auto *window = new scene::Element(board_, QStringLiteral("double_window"),
-                                      QSizeF(kBoardWidth, kCellsTop + 10 * kPitchY + 6));
+    auto *window =
+        new scene::Element(board_, QStringLiteral("double_window"), QSizeF(kBoardWidth, kCellsTop + 10 * kPitchY + 6));
     window->setPos(kBoardLeft, kWindowTop);
     window->setPainter(theme::windowPainter(QStringLiteral("DOUBLE   00 \u2013 99"), StakeKind::Double, kTitleHeight));
     for (int n = 0; n < kCells; ++n) {
@@ -134,7 +134,8 @@ void RdBoard::build(scene::Element &root)
 
     const qreal coinPitch = kBoardWidth / 8;
     for (int i = 0; i < 8; ++i) {
-        scene::Element *c = addCoin(*board_, QStringLiteral("double_fun_coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
+        scene::Element *c =
+            addCoin(*board_, QStringLiteral("double_fun_coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
         c->setPos(kBoardLeft + i * coinPitch + (coinPitch - kCoinSize.width()) / 2, kCoinTop);
     }
 

@@ -12,7 +12,8 @@
 using scene::Event;
 
 RiruriDeveva::RiruriDeveva(GameContext &client)
-    : SteppedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod), board(client)
+    : SteppedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod),
+      board(client)
 {
     configureDraw();
 }
@@ -84,7 +85,8 @@ void RiruriDeveva::resetStartValues()
 
 void RiruriDeveva::setup()
 {
-    showFrame(QStringLiteral("Welcome, ") + client_.session.user_name, QString(), QString(), [this] { close_double_fn(); });
+    showFrame(QStringLiteral("Welcome, ") + client_.session.user_name, QString(), QString(),
+              [this] { close_double_fn(); });
     scene_.double_unique_id_txt->setText(QString::number(double_game_count));
 
     // The spin, the result and the messages at rest; the marks of the draw period cleared.

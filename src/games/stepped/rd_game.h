@@ -26,7 +26,6 @@ public:
     explicit RiruriDeveva(GameContext &client);
     ~RiruriDeveva() override;
 
-
     void build(scene::Element &root) override;
     void resetStartValues() override;
     void setup() override;
@@ -124,7 +123,6 @@ public:
     QList<double> dbleChance_bet_bahar;
     QList<double> dbleChance_bet_double;
     double dbleChance_take = 0;
-
 
     const RdScene &elements() const { return scene_; }
     InfoWindow &infoWindow() { return *info_; }

@@ -151,30 +151,33 @@ void RdScene::build(scene::Element &root)
 {
     const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, theme::kTwoRingEdges);
     // The bay under the wheels stays as it is and keeps its picture.
-    add(root, QStringLiteral("double_wheel_bay"), kBay, bayPainter())->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    add(root, QStringLiteral("double_wheel_bay"), kBay, bayPainter())
+        ->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     wheelFrame = add(root, QStringLiteral("double_wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
-    double_wheel1 = add(root, QStringLiteral("double_wheel1"), stack.rings[0],
-                        theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr1), stack.innerFractions[0]));
-    double_wheel2 = add(root, QStringLiteral("double_wheel2"), stack.rings[1],
-                        theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr2, theme::kEmerald.darker(130)),
-                                                stack.innerFractions[1]));
+    double_wheel1 =
+        add(root, QStringLiteral("double_wheel1"), stack.rings[0],
+            theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr1), stack.innerFractions[0]));
+    double_wheel2 =
+        add(root, QStringLiteral("double_wheel2"), stack.rings[1],
+            theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr2, theme::kEmerald.darker(130)),
+                                    stack.innerFractions[1]));
     // The wheels keep their pictures while they turn.
     double_wheel1->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     double_wheel2->setCacheMode(QGraphicsItem::ItemCoordinateCache);
-    doubleCenter = add(root, QStringLiteral("doubleCenter"), stack.hub, theme::centrePiecePainter(QStringLiteral("K"), false),
-                       kCentreLooks);
+    doubleCenter = add(root, QStringLiteral("doubleCenter"), stack.hub,
+                       theme::centrePiecePainter(QStringLiteral("K"), false), kCentreLooks);
     const QRectF hub = stack.hub;
     winTxt = theme::label(doubleCenter, QStringLiteral("winTxt"),
-                          QRectF(hub.width() * 0.15, hub.height() * 0.16, hub.width() * 0.7, hub.height() * 0.46), QString(),
-                          int(hub.height() * 0.34), theme::kIvory, true, Qt::AlignCenter);
+                          QRectF(hub.width() * 0.15, hub.height() * 0.16, hub.width() * 0.7, hub.height() * 0.46),
+                          QString(), int(hub.height() * 0.34), theme::kIvory, true, Qt::AlignCenter);
     doubleSpinAnim = add(root, QStringLiteral("doubleSpinAnim"), stack.frame, spinAnimPainter(), kSpinAnimLooks);
     add(root, QStringLiteral("double_wheel_pointer"), stack.pointer, theme::wheelPointerPainter());
     wheel_arrow1 = add(root, QStringLiteral("wheel_arrow1"), stack.pointer.adjusted(-40, -40, 40, 40),
                        theme::pointerGlowPainter());
 
     const qreal markerTop = stack.frame.top() - 36;
-    midTxt = marker(root, QStringLiteral("doubleMid"), QRectF(QPointF(30, markerTop), kMarkerSize), QStringLiteral("TENS"),
-                    doubleMid);
+    midTxt = marker(root, QStringLiteral("doubleMid"), QRectF(QPointF(30, markerTop), kMarkerSize),
+                    QStringLiteral("TENS"), doubleMid);
     bottomTxt = marker(root, QStringLiteral("doubleBottom"),
                        QRectF(QPointF(2 * kWheelCentre.x() - 30 - kMarkerSize.width(), markerTop), kMarkerSize),
                        QStringLiteral("UNITS"), doubleBottom);
@@ -186,7 +189,8 @@ void RdScene::build(scene::Element &root)
         return theme::label(box, name, theme::readoutValueRect(QRectF(QPointF(0, 0), at.size())), QString(), 22,
                             theme::kIvory, true, Qt::AlignLeft | Qt::AlignVCenter);
     };
-    double_unique_id_txt = readout(QStringLiteral("double_unique_id_txt"), QStringLiteral("DRAW"), QRectF(1020, 392, 158, 58));
+    double_unique_id_txt =
+        readout(QStringLiteral("double_unique_id_txt"), QStringLiteral("DRAW"), QRectF(1020, 392, 158, 58));
     double_nextDraw_time1 =
         readout(QStringLiteral("double_nextDraw_time1"), QStringLiteral("NEXT DRAW"), QRectF(1188, 392, 158, 58));
 

@@ -163,7 +163,8 @@ void RiruriDeveva::double_history_fn()
         if (i >= double_history_andar.size())
             return std::nullopt;
         const auto number = [](int v) { return QString::number(v); };
-        return QStringList{i < double_history_time.size() ? double_history_time[i] : strip.text(i, RdScene::Time).text(),
+        return QStringList{i < double_history_time.size() ? double_history_time[i]
+                                                          : strip.text(i, RdScene::Time).text(),
                            entry(double_history_bahar, i, number), number(double_history_andar[i]),
                            entry(double_history_doubles, i, [](int v) { return ui::HistoryStrip::padded(v, 2); }),
                            entry(double_history_bonus, i, [](int v) { return QString::number(v) + QLatin1Char('K'); })};

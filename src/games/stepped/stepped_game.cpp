@@ -10,8 +10,8 @@ SteppedGame::SteppedGame(GameContext &client, GameIdentity identity, int period)
     drawClock_.setHandlers([this] { timerTick(); }, [this] { timerComplete(); });
 }
 
-void SteppedGame::wireDraw(const draw::DrawParams &params, draw::DrawHooks hooks,
-                           draw::DrawRequest::Hooks request, RequestRules rules)
+void SteppedGame::wireDraw(const draw::DrawParams &params, draw::DrawHooks hooks, draw::DrawRequest::Hooks request,
+                           RequestRules rules)
 {
     hooks.drawMilestone = [this] { drawRequest_.renew(); };
     wireRound(hooks);

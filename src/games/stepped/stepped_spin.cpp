@@ -9,16 +9,17 @@ namespace stepped {
 namespace {
 constexpr int kLastFastCount = 4;
 
-template <class Table>
-SteppedSpin::Wheel wheelOf(const Table &start, const Table &rest, int index)
+template <class Table> SteppedSpin::Wheel wheelOf(const Table &start, const Table &rest, int index)
 {
     return {tenths(start[index]), tenths(rest[index])};
 }
 
-bool isDigit(int d) { return d >= 0 && d <= 9; }
+bool isDigit(int d)
+{
+    return d >= 0 && d <= 9;
+}
 
-template <std::size_t N>
-int indexIn(const std::array<QStringView, N> &names, QStringView name)
+template <std::size_t N> int indexIn(const std::array<QStringView, N> &names, QStringView name)
 {
     const auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : static_cast<int>(it - names.begin());
@@ -90,7 +91,8 @@ std::optional<SteppedSpin> threeWheelSpin(int hundreds, int tens, int units, int
     if (!isDigit(hundreds) || !isDigit(tens) || !isDigit(units))
         return std::nullopt;
     return SteppedSpin(kThreeWheelForm,
-                       {wheelOf(tripple_wheel_pos1, last_posArr1, hundreds), wheelOf(tripple_wheel_pos2, last_posArr2, tens),
+                       {wheelOf(tripple_wheel_pos1, last_posArr1, hundreds),
+                        wheelOf(tripple_wheel_pos2, last_posArr2, tens),
                         wheelOf(tripple_wheel_pos3, last_posArr3, units)},
                        rotationtime_setter);
 }
@@ -118,8 +120,8 @@ std::optional<Card120Name> parseCard120Name(QStringView text)
 
 std::optional<SteppedSpin> card120Spin(Card120Name name, int &rotationtime_setter)
 {
-    if (name.andar < 0 || name.andar >= int(Array_120Card_andar_names.size()) || name.bahar < 0 ||
-        name.bahar >= int(Array_120Card_bahar_names.size()))
+    if (name.andar < 0 || name.andar >= int(Array_120Card_andar_names.size()) || name.bahar < 0
+        || name.bahar >= int(Array_120Card_bahar_names.size()))
         return std::nullopt;
     return SteppedSpin(kTwoWheelForm,
                        {wheelOf(card120_wheel1_init_pos, card120_wheel1_lastpos, name.bahar),

@@ -16,8 +16,14 @@ namespace stepped {
 
 using Tenths = int;
 
-constexpr double degrees(Tenths t) { return t / 10.0; }
-constexpr Tenths tenths(double deg) { return static_cast<Tenths>(deg * 10 + (deg < 0 ? -0.5 : 0.5)); }
+constexpr double degrees(Tenths t)
+{
+    return t / 10.0;
+}
+constexpr Tenths tenths(double deg)
+{
+    return static_cast<Tenths>(deg * 10 + (deg < 0 ? -0.5 : 0.5));
+}
 
 constexpr int kMaxWheels = 3;
 

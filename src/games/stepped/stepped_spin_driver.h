@@ -14,7 +14,7 @@ class SpinDriver {
 public:
     using OnStep = std::function<void(const SpinStep &)>;
 
-    explicit SpinDriver(platform::Clock &clock) : clock_(clock) {}
+    explicit SpinDriver(platform::Clock &clock) : clock_(clock) { }
     ~SpinDriver() { stop(); }
     SpinDriver(const SpinDriver &) = delete;
     SpinDriver &operator=(const SpinDriver &) = delete;

@@ -34,12 +34,14 @@ inline constexpr AngleTable10 double_last_posArr2{-1044, -972, -900, -828, -756,
 // Card 120: the bahar card on wheel 1 (twelve 30-degree sectors), the andar code on wheel 2.
 inline constexpr std::array<QStringView, 10> Array_120Card_andar_names{u"A1", u"A2", u"A3", u"A4", u"A5",
                                                                        u"B1", u"B2", u"B3", u"B4", u"B5"};
-inline constexpr std::array<QStringView, 12> Array_120Card_bahar_names{
-    u"JC", u"JD", u"JS", u"JH", u"QC", u"QD", u"QS", u"QH", u"KC", u"KD", u"KS", u"KH"};
+inline constexpr std::array<QStringView, 12> Array_120Card_bahar_names{u"JC", u"JD", u"JS", u"JH", u"QC", u"QD",
+                                                                       u"QS", u"QH", u"KC", u"KD", u"KS", u"KH"};
 
-inline constexpr AngleTable12 card120_wheel1_init_pos{-9, -39, -69, -99, -129, -159, -189, -219, -249, -279, -309, -339};
+inline constexpr AngleTable12 card120_wheel1_init_pos{-9,   -39,  -69,  -99,  -129, -159,
+                                                      -189, -219, -249, -279, -309, -339};
 inline constexpr AngleTable12 card120_wheel1_lastpos{1080, 1050, 1020, 990, 960, 930, 900, 870, 840, 810, 780, 750};
-inline constexpr AngleTable10 card120_wheel2_init_pos{52.5, 15.5, -20.5, -56.5, -92.5, -127.5, -163.5, -199.5, -234.5, -270.5};
+inline constexpr AngleTable10 card120_wheel2_init_pos{52.5,   15.5,   -20.5,  -56.5,  -92.5,
+                                                      -127.5, -163.5, -199.5, -234.5, -270.5};
 inline constexpr AngleTable10 card120_wheel2_lastpos{1080, 1043, 1007, 971, 935, 900, 864, 828, 793, 757};
 
 namespace detail {

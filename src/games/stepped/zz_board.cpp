@@ -13,8 +13,7 @@ using ui::BetCell;
 using ui::BetGroup;
 using ui::HoldTimer;
 
-ZzBoard::ZzBoard(GameContext &client)
-    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
+ZzBoard::ZzBoard(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
     groupStakes_.place = [this](BetCell &c) { return trippleBettingfN(c); };
 }
@@ -481,4 +480,3 @@ void ZzBoard::selectNumbersRandomly1(int count)
     selectTheseNumbers1(count);
     client_.sounds().coin_snd.play();
 }
-

@@ -30,9 +30,9 @@ struct ZzBoardHooks : games::StakeHooks {
 // nine coins, the stake controls, the random picks, the tooltip and the texts. Owned by the game.
 class ZzBoard final : public games::StakeBoard {
 public:
-    static constexpr int kWindows = 10;   // hundreds windows
-    static constexpr int kDouble = 10;    // index of the double window among the windows
-    static constexpr int kCells = 100;    // cells per window
+    static constexpr int kWindows = 10; // hundreds windows
+    static constexpr int kDouble = 10;  // index of the double window among the windows
+    static constexpr int kCells = 100;  // cells per window
     static constexpr int kCoinValues[9] = {1, 2, 5, 10, 20, 50, 100, 500, 1000};
     static constexpr int kTriplePicks[7] = {5, 10, 15, 20, 25, 50, 100};
     static constexpr int kDoublePicks[7] = {5, 10, 15, 20, 25, 50, 75};

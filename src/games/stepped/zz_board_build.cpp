@@ -40,7 +40,9 @@ QString windowTitle(int w)
 {
     if (w == ZzBoard::kDouble)
         return QStringLiteral("DOUBLE   00 \u2013 99");
-    return QStringLiteral("TRIPLE   %1 \u2013 %2").arg(w * 100, 3, 10, QLatin1Char('0')).arg(w * 100 + 99, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("TRIPLE   %1 \u2013 %2")
+        .arg(w * 100, 3, 10, QLatin1Char('0'))
+        .arg(w * 100 + 99, 3, 10, QLatin1Char('0'));
 }
 
 scene::TextField *text(scene::Element &parent, const QString &name, QRectF at, int pixels, QColor color,
@@ -85,8 +87,8 @@ void ZzBoard::build(scene::Element &root)
         auto *label = text(*tab, QStringLiteral("no_txt"), QRectF(0, 2, kSingleSize.width(), 16), 11, theme::kIvory);
         label->setText(QStringLiteral("%1").arg(w * 100, 3, 10, QLatin1Char('0')));
         // How much the window holds, so that stakes on a hidden window stay in sight.
-        windows_[w].stakeMark = text(*tab, QStringLiteral("stake_txt"), QRectF(0, 17, kSingleSize.width(), 12), 9,
-                                     theme::kGold);
+        windows_[w].stakeMark =
+            text(*tab, QStringLiteral("stake_txt"), QRectF(0, 17, kSingleSize.width(), 12), 9, theme::kGold);
         tabs_[w] = tab;
     }
 
@@ -101,13 +103,15 @@ void ZzBoard::build(scene::Element &root)
             const QString name = (triple ? QStringLiteral("tripRand_%1") : QStringLiteral("dblRand_%1")).arg(counts[k]);
             auto *pick = new scene::Element(board_, name, kPickSize);
             pick->setPos(left + kWindowSize.width() - (7 - k) * (kPickSize.width() + 2), kPickTop);
-            pick->setPainter(theme::pickPainter(QString::number(counts[k]), triple ? StakeKind::Triple : StakeKind::Double));
+            pick->setPainter(
+                theme::pickPainter(QString::number(counts[k]), triple ? StakeKind::Triple : StakeKind::Double));
             (triple ? randNumbersArr : randNumbersArr1).push_back(pick);
         }
     }
 
     for (int i = 0; i < 9; ++i) {
-        scene::Element *c = addCoin(*board_, QStringLiteral("tripple_fun_coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
+        scene::Element *c =
+            addCoin(*board_, QStringLiteral("tripple_fun_coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
         // Centred under the two windows.
         const qreal row = 9 * kCoinSize.width() + 8 * 4;
         c->setPos(kBoardLeft + (kTripleLeft + kWindowSize.width() - kBoardLeft - row) / 2 + i * (kCoinSize.width() + 4),
@@ -124,8 +128,8 @@ void ZzBoard::buildWindow(int w, scene::Element &parent)
     const bool dbl = w == kDouble;
     const StakeKind kind = dbl ? StakeKind::Double : StakeKind::Triple;
     Window &win = windows_[w];
-    win.root = new scene::Element(&parent, dbl ? QStringLiteral("double_window") : QStringLiteral("tripple_window_%1").arg(w),
-                                  kWindowSize);
+    win.root = new scene::Element(
+        &parent, dbl ? QStringLiteral("double_window") : QStringLiteral("tripple_window_%1").arg(w), kWindowSize);
     win.root->setPos(dbl ? kBoardLeft : kTripleLeft, kWindowTop);
     win.root->setPainter(theme::windowPainter(windowTitle(w), kind, kTitleHeight));
     for (int i = 0; i < kCells; ++i) {
@@ -135,7 +139,8 @@ void ZzBoard::buildWindow(int w, scene::Element &parent)
         win.cells[i] = c;
     }
     for (int j = 0; j < 10; ++j) {
-        auto *row = new ui::BetGroup(win.root, QStringLiteral("tripple_row_%1").arg(j), QSizeF(kBarWidth, kCellSize.height()), j);
+        auto *row = new ui::BetGroup(win.root, QStringLiteral("tripple_row_%1").arg(j),
+                                     QSizeF(kBarWidth, kCellSize.height()), j);
         row->setPos(3, kCellsTop + j * kPitchY);
         row->setPainter(theme::barPainter(Qt::Horizontal, kind));
         auto *column = new ui::BetGroup(win.root, QStringLiteral("tripple_column_%1").arg(j),
@@ -157,32 +162,36 @@ void ZzBoard::buildControls(scene::Element &root, scene::Element &parent)
     const qreal half = (kColumnWidth - 10) / 2;
     const qreal right = kColumnLeft + half + 10;
     clearBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_clear_btn"), QStringLiteral("CLEAR"),
-                        QRectF(kColumnLeft, 396, half, kControlHeight), QColor(0x5a, 0x3f, 0x9e));
+                                    QRectF(kColumnLeft, 396, half, kControlHeight), QColor(0x5a, 0x3f, 0x9e));
     // Repeat and Double share one place: only one of them shows.
     const QRectF second(right, 396, half, kControlHeight);
-    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("tripple_previous_btn"), QStringLiteral("REPEAT"), second, blue);
-    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_double_btn"), QStringLiteral("DOUBLE"), second, blue);
+    previousBtn_ =
+        theme::stakeControl(&parent, QStringLiteral("tripple_previous_btn"), QStringLiteral("REPEAT"), second, blue);
+    doubleBtn_ =
+        theme::stakeControl(&parent, QStringLiteral("triple_double_btn"), QStringLiteral("DOUBLE"), second, blue);
     buyBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_buy_btn"), QStringLiteral("BUY"),
-                      QRectF(kColumnLeft, 454, kColumnWidth, 56), theme::kEmerald);
-    takeBtn_ = theme::stakeControl(&parent, QStringLiteral("take_btn"), QStringLiteral("TAKE"), QRectF(kColumnLeft, 520, half, kControlHeight),
-                       theme::kGoldDark);
-    infoBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_info_btn"), QStringLiteral("INFO"), QRectF(right, 520, half, kControlHeight),
-                       blue);
+                                  QRectF(kColumnLeft, 454, kColumnWidth, 56), theme::kEmerald);
+    takeBtn_ = theme::stakeControl(&parent, QStringLiteral("take_btn"), QStringLiteral("TAKE"),
+                                   QRectF(kColumnLeft, 520, half, kControlHeight), theme::kGoldDark);
+    infoBtn_ = theme::stakeControl(&parent, QStringLiteral("triple_info_btn"), QStringLiteral("INFO"),
+                                   QRectF(right, 520, half, kControlHeight), blue);
     rule_ = ui::ButtonRule{previousBtn_, doubleBtn_, clearBtn_, buyBtn_, true};
 
     totalText_ = theme::readout(&parent, QStringLiteral("tripple_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                         QRectF(kColumnLeft, 582, kColumnWidth, 76), theme::accentOf(StakeKind::Double),
-                         Qt::AlignLeft | Qt::AlignVCenter);
-    winText_ = theme::readout(&parent, QStringLiteral("tripple_total_win_txt"), QString(), QRectF(kColumnLeft, 668, kColumnWidth, 80),
-                       theme::kEmerald, Qt::AlignCenter);
+                                QRectF(kColumnLeft, 582, kColumnWidth, 76), theme::accentOf(StakeKind::Double),
+                                Qt::AlignLeft | Qt::AlignVCenter);
+    winText_ = theme::readout(&parent, QStringLiteral("tripple_total_win_txt"), QString(),
+                              QRectF(kColumnLeft, 668, kColumnWidth, 80), theme::kEmerald, Qt::AlignCenter);
     winText_->setColor(theme::kGold);
     winText_->setFont(theme::font(30, true));
-    infoText_ = text(parent, QStringLiteral("tripple_info_txt"),
-                     QRectF(kBoardLeft, kInfoTop, kTripleLeft + kWindowSize.width() - kBoardLeft, 32), 21, theme::kGold);
+    infoText_ =
+        text(parent, QStringLiteral("tripple_info_txt"),
+             QRectF(kBoardLeft, kInfoTop, kTripleLeft + kWindowSize.width() - kBoardLeft, 32), 21, theme::kGold);
 
     // The balance: the screen frame's when it has one.
     balanceText_ = scene::findAs<scene::TextField>(&root, QStringLiteral("tripple_balance_txt"));
     if (!balanceText_)
-        balanceText_ = theme::readout(&parent, QStringLiteral("tripple_balance_txt"), QStringLiteral("BALANCE"),
-                               QRectF(kColumnLeft, 20, kColumnWidth, 76), theme::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+        balanceText_ =
+            theme::readout(&parent, QStringLiteral("tripple_balance_txt"), QStringLiteral("BALANCE"),
+                           QRectF(kColumnLeft, 20, kColumnWidth, 76), theme::kGold, Qt::AlignLeft | Qt::AlignVCenter);
 }

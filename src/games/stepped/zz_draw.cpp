@@ -37,7 +37,8 @@ draw::DrawParams ZirereZozoze::drawParams()
 {
     draw::DrawParams p;
     p.period = kPeriod;
-    p.colours = {{11, QColor::fromRgb(0xFA2A05)}, {16, QColor::fromRgb(0xEABA53)}, {INT_MAX, QColor::fromRgb(0xFFCC00)}};
+    p.colours = {
+        {11, QColor::fromRgb(0xFA2A05)}, {16, QColor::fromRgb(0xEABA53)}, {INT_MAX, QColor::fromRgb(0xFFCC00)}};
     p.blinkFrom = 15;
     p.blinkTo = 11;
     return p;
@@ -91,8 +92,7 @@ void ZirereZozoze::triple_bet_lock()
 void ZirereZozoze::tripple_PurchaseTicket_fn()
 {
     ZzBoard &b = tripple_board;
-    if (b.totalBet < drawParams().leastSentAtLock || b.alreadyPlacedBet || b.takeActive
-        || tripple_buy_send)
+    if (b.totalBet < drawParams().leastSentAtLock || b.alreadyPlacedBet || b.takeActive || tripple_buy_send)
         return;
     b.remove_betting_tripple_fn();
     client_.sounds().click_sound.play();

@@ -8,7 +8,8 @@
 #include "ui/info_window.h"
 #include "ui/theme.h"
 
-ZirereZozoze::ZirereZozoze(GameContext &client) : SteppedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod)
+ZirereZozoze::ZirereZozoze(GameContext &client)
+    : SteppedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod)
 {
     configureDraw();
 }
@@ -45,8 +46,12 @@ void ZirereZozoze::cacheStillPictures(scene::Element &root)
     // picture between changes, so a step of a spin redraws little more than the wheels. The board
     // has many small pieces and gains nothing from it; the turning parts change at every step.
     const ZzWheels &w = tripple_wheels;
-    const std::vector<const QGraphicsItem *> moving{w.wheels[0], w.wheels[1], w.wheels[2], w.inner_rotating_wheel,
-                                                    w.special_win_animation, w.time_blink,
+    const std::vector<const QGraphicsItem *> moving{w.wheels[0],
+                                                    w.wheels[1],
+                                                    w.wheels[2],
+                                                    w.inner_rotating_wheel,
+                                                    w.special_win_animation,
+                                                    w.time_blink,
                                                     scene::find(&root, QStringLiteral("tripple_board")),
                                                     &tripple_info_->page()};
     games::cacheStillPictures(&root, moving);

@@ -28,7 +28,6 @@ public:
     explicit ZirereZozoze(GameContext &client);
     ~ZirereZozoze() override;
 
-
     // The draw period's values of this game.
     static draw::DrawParams drawParams();
 
@@ -93,7 +92,6 @@ public:
     void tripple_history_fn();
     // The wheels at rest on the last result.
     void tripple_wheels_at_rest();
-
 
     bool tripple_buy_send = false;     // a bet request is out
     double triple_center_position = 1; // the last draw's bonus multiplier (1 = none)

@@ -147,15 +147,17 @@ void ZzWheels::build(scene::Element &root, platform::Clock &clock)
 {
     const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, theme::kThreeRingEdges);
 
-    special_win_animation = add(root, QStringLiteral("special_win_animation"), around(kWheelCentre, kWheelRadius * 1.12), {});
+    special_win_animation =
+        add(root, QStringLiteral("special_win_animation"), around(kWheelCentre, kWheelRadius * 1.12), {});
     sp1 = add(*special_win_animation, QStringLiteral("sp1"), QRectF(QPointF(0, 0), special_win_animation->size()),
               raysPainter(), kSpecialLooks);
 
     frame = add(root, QStringLiteral("tripple_wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
     const std::array<const stepped::AngleTable10 *, 3> rests{&stepped::last_posArr1, &stepped::last_posArr2,
-                                                            &stepped::last_posArr3};
-    const std::array<std::pair<QColor, QColor>, 3> fills{
-        {{theme::kCrimson, theme::kDeep}, {theme::kEmerald.darker(115), theme::kNight}, {theme::kGoldDark, theme::kDeep}}};
+                                                             &stepped::last_posArr3};
+    const std::array<std::pair<QColor, QColor>, 3> fills{{{theme::kCrimson, theme::kDeep},
+                                                          {theme::kEmerald.darker(115), theme::kNight},
+                                                          {theme::kGoldDark, theme::kDeep}}};
     for (int w = 0; w < 3; ++w) {
         theme::WheelFace face = theme::digitWheelFace(*rests[w], fills[w].first, fills[w].second);
         wheels[w] = add(root, QStringLiteral("tripple_wheel%1").arg(w + 1), stack.rings[w],
@@ -165,10 +167,11 @@ void ZzWheels::build(scene::Element &root, platform::Clock &clock)
     add(root, QStringLiteral("tripple_hub"), stack.hub, theme::centrePiecePainter(QStringLiteral("X")));
     tripleCenter = add(root, QStringLiteral("tripleCenter"), stack.hub, theme::centrePiecePainter(QStringLiteral("X")),
                        kCentreLooks);
-    inner_rotating_wheel = add(root, QStringLiteral("inner_rotating_wheel"), stack.hub, innerWheelPainter(), kInnerLooks);
+    inner_rotating_wheel =
+        add(root, QStringLiteral("inner_rotating_wheel"), stack.hub, innerWheelPainter(), kInnerLooks);
     const QRectF pointer = stack.pointer;
-    winGlow = add(root, QStringLiteral("winGlow"), pointer.adjusted(-pointer.width(), -pointer.height() * 0.4,
-                                                                     pointer.width(), pointer.height() * 0.6),
+    winGlow = add(root, QStringLiteral("winGlow"),
+                  pointer.adjusted(-pointer.width(), -pointer.height() * 0.4, pointer.width(), pointer.height() * 0.6),
                   theme::pointerGlowPainter());
     add(root, QStringLiteral("tripple_wheel_pointer"), pointer, theme::wheelPointerPainter());
 

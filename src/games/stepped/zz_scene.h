@@ -19,10 +19,10 @@ class TextField;
 // spin, the glow of a landed result, the result and draw read-outs, the animation of three equal
 // digits, the countdown's blink and the history strip. Built once, into the left of the table.
 struct ZzWheels {
-    static constexpr int kCentreLooks = 99;   // the bonus multipliers 1 (none) to 99
-    static constexpr int kInnerLooks = 24;    // one turn of the inner wheel
-    static constexpr int kBlinkLooks = 30;    // one second of the countdown's blink
-    static constexpr int kSpecialLooks = 36;  // one cycle of each part of the special animation
+    static constexpr int kCentreLooks = 99;  // the bonus multipliers 1 (none) to 99
+    static constexpr int kInnerLooks = 24;   // one turn of the inner wheel
+    static constexpr int kBlinkLooks = 30;   // one second of the countdown's blink
+    static constexpr int kSpecialLooks = 36; // one cycle of each part of the special animation
     static constexpr int kHistoryRows = 6;
     // The columns of a history row.
     enum HistoryColumn { Time, Single, Double, Triple, Bonus };

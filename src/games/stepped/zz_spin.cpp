@@ -11,7 +11,7 @@
 namespace {
 
 const std::array<const stepped::AngleTable10 *, 3> kRest{&stepped::last_posArr1, &stepped::last_posArr2,
-                                                        &stepped::last_posArr3};
+                                                         &stepped::last_posArr3};
 
 // Steps per change of the frame's lights during a spin.
 constexpr int kLightSteps = 8;
@@ -150,9 +150,10 @@ void ZirereZozoze::tripple_history_fn()
         auto number = [](const QList<int> &list, int i, int digits) {
             return i < list.size() && list[i] != net::kNoEntry ? HistoryStrip::padded(list[i], digits) : QString();
         };
-        const QString bonus = i < tripple_history_bonus.size() && tripple_history_bonus[i] != net::kNoEntry
-            ? HistoryStrip::bonusText(tripple_history_bonus[i], QStringLiteral("N"), QStringLiteral("X"))
-            : QString();
+        const QString bonus =
+            i < tripple_history_bonus.size() && tripple_history_bonus[i] != net::kNoEntry
+                ? HistoryStrip::bonusText(tripple_history_bonus[i], QStringLiteral("N"), QStringLiteral("X"))
+                : QString();
         return QStringList{i < tripple_history_time.size() ? tripple_history_time[i] : QString(),
                            number(tripple_history_singles, i, 1), number(tripple_history_doubles, i, 2),
                            number(tripple_history_tripples, i, 3), bonus};

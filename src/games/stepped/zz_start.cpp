@@ -8,10 +8,9 @@
 ZirereZozoze::StartRecord ZirereZozoze::readStart(net::ApiReply &reply)
 {
     StartRecord s;
-    s.period = games::readPeriod(reply,
-                                 {QStringLiteral("tripple_time"), QStringLiteral("game_play"), 8,
-                                  QStringLiteral("tripple_total_bet")},
-                                 ZirereZozoze::kPeriod);
+    s.period = games::readPeriod(
+        reply, {QStringLiteral("tripple_time"), QStringLiteral("game_play"), 8, QStringLiteral("tripple_total_bet")},
+        ZirereZozoze::kPeriod);
     s.win_position = net::wholeIn(reply, QStringLiteral("tripple_win_position"), 0, 999);
     s.bonus = net::wholes(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
     s.singles = net::wholes(reply, QStringLiteral("tripple_history_singles"), 0, 9);
@@ -27,8 +26,8 @@ ZirereZozoze::StartRecord ZirereZozoze::readStart(net::ApiReply &reply)
 
 void ZirereZozoze::complete_tripplefun_login(const QString &text)
 {
-    games::completeStart<StartRecord>(client_, *this, text, games::OtherStatus::Nothing, readStart,
-                                      [&](const StartRecord &s) {
+    games::completeStart<
+        StartRecord>(client_, *this, text, games::OtherStatus::Nothing, readStart, [&](const StartRecord &s) {
         tripple_pos_1 = s.win_position / 100;
         tripple_pos_2 = s.win_position % 100 / 10;
         tripple_pos_3 = s.win_position % 10;
@@ -36,7 +35,6 @@ void ZirereZozoze::complete_tripplefun_login(const QString &text)
         tripple_single_bets = s.single_bets;
         tripple_double_bets = s.double_bets;
         tripple_bets = s.tripple_bets;
-        games::storePeriod(s.period, {drawClock_, &game_count, next_draw_time1, tripple_totalLast_bet,
-                                      tripple_take});
+        games::storePeriod(s.period, {drawClock_, &game_count, next_draw_time1, tripple_totalLast_bet, tripple_take});
     });
 }

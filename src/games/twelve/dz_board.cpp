@@ -13,9 +13,9 @@ namespace {
 
 using scene::Event;
 
-const char *const kCardNames[kCards] = {"hearts_jack",   "hearts_queen",   "hearts_king", "spades_jack",
-                                        "spades_queen",  "spades_king",    "diamonds_jack", "diamonds_queen",
-                                        "diamonds_king", "clubs_jack",     "clubs_queen", "clubs_king"};
+const char *const kCardNames[kCards] = {"hearts_jack",   "hearts_queen", "hearts_king",   "spades_jack",
+                                        "spades_queen",  "spades_king",  "diamonds_jack", "diamonds_queen",
+                                        "diamonds_king", "clubs_jack",   "clubs_queen",   "clubs_king"};
 const char *const kFaces[kCards] = {"JH", "QH", "KH", "JS", "QS", "KS", "JD", "QD", "KD", "JC", "QC", "KC"};
 const char *const kGroupNames[kGroups] = {"hearts", "spades", "diamonds", "clubs", "jacks", "queens", "kings"};
 const char *const kGroupLabels[kGroups] = {"\u2665", "\u2660", "\u2666", "\u2663", "JACKS", "QUEENS", "KINGS"};
@@ -61,7 +61,8 @@ void CardCell::show(const Cell &cell)
 GroupCell::GroupCell(QGraphicsItem *parent, const QString &name, QSizeF size, int index, const QString &label,
                      QColor accent)
     : ui::BetGroup(parent, name, size, index),
-      value_txt(new scene::TextField(this, QStringLiteral("value_txt"), theme::groupChipRect(theme::GroupArt::Button, QRectF({}, size)).size()))
+      value_txt(new scene::TextField(this, QStringLiteral("value_txt"),
+                                     theme::groupChipRect(theme::GroupArt::Button, QRectF({}, size)).size()))
 {
     setPainter(theme::groupPainter(theme::GroupArt::Button, label, accent));
     value_txt->setPos(theme::groupChipRect(theme::GroupArt::Button, QRectF({}, size)).topLeft());
@@ -116,8 +117,9 @@ void Board::build(scene::Element &parent)
 {
     for (int g = 0; g < kGroups; ++g) {
         const bool suit = g < 4;
-        const QPointF at = suit ? QPointF(kGridLeft - kPitchX, kGridTop + g * kPitchY + (kCard.height() - kGroup.height()) / 2)
-                                : QPointF(kGridLeft + (g - 4) * kPitchX, kGridTop - kGroup.height() - 10);
+        const QPointF at =
+            suit ? QPointF(kGridLeft - kPitchX, kGridTop + g * kPitchY + (kCard.height() - kGroup.height()) / 2)
+                 : QPointF(kGridLeft + (g - 4) * kPitchX, kGridTop - kGroup.height() - 10);
         auto *cell = new GroupCell(&parent, QString::fromLatin1(kGroupNames[g]), kGroup, g,
                                    QString::fromUtf8(kGroupLabels[g]), suit ? suitColour(g) : theme::kGoldDark);
         cell->setPos(at);
@@ -134,36 +136,36 @@ void Board::build(scene::Element &parent)
             groups_[std::size_t(g)]->members.push_back(cards_[std::size_t(m)]);
 
     const qreal left = 40;
-    const QStringList coinNames{"dz_jokerCoin_1", "dz_jokerCoin_2", "dz_jokerCoin_5", "dz_jokerCoin_10",
+    const QStringList coinNames{"dz_jokerCoin_1",  "dz_jokerCoin_2",   "dz_jokerCoin_5",  "dz_jokerCoin_10",
                                 "dz_jokerCoin_50", "dz_jokerCoin_100", "dz_jokerCoin_500"};
     for (std::size_t i = 0; i < coinValues_.size(); ++i)
         addCoin(parent, coinNames[int(i)], coinValues_[i], {52, 52})->setPos(left + qreal(i) * 62, 672);
 
     const int counts[4] = {4, 6, 8, 10};
     for (int i = 0; i < 4; ++i) {
-        randoms_[std::size_t(i)] = theme::add(parent, QStringLiteral("dz_joker_random_%1").arg(counts[i]),
-                                              QRectF(left + i * 92, 560, 84, 34),
-                                              theme::pickPainter(QString::number(counts[i]), theme::StakeKind::Single));
+        randoms_[std::size_t(i)] =
+            theme::add(parent, QStringLiteral("dz_joker_random_%1").arg(counts[i]), QRectF(left + i * 92, 560, 84, 34),
+                       theme::pickPainter(QString::number(counts[i]), theme::StakeKind::Single));
         randoms_[std::size_t(i)]->setProperty("random_value", counts[i]);
     }
     doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerDoubleUp"), QStringLiteral("Double Up"),
-                                  QRectF(left, 612, 110, 44), theme::kGoldDark);
+                                     QRectF(left, 612, 110, 44), theme::kGoldDark);
     previousBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerRepeat"), QStringLiteral("Repeat"),
-                                    QRectF(left, 612, 110, 44), theme::kGoldDark);
+                                       QRectF(left, 612, 110, 44), theme::kGoldDark);
     previousBtn_->setVisible(false);
     clearBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerClear"), QStringLiteral("Clear"),
-                                 QRectF(left + 120, 612, 110, 44), theme::kCrimson);
+                                    QRectF(left + 120, 612, 110, 44), theme::kCrimson);
     buyBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerBuy_btn"), QStringLiteral("Buy"),
-                               QRectF(left + 240, 612, 110, 44), QColor(0x2b, 0x6e, 0x4f));
+                                  QRectF(left + 240, 612, 110, 44), QColor(0x2b, 0x6e, 0x4f));
     takeBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerTake_btn"), QStringLiteral("Take"),
-                                QRectF(left + 360, 612, 110, 44), theme::kGoldDark);
+                                   QRectF(left + 360, 612, 110, 44), theme::kGoldDark);
     takeBtn_->setLook(2);
     infoBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_joker_info_btn"), QStringLiteral("i"),
-                                QRectF(left + 480, 612, 44, 44), QColor(0x3c, 0x44, 0x78));
+                                   QRectF(left + 480, 612, 44, 44), QColor(0x3c, 0x44, 0x78));
     totalText_ = theme::readout(&parent, QStringLiteral("dz_joker_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                             QRectF(kGridLeft - 40, 640, 150, 56), theme::kGold);
+                                QRectF(kGridLeft - 40, 640, 150, 56), theme::kGold);
     winText_ = theme::readout(&parent, QStringLiteral("dz_win_txt"), QStringLiteral("WIN"),
-                           QRectF(kGridLeft + 120, 640, 150, 56), theme::kGold);
+                              QRectF(kGridLeft + 120, 640, 150, 56), theme::kGold);
     info_ = theme::label(&parent, QStringLiteral("dz_joker_info_txt"), QRectF(left, 516, 560, 30), QString(), 18,
                          theme::kIvory, true);
     balanceText_ = scene::findAs<scene::TextField>(&parent, QStringLiteral("dz_joker_balance_txt"));

@@ -11,8 +11,9 @@ namespace {
 const twelve::TwelveTable kTwelveCard{
     {ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")},
     QColor(0x2b, 0x6e, 0x4f),
-    {QStringLiteral("dz_joker_player_txt"), QStringLiteral("dz_joker_unique_id_txt"), QStringLiteral("dz_jokerDrawTime"),
-     QStringLiteral("timer_txt"), QStringLiteral("dz_joker_balance_txt"), QStringLiteral("dz_joker_closeGame")},
+    {QStringLiteral("dz_joker_player_txt"), QStringLiteral("dz_joker_unique_id_txt"),
+     QStringLiteral("dz_jokerDrawTime"), QStringLiteral("timer_txt"), QStringLiteral("dz_joker_balance_txt"),
+     QStringLiteral("dz_joker_closeGame")},
     QStringLiteral("Welcome, "),
     true,
     QString(),
@@ -37,7 +38,8 @@ void TwelveCard::build(scene::Element &root)
     h.secondsLeft = [this] { return drawClock_.time_remaining; };
     h.purchaseTicket = [this] { joker_Purchase_Ticket_fn(); };
     h.takeWin = [this] { take_dz_jokerWin_fn(); };
-    msgbox_ = theme::add(root, QStringLiteral("dz_joker_msgbox"), QRectF(120, 380, 400, 70), theme::bannerPainter(QString()));
+    msgbox_ =
+        theme::add(root, QStringLiteral("dz_joker_msgbox"), QRectF(120, 380, 400, 70), theme::bannerPainter(QString()));
     msg_ = theme::label(msgbox_, QStringLiteral("msg"), QRectF(20, 0, 360, 70), QString(), 22, theme::kGold, true,
                         Qt::AlignCenter);
     msgbox_->setVisible(false);

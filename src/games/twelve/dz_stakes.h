@@ -66,9 +66,9 @@ public:
     static int suitGroup(int card) { return card / 3; }
     static int rankGroup(int card) { return 4 + card % 3; }
 
-    std::function<int()> secondsLeft;      // the draw period's seconds left
-    std::function<void(Effect)> effect;    // sounds and the info line
-    std::function<int(int)> randomBelow;   // a whole number in [0, n)
+    std::function<int()> secondsLeft;    // the draw period's seconds left
+    std::function<void(Effect)> effect;  // sounds and the info line
+    std::function<int(int)> randomBelow; // a whole number in [0, n)
 
     std::array<Cell, kCards> cards;
     std::array<Cell, kGroups> groups;

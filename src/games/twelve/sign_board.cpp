@@ -31,8 +31,7 @@ constexpr qreal kHalf = (kColumnWidth - 10) / 2;
 
 SignBoard::SignBoard(GameContext &client, SignBoardNames names)
     : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}), names_(std::move(names))
-{
-}
+{ }
 
 SignBoard::~SignBoard() = default;
 
@@ -345,7 +344,7 @@ void SignBoard::showWinning(int position)
 {
     cells_[position]->drawWinning();
     cells_[position]->value_txt->setText(cells_[position]->value > 0 ? ui::plainNumber(cells_[position]->value)
-                                                                      : QString());
+                                                                     : QString());
 }
 
 QString SignBoard::betValues() const

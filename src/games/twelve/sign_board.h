@@ -57,14 +57,14 @@ public:
     void restore(double total, const QList<double> &stakes);
 
     // The board's inputs.
-    void selectCoin(int worth);        // zd_CoinSelectfN
-    void pressCell(ui::BetCell &cell); // zd_Betting
-    bool placeCoin(ui::BetCell &cell); // zd_bettingStarts
-    void stopHold();                   // stopzdTimer_betting
+    void selectCoin(int worth);          // zd_CoinSelectfN
+    void pressCell(ui::BetCell &cell);   // zd_Betting
+    bool placeCoin(ui::BetCell &cell);   // zd_bettingStarts
+    void stopHold();                     // stopzdTimer_betting
     void removeStake(ui::BetCell &cell); // zd_betRemoving_fn
-    void clearAll();                   // clearAll_zd_Bets_fn
-    void repeat();                     // zd_RebetfN
-    void doubleUp();                   // zd_Double_Up
+    void clearAll();                     // clearAll_zd_Bets_fn
+    void repeat();                       // zd_RebetfN
+    void doubleUp();                     // zd_Double_Up
 
     // The win pop-up and the take control.
     void showWin(double amount);

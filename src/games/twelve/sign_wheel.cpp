@@ -61,7 +61,8 @@ void SignWheelGame::configureDraw()
     params.freezeWhileWaiting = true;
     params.displayWhileWaiting = true;
     params.resyncWithinPeriod = true;
-    params.colours = {{11, QColor(0xff0000)}, {26, QColor(0xffff00)}, {std::numeric_limits<int>::max(), QColor(0x33ff00)}};
+    params.colours = {
+        {11, QColor(0xff0000)}, {26, QColor(0xffff00)}, {std::numeric_limits<int>::max(), QColor(0x33ff00)}};
 
     draw::DrawHooks hooks;
     hooks.display = [this](int, std::optional<QColor> colour) {
@@ -282,9 +283,9 @@ void SignWheelGame::spinStep()
         round.forget();
         gotSpin = false;
         const double from = wheel->angle();
-        client_.clock().tween(wheel, kLandingMs, from, landingTarget(variant_.angles[landingSign]),
-                              QEasingCurve::OutCubic, [this](double a) { wheel->setAngle(a); },
-                              [this] { landed(); });
+        client_.clock().tween(
+            wheel, kLandingMs, from, landingTarget(variant_.angles[landingSign]), QEasingCurve::OutCubic,
+            [this](double a) { wheel->setAngle(a); }, [this] { landed(); });
         return;
     }
     wheel->setAngle(wheel->angle() + speed);

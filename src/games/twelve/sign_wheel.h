@@ -90,13 +90,13 @@ public:
     int landingBonus = 1;
     double landingWin = 0;
 
-    scene::Element *wheel = nullptr;       // zd_Wheel
-    scene::Element *bonusAnim = nullptr;   // zd_Bonus_Anim
-    scene::Element *bonusWindow = nullptr; // zd_bonus_window
-    scene::Element *winAnim = nullptr;     // zd_win_anim
-    scene::Element *winIcon = nullptr;     // its icon
-    scene::Element *winGlow = nullptr;     // its glow
-    std::array<scene::Element *, 4> winCoins{}; // zd_wincoin1 .. zd_wincoin4
+    scene::Element *wheel = nullptr;                            // zd_Wheel
+    scene::Element *bonusAnim = nullptr;                        // zd_Bonus_Anim
+    scene::Element *bonusWindow = nullptr;                      // zd_bonus_window
+    scene::Element *winAnim = nullptr;                          // zd_win_anim
+    scene::Element *winIcon = nullptr;                          // its icon
+    scene::Element *winGlow = nullptr;                          // its glow
+    std::array<scene::Element *, 4> winCoins{};                 // zd_wincoin1 .. zd_wincoin4
     std::array<scene::Element *, kHistoryIcons> historyIcons{}; // zd_history_icons in history_list
     bool stepHooked() const { return step_ != 0; }
     bool restartPending() const;

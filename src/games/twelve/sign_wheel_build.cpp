@@ -89,8 +89,8 @@ void SignWheelGame::build(scene::Element &root)
     }
     std::sort(face.sectors.begin(), face.sectors.end(),
               [](const theme::WheelSector &a, const theme::WheelSector &b) { return a.angle < b.angle; });
-    bonusAnim = theme::add(root, p + QStringLiteral("Bonus_Anim"), stack.frame.adjusted(-14, -14, 14, 14),
-                           haloPainter(), 2);
+    bonusAnim =
+        theme::add(root, p + QStringLiteral("Bonus_Anim"), stack.frame.adjusted(-14, -14, 14, 14), haloPainter(), 2);
     theme::add(root, p + QStringLiteral("wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
     wheel = theme::add(root, p + QStringLiteral("Wheel"), stack.rings[0],
                        theme::wheelRingPainter(face, stack.innerFractions[0]));
@@ -107,7 +107,8 @@ void SignWheelGame::build(scene::Element &root)
     winAnim = theme::add(root, p + QStringLiteral("win_anim"), QRectF(560, 520, 120, 120),
                          theme::cardPainter(12, theme::kDeep), 2);
     winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(0, 0, 120, 120), haloPainter(), 2);
-    winIcon = theme::add(*winAnim, QStringLiteral("icon"), QRectF(20, 20, 80, 80), signPainter(variant_.glyphs, false), 13);
+    winIcon =
+        theme::add(*winAnim, QStringLiteral("icon"), QRectF(20, 20, 80, 80), signPainter(variant_.glyphs, false), 13);
     for (int k = 0; k < 4; ++k) {
         winCoins[k] = theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1), QRectF(700 + k * 70, 560, 62, 66),
                                  theme::coinPainter(1000), 2);

@@ -19,7 +19,11 @@ void TwelveGame::build(scene::Element &root)
 StartFields TwelveGame::startFields()
 {
     return {{drawClock_, table_.showsDrawNumber ? &gameCount : nullptr, nextDrawTime, totalLastBet, take},
-            winPosition, history, historyBonus, historyTime, allBets};
+            winPosition,
+            history,
+            historyBonus,
+            historyTime,
+            allBets};
 }
 
 void TwelveGame::completeStart(const QString &text)
@@ -37,7 +41,8 @@ void TwelveGame::resetStartValues()
 
 void TwelveGame::setup()
 {
-    const QString drawNumber = table_.showsDrawNumber ? table_.drawNumberPrefix + QString::number(gameCount) : QString();
+    const QString drawNumber =
+        table_.showsDrawNumber ? table_.drawNumberPrefix + QString::number(gameCount) : QString();
     showFrame(table_.greeting + client_.session.user_name, drawNumber, table_.drawTimePrefix + nextDrawTime,
               [this] { closeGame(); });
 }

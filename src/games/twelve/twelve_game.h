@@ -17,11 +17,11 @@ struct TwelveTable {
     GameIdentity identity;
     QColor accent;
     games::ScreenNames names;
-    QString greeting;          // before the user name in the player line
-    bool showsDrawNumber;      // false: no draw number is read or shown
-    QString drawNumberPrefix;  // before the draw number
-    QString drawTimePrefix;    // before the next draw time
-    bool twoDigitCountdown;    // the seconds left as two digits ("05")
+    QString greeting;         // before the user name in the player line
+    bool showsDrawNumber;     // false: no draw number is read or shown
+    QString drawNumberPrefix; // before the draw number
+    QString drawTimePrefix;   // before the next draw time
+    bool twoDigitCountdown;   // the seconds left as two digits ("05")
     StartSpec start;
 };
 
@@ -45,10 +45,10 @@ public:
     // runs the game's close (closeFrom_zd, closeFrom_ziruv, dz_closeFrom_Joker).
     void closeGame();
 
-    int winPosition = 0;   // zd_win_position, ziruv_win_position; dz_joker_win_position, a card code
-    qint64 gameCount = 0;     // zd_game_count, ziruv_game_count (kept at 0), dz_joker_game_count
-    QString nextDrawTime;  // next_draw_time, dz_next_draw_time2: HH:MM
-    QList<int> history;    // zd_history, ziruv_history, dz_joker_history
+    int winPosition = 0;     // zd_win_position, ziruv_win_position; dz_joker_win_position, a card code
+    qint64 gameCount = 0;    // zd_game_count, ziruv_game_count (kept at 0), dz_joker_game_count
+    QString nextDrawTime;    // next_draw_time, dz_next_draw_time2: HH:MM
+    QList<int> history;      // zd_history, ziruv_history, dz_joker_history
     QList<int> historyBonus; // zd_history_bonus, ziruv_history_bonus, dz_joker_bonus_history
     QStringList historyTime; // zd_history_time, ziruv_history_time, dz_joker_history_time
 

@@ -14,8 +14,8 @@ StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
 {
     StartRecord s;
     s.period = games::readPeriod(reply,
-                                 {QStringLiteral("time"), spec.drawNumber ? QStringLiteral("game_play") : QString(),
-                                  5, QStringLiteral("total_bet")},
+                                 {QStringLiteral("time"), spec.drawNumber ? QStringLiteral("game_play") : QString(), 5,
+                                  QStringLiteral("total_bet")},
                                  kPeriod);
     if (spec.cardCodes) {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);

@@ -12,9 +12,9 @@ class Game;
 namespace twelve {
 
 struct StartSpec {
-    int betCount;        // entries of `bet_details`
-    bool cardCodes;      // results are card codes (10 x suit + rank), else positions 0 to 11
-    bool drawNumber;     // `game_play` is read
+    int betCount;    // entries of `bet_details`
+    bool cardCodes;  // results are card codes (10 x suit + rank), else positions 0 to 11
+    bool drawNumber; // `game_play` is read
     games::OtherStatus other;
 };
 

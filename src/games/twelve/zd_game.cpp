@@ -37,8 +37,8 @@ std::array<QString, 12> cellLabels()
 } // namespace
 
 const std::array<QString, 12> Zodiac::zd_bet_names{
-    QStringLiteral("ARIES"), QStringLiteral("TAURUS"),  QStringLiteral("GEMINI"),     QStringLiteral("CANCER"),
-    QStringLiteral("LEO"),   QStringLiteral("VIRGO"),   QStringLiteral("LIBRA"),      QStringLiteral("SCORPIO"),
+    QStringLiteral("ARIES"),      QStringLiteral("TAURUS"),   QStringLiteral("GEMINI"),   QStringLiteral("CANCER"),
+    QStringLiteral("LEO"),        QStringLiteral("VIRGO"),    QStringLiteral("LIBRA"),    QStringLiteral("SCORPIO"),
     QStringLiteral("SAGITTARUS"), QStringLiteral("CAPRICON"), QStringLiteral("AQUARIUS"), QStringLiteral("PISCES")};
 
 namespace {
@@ -57,4 +57,5 @@ const twelve::SignVariant &zodiacVariant()
 
 } // namespace
 
-Zodiac::Zodiac(GameContext &client) : SignWheelGame(client, zodiacVariant()) {}
+Zodiac::Zodiac(GameContext &client) : SignWheelGame(client, zodiacVariant())
+{ }

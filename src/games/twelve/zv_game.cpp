@@ -18,4 +18,5 @@ const twelve::TwelveTable kZiruv{
 
 } // namespace
 
-Ziruv::Ziruv(GameContext &client) : TwelveGame(client, kZiruv) {}
+Ziruv::Ziruv(GameContext &client) : TwelveGame(client, kZiruv)
+{ }

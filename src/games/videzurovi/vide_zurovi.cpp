@@ -26,8 +26,7 @@ const std::array<QString, kWheels> kBonusHistoryKeys{
 
 VideZurovi::VideZurovi(GameContext &client)
     : Game(client, {ScreenId::VideZurovi, QStringLiteral("85"), QStringLiteral("Vide Zurovi")})
-{
-}
+{ }
 
 VideZurovi::~VideZurovi()
 {
