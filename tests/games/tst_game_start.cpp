@@ -318,6 +318,7 @@ private Q_SLOTS:
     void elapsedAtOrPastPeriod();
     void largeDrawNumbersAndFractionalSeconds_data();
     void largeDrawNumbersAndFractionalSeconds();
+    void fractionalFortuneTime();
     void twoQuickStarts();
     void serverBlocksAndChecks();
     void gameScreenShowsItsState_data();
@@ -699,6 +700,20 @@ void GameStartTest::largeDrawNumbersAndFractionalSeconds()
         QCOMPARE(c->time_remaining, 50);
         QCOMPARE(c->timer().repeatCount(), 50);
     }
+}
+
+// Vide Zurovi's fortune_time may be fractional too: its whole part sets the four countdowns.
+void GameStartTest::fractionalFortuneTime()
+{
+    const Row r = row(ScreenId::VideZurovi);
+    ClientFixture f;
+    QVERIFY(f.login());
+    QJsonObject reply = r.reply;
+    reply["fortune_time"] = 15.75;
+    QVERIFY(startWith(f, r, Action::reply(reply)));
+    QCOMPARE(f.client->current(), ScreenId::VideZurovi);
+    for (int w = 0; w < videzurovi::kWheels; ++w)
+        QCOMPARE(the<VideZurovi>(f).wheel(w).countdown, 45);
 }
 
 // Two buttons pressed at once and one of them twice: one move, the other game's clock replaced

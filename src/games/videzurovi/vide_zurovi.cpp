@@ -2,11 +2,14 @@
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
+#include "net/api_reply.h"
 #include "net/wire.h"
 #include "ui/info_window.h"
 #include "scene/element.h"
 
 #include <QJsonArray>
+
+#include <cmath>
 
 using namespace videzurovi;
 using scene::Event;
@@ -159,7 +162,8 @@ void VideZurovi::setup()
         c->greyout->setVisible(false);
 
     // The four countdowns from the seconds left, the time since the reply came counted.
-    const int count = kPeriod - r.value(QLatin1String("fortune_time")).toVariant().toInt() - elapsed;
+    const int count =
+        kPeriod - int(std::floor(net::numberOf(r.value(QLatin1String("fortune_time"))).value_or(0))) - elapsed;
     for (WheelState &s : wheels_) {
         s.countdown = count;
         if (count <= kSubmitAt)

@@ -18,7 +18,9 @@ bool VideZurovi::readable(net::ApiReply &reply)
             check();
     };
     reply.number(QStringLiteral("credit"));
-    net::wholeIn(reply, QStringLiteral("fortune_time"), 0, kPeriod);
+    // The seconds elapsed may be fractional; their whole part counts.
+    if (net::elapsed(reply, QStringLiteral("fortune_time"), kPeriod) > kPeriod)
+        reply.reject();
     for (const char *key : {"totalbet", "take"})
         optional(QLatin1String(key), [&] { net::amount(reply, QLatin1String(key)); });
     net::drawNumber(reply, QStringLiteral("game_play"));
