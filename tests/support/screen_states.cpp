@@ -6,6 +6,7 @@
 #include "devserver/zirere_zozoze.h"
 #include "games/crash_play.h"
 #include "games/tst_vz_support.h"
+#include "games/zd_game_fixture.h"
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"
 #include "games/stepped/zz_game.h"
@@ -367,6 +368,31 @@ bool twelveCardPendingWin(ClientFixture &f)
     return gameScreen(ScreenId::TwelveCard)(f);
 }
 
+// The zodiac game through one draw with the drawn sign and another staked, up to `until`: the
+// board staked, the wheel turning, or the result with its win shown.
+enum class ZdMoment { Staked, Spin, Result };
+std::function<bool(ClientFixture &)> zodiacDraw(ZdMoment until)
+{
+    return [until](ClientFixture &f) {
+        ZdPlayer zd(f);
+        if (!zd.enter(40))
+            return false;
+        const int sign = zd.schedule().result(zd.schedule().currentDraw());
+        const bool staked = f.press(QStringLiteral("zd_coin_5")) && f.press(QStringLiteral("zd_betpos%1").arg(sign))
+                            && f.press(QStringLiteral("zd_coin_10"))
+                            && f.press(QStringLiteral("zd_betpos%1").arg((sign + 5) % 12));
+        if (!staked || until == ZdMoment::Staked)
+            return staked;
+        if (!zd.runTo(1) || !zd.run(1) || !zd.game().round.spinning())
+            return false;
+        if (until == ZdMoment::Spin) {
+            f.clock.advance(1500);
+            return true;
+        }
+        return zd.runSpin();
+    };
+}
+
 void addPhases(std::vector<ScreenState> &states, ScreenId id, bool lost)
 {
     const QString prefix = QStringLiteral("game_") + gameRow(id).name;
@@ -454,6 +480,9 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
         {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
         {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},
+        {QStringLiteral("game_zodiac_staked"), zodiacDraw(ZdMoment::Staked)},
+        {QStringLiteral("game_zodiac_spinning"), zodiacDraw(ZdMoment::Spin)},
+        {QStringLiteral("game_zodiac_result"), zodiacDraw(ZdMoment::Result)},
         {QStringLiteral("game_twelve_card_staked"), twelveCardStaked},
         {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
         {QStringLiteral("game_vide_zurovi_betting"), vzshots::betting},
