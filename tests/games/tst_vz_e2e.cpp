@@ -89,7 +89,8 @@ void VzEndToEndTest::drawWithWinAndTake()
     QCOMPARE(p.calls("bet"), 1);
     QCOMPARE(f.server.balance(ClientFixture::kUser), 980.0);
     QHash<QString, QString> sent;
-    for (const auto &[k, v] : f.requests(QStringLiteral("bet")).last().fields)
+    const QList<devserver::Received> bets = f.requests(QStringLiteral("bet"));
+    for (const auto &[k, v] : bets.last().fields)
         sent.insert(k, v);
     QCOMPARE(sent.value("total_bet_double"), QStringLiteral("20"));
     QCOMPARE(sent.value("total_bet"), QStringLiteral("20"));
