@@ -66,7 +66,8 @@ public:
     // "User blocked".
     void setGameBlocked(const QString &gameId, bool blocked);
     void setUserBlocked(qint64 uid, bool blocked);
-    // A game whose draws another part runs adds its own state to the start reply, after the spec's.
+    // A game whose draws another part of the server runs adds its own state to the start reply, after the
+    // keys its GameSpec gives.
     void setStartState(const QString &gameId, std::function<void(QJsonObject &reply)> state);
 
     // A successful start reply of the game for the account, as it stands now: status, credit,
