@@ -24,11 +24,8 @@ int main(int argc, char **argv)
     game.zurerud_history = {9.53, 8.16, 1.8, 6.21, 8.09, 4.67, 6.9, 2.98, 6.22, 4.92, 1.0, 17.25};
     client.show(ScreenId::Crash);
 
-    QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
-    auto render = [&] {
-        QPainter painter(&image);
-        client.stage().render(&painter, QRectF(image.rect()), QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight));
-    };
+    bench::FullRender fullRender;
+    auto render = [&] { fullRender(client.stage()); };
     QElapsedTimer first;
     first.start();
     render();

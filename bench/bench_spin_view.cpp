@@ -4,6 +4,7 @@
 // StageView, with the area repainted; beside it a forced full 1366 x 768 render of the stage at
 // the same step. Both against the 33 ms budget of a step at 30 steps a second.
 #include "bench_games.h"
+#include "bench_support.h"
 #include "bench_view.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ void measure(QTextStream &out, const SpinCase &game)
         out << game.name << ": no spin started\n";
         return;
     }
-    QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
+    bench::FullRender fullRender;
     Figures fig;
     while (game.spinning(f)) {
         view.resetMeter();
@@ -93,11 +94,7 @@ void measure(QTextStream &out, const SpinCase &game)
         fig.share.push_back(view.meter.pixels / view.viewportPixels());
         wall.restart();
         const double r = bench::processCpuMs();
-        {
-            QPainter painter(&image);
-            f.client->stage().render(&painter, QRectF(image.rect()),
-                                     QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight));
-        }
+        fullRender(f.client->stage());
         fig.renderMs.push_back(bench::processCpuMs() - r);
         fig.renderWallMs.push_back(wall.nsecsElapsed() / 1e6);
         if (f.client->apiClient().inFlight() > 0 && !f.settle())

@@ -8,8 +8,12 @@
 #include "platform/recording_sound_output.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "scene/element.h"
+#include "scene/view.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -45,6 +49,17 @@ struct ClientRig : Rig {
     GameClient client{services, windowless()};
 
     ClientRig() { client.launch(); }
+};
+
+// A full render of the whole 1366 x 768 design area of a stage into a picture of that size.
+struct FullRender {
+    QImage image{int(scene::kDesignWidth), int(scene::kDesignHeight), QImage::Format_ARGB32_Premultiplied};
+
+    void operator()(scene::Stage &stage)
+    {
+        QPainter painter(&image);
+        stage.render(&painter, QRectF(image.rect()), QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight));
+    }
 };
 
 // Median, min and max in ms of `runs` runs of f.

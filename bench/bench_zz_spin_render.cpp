@@ -42,11 +42,8 @@ int main(int argc, char **argv)
     }
     board.remove_betting_tripple_fn();
 
-    QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
-    auto render = [&] {
-        QPainter painter(&image);
-        client.stage().render(&painter, QRectF(image.rect()), QRectF(0, 0, scene::kDesignWidth, scene::kDesignHeight));
-    };
+    bench::FullRender fullRender;
+    auto render = [&] { fullRender(client.stage()); };
     // The screen shows before its spin starts: its first draw makes the pictures once.
     QElapsedTimer first;
     first.start();
