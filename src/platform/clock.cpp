@@ -35,7 +35,8 @@ void Clock::advance(qint64 ms)
     Q_ASSERT(mode_ == Mode::Manual);
     const qint64 target = manualNow_ + std::max<qint64>(ms, 0);
     fireDue(target);
-    manualNow_ = target;
+    // An event may have advanced the clock past target itself.
+    manualNow_ = std::max(manualNow_, target);
 }
 
 bool Clock::advanceToNext()

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void resetStartsCountingAgain();
     void eventsFireInTimeOrder();
     void cancelledCallNeverRuns();
+    void advanceFromAnEventNeverMovesTimeBack();
     void thirtyStepsPerSecond();
     void stepRemovedDuringStepIsSkipped();
     void stepAddedDuringStepKeepsTheRate();
@@ -157,6 +158,26 @@ void ClockTest::eventsFireInTimeOrder()
     // Equal times keep the order in which the events were scheduled.
     QCOMPARE(log, (QStringList{"t300", "s300", "d450", "n550", "t600", "t900"}));
     QCOMPARE(clock.now(), 1000);
+}
+
+// A driver that advances from inside an event (a handler that waits out a delay, say) moves time
+// past the outer advance's target; the outer advance then leaves it there.
+void ClockTest::advanceFromAnEventNeverMovesTimeBack()
+{
+    Clock clock(Clock::Mode::Manual);
+    QList<qint64> seen;
+    clock.callLater(100, [&] {
+        clock.advance(500);
+        seen << clock.now();
+    });
+    clock.callLater(300, [&] { seen << clock.now(); });
+    clock.advance(200);
+    QCOMPARE(seen, (QList<qint64>{300, 600}));
+    QCOMPARE(clock.now(), 600);
+    clock.callLater(50, [&] { seen << clock.now(); });
+    clock.advance(100);
+    QCOMPARE(seen.last(), 650);
+    QCOMPARE(clock.now(), 700);
 }
 
 void ClockTest::cancelledCallNeverRuns()
