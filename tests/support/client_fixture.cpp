@@ -209,10 +209,10 @@ bool ClientFixture::rightPress(scene::Element &e)
 }
 
 namespace {
-void moveTo(QGraphicsView &view, QPoint at)
+void moveTo(QGraphicsView &view, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 {
     QWidget *port = view.viewport();
-    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(port, &move);
 }
 } // namespace
@@ -225,6 +225,11 @@ void ClientFixture::hover(scene::Element &e)
 void ClientFixture::moveAway()
 {
     moveTo(*view, QPoint(view->width() - 1, view->height() - 1));
+}
+
+void ClientFixture::dragAway()
+{
+    moveTo(*view, QPoint(view->width() - 1, view->height() - 1), Qt::LeftButton);
 }
 
 QPoint ClientFixture::centreOf(const QGraphicsItem &item) const

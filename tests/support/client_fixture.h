@@ -76,6 +76,9 @@ struct ClientFixture {
     // The pointer moved onto the element (hover), or off every element to the view's corner.
     void hover(scene::Element &e);
     void moveAway();
+    // The pointer moved off the element to the view's corner with the primary button still down,
+    // as after a pressDown on it.
+    void dragAway();
 
     // The view point over the centre of an element.
     QPoint centreOf(const QGraphicsItem &item) const;
