@@ -30,6 +30,11 @@ struct Heard {
     bool operator==(const Heard &) const = default;
 };
 
+// Money exact to the cent: the very double of the amount in cents, not merely a near one.
+#define CHECK_CENTS(actual, expected)                                                                                  \
+    QVERIFY2((actual) == ui::cents(expected),                                                                          \
+             qPrintable(QStringLiteral("%1, not %2").arg(actual, 0, 'g', 17).arg(ui::cents(expected), 0, 'g', 17)))
+
 char *toString(const Heard &h)
 {
     return QTest::toString(QStringLiteral("click %1, clear %2").arg(h.click).arg(h.clear));
@@ -456,7 +461,7 @@ void BoardsTest::cellCap()
     }
     QCOMPARE(cell.value, b.cap);
     QCOMPARE(board.totalBet, b.cap);
-    QCOMPARE(v.player.balance(), ui::cents(money - b.cap));
+    CHECK_CENTS(v.player.balance(), ui::cents(money - b.cap));
     QCOMPARE(v.text(b.balanceText), ui::balanceText(money - b.cap));
     QCOMPARE(v.text(b.totalText), ui::plainNumber(b.cap));
 
@@ -468,7 +473,7 @@ void BoardsTest::cellCap()
     QVERIFY(v.f.press(cell));
     QCOMPARE(cell.value, b.cap);
     QCOMPARE(board.totalBet, b.cap);
-    QCOMPARE(v.player.balance(), ui::cents(money - b.cap));
+    CHECK_CENTS(v.player.balance(), ui::cents(money - b.cap));
 }
 
 void BoardsTest::takeBack_data()
@@ -502,7 +507,7 @@ void BoardsTest::takeBack()
     QCOMPARE(cell.look(), cell.value > 0 ? 2 : b.emptyLook);
     QCOMPARE(other.value, double(b.coins[0]));
     QCOMPARE(board.totalBet, other.value + cell.value);
-    QCOMPARE(v.player.balance(), ui::cents(balance + back));
+    CHECK_CENTS(v.player.balance(), ui::cents(balance + back));
     QCOMPARE(v.text(b.balanceText), ui::balanceText(balance + back));
     QCOMPARE(v.text(b.totalText), staked ? ui::plainNumber(board.totalBet) : totalText);
     QCOMPARE(v.heard(), staked ? b.takeBack : b.takeBackEmpty);
@@ -530,7 +535,7 @@ void BoardsTest::clear()
     v.f.sound.clear();
     QVERIFY(v.f.press(b.clear));
 
-    QCOMPARE(v.player.balance(), 999.95);
+    CHECK_CENTS(v.player.balance(), 999.95);
     QCOMPARE(v.text(b.balanceText), QStringLiteral("999.95"));
     QCOMPARE(board.totalBet, 0.0);
     QCOMPARE(v.text(b.totalText), QStringLiteral("0"));
@@ -585,7 +590,7 @@ void BoardsTest::repeat()
         total = b.coins[0];
         break;
     case Guard::Balance:
-        v.f.client->session.game_balance = snapshot - 0.01;
+        v.f.client->session.game_balance = ui::cents(snapshot - 0.01);
         break;
     case Guard::TenSeconds:
         v.standAt(10);
@@ -605,18 +610,18 @@ void BoardsTest::repeat()
         QCOMPARE(other.value, double(b.coins[1]));
         QCOMPARE(other.look(), 2);
         QCOMPARE(board.totalBet, snapshot);
-        QCOMPARE(v.player.balance(), ui::cents(balance - snapshot));
+        CHECK_CENTS(v.player.balance(), ui::cents(balance - snapshot));
         QCOMPARE(v.text(b.totalText), ui::plainNumber(snapshot));
         QCOMPARE(v.text(b.balanceText), ui::balanceText(balance - snapshot));
         QCOMPARE(v.heard(), b.repeatLays);
         // A second press lays nothing more.
         (void)v.f.press(repeat);
         QCOMPARE(board.totalBet, snapshot);
-        QCOMPARE(v.player.balance(), ui::cents(balance - snapshot));
+        CHECK_CENTS(v.player.balance(), ui::cents(balance - snapshot));
     } else {
         QCOMPARE(win.value, 0.0);
         QCOMPARE(board.totalBet, total);
-        QCOMPARE(v.player.balance(), balance);
+        CHECK_CENTS(v.player.balance(), balance);
         QCOMPARE(v.heard(), pressed ? b.repeatRefused : Heard{});
     }
 }
