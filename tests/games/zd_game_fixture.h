@@ -7,53 +7,30 @@
 #include "context/soundbank.h"
 #include "games/twelve/zd_game.h"
 #include "scene/element.h"
-#include "period_player.h"
 #include "support/client_fixture.h"
+#include "support/game_player.h"
 #include "devserver/games.h"
 #include "devserver/zd_calls.h"
 
 #include <QtTest>
 
-struct ZdPlayer {
+// Plays the zodiac game on a client fixture: the game's own parts beside the player of every game.
+struct ZdPlayer : GamePlayer {
     static constexpr int kPeriod = Zodiac::kPeriod;
 
-    explicit ZdPlayer(ClientFixture &fixture) : fx(fixture) { }
-    ClientFixture &fx;
+    explicit ZdPlayer(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::Zodiac) { }
 
-    Zodiac &game() { return *static_cast<Zodiac *>(fx.client->game(ScreenId::Zodiac)); }
+    Zodiac &game() { return static_cast<Zodiac &>(gameBase()); }
     twelve::SignBoard &board() { return game().board; }
     devserver::SignWheelCalls &zdServer() { return fx.server.zodiac(); }
-    const devserver::DrawSchedule &schedule() { return fx.server.games().draws(QStringLiteral("102")); }
-    bool showing() const { return fx.client->showing(ScreenId::Zodiac); }
-    int left() { return game().drawClock().time_remaining; }
-    double balance() const { return fx.client->session.game_balance; }
     QString info() { return board().infoText().text(); }
     int played(const Sound &s) const { return fx.sound.count(s.soundClass()); }
     SoundBank &sounds() { return fx.client->sounds(); }
 
-    // The wall clock at the next second with `left` seconds left in the server's period.
-    void alignWall(int left) { period::alignWall(fx, kPeriod, left); }
-
-    // Logs in (once) and starts the game with `left` seconds left in its period.
-    [[nodiscard]] bool enter(int left)
-    {
-        if (!fx.client->showing(ScreenId::Lobby) && !fx.login())
-            return false;
-        alignWall(left);
-        if (!fx.press(QStringLiteral("tavro_rashi_btn")) || !fx.settle())
-            return false;
-        fx.sound.clear();
-        return showing() && this->left() == left;
-    }
-
     // The clock moves one second at a time, the calls settled after each.
-    [[nodiscard]] bool run(int seconds) { return period::run(fx, seconds); }
-    // Runs until `left` seconds are left (within the next period if need be).
-    [[nodiscard]] bool runTo(int left)
-    {
-        return period::runTo(
-            fx, kPeriod, [this] { return this->left(); }, left);
-    }
+    [[nodiscard]] bool run(int seconds) { return runSeconds(seconds); }
+    // Runs second by second until `left` seconds are left (within the next period if need be).
+    [[nodiscard]] bool runTo(int left) { return GamePlayer::runTo(left, 1000); }
     // Runs in small steps until the wheel has landed and the result shows.
     [[nodiscard]] bool runSpin()
     {
@@ -74,8 +51,6 @@ struct ZdPlayer {
         cell.trigger(scene::Event::Release);
     }
 
-    // The fields of the last request of an endpoint.
-    QHash<QString, QString> lastFields(const QString &endpoint) { return period::lastFields(fx, endpoint); }
     QStringList fieldNames(const QString &endpoint)
     {
         QStringList out;
