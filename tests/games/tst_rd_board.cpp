@@ -5,6 +5,7 @@
 #include "games/stepped/rd_board.h"
 #include "scene/element.h"
 #include "scene/view.h"
+#include "support/board_on_root.h"
 #include "support/client_fixture.h"
 
 #include <QtTest>
@@ -17,38 +18,18 @@ using ui::BetGroup;
 
 namespace {
 
-// A board with the hooks of the game and its clock recorded.
-struct Board {
-    ClientFixture f;
-    scene::Element *root = nullptr;
-    RdBoard board{*f.client};
-    int seconds = 50;
-    int drawRequests = 0;
-    int takes = 0;
-    int purchases = 0;
+// The board on a root of its own, with the hooks of the game and its clock recorded.
+struct Board : BoardOnRoot<RdBoard> {
     int restedWheels = 0;
     QStringList notes;
     std::vector<bool> armed; // the information control's arming, in order
 
-    Board()
+    Board() : BoardOnRoot(QStringLiteral("rd_test_root"), 50)
     {
-        root = new scene::Element(nullptr, QStringLiteral("rd_test_root"),
-                                  QSizeF(scene::kDesignWidth, scene::kDesignHeight));
-        f.client->stage().addItem(root);
-        board.build(*root);
-        board.hooks.secondsLeft = [this] { return seconds; };
-        board.hooks.requestDraw = [this] { ++drawRequests; };
-        board.hooks.takeWin = [this] { ++takes; };
-        board.hooks.purchaseTicket = [this] { ++purchases; };
         board.hooks.notify = [this](const QString &text) { notes << text; };
         board.hooks.restWheels = [this] { ++restedWheels; };
         board.hooks.boardArmed = [this](bool open) { armed.push_back(open); };
-        balance() = 1000;
     }
-
-    double &balance() { return f.client->session.game_balance; }
-    SoundBank &sounds() { return f.client->sounds(); }
-    int played(const Sound &s) const { return f.sound.count(s.soundClass()); }
 
     void setup(const RdSentStakes &sent = {})
     {
@@ -58,29 +39,7 @@ struct Board {
         notes.clear();
     }
 
-    scene::TextField *text(const QString &name) const { return scene::findAs<scene::TextField>(root, name); }
     scene::Element &element(const QString &name) const { return *scene::find(root, name); }
-
-    double sumOfCells()
-    {
-        double sum = 0;
-        board.forEachCell([&](BetCell &c) { sum += c.value; });
-        return sum;
-    }
-    int stakedCells()
-    {
-        int n = 0;
-        board.forEachCell([&](BetCell &c) { n += c.value > 0; });
-        return n;
-    }
-    void choose(int worth) { board.coin(worth).pressAndClick(); }
-    void press(scene::Element &e) { e.trigger(Event::Press); }
-    void release(scene::Element &e) { e.trigger(Event::Release); }
-    void tap(scene::Element &e)
-    {
-        e.trigger(Event::Press);
-        e.trigger(Event::Release);
-    }
     void click(const QString &name) { element(name).pressAndClick(); }
     // A stake laid directly, charged as a coin would be.
     void lay(BetCell &c, double stake)

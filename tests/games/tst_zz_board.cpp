@@ -7,6 +7,7 @@
 #include "scene/element.h"
 #include "scene/view.h"
 #include "devserver/games.h"
+#include "support/board_on_root.h"
 #include "support/client_fixture.h"
 #include "ui/theme.h"
 
@@ -25,32 +26,9 @@ namespace {
 
 constexpr int kDouble = ZzBoard::kDouble;
 
-// A board on a root of its own, with the hooks of the game and its clock recorded.
-struct Board {
-    ClientFixture f;
-    scene::Element *root = nullptr;
-    ZzBoard board{*f.client};
-    int seconds = 60;
-    int drawRequests = 0;
-    int takes = 0;
-    int purchases = 0;
-
-    Board()
-    {
-        root = new scene::Element(nullptr, QStringLiteral("zz_test_root"),
-                                  QSizeF(scene::kDesignWidth, scene::kDesignHeight));
-        f.client->stage().addItem(root);
-        board.build(*root);
-        board.hooks.secondsLeft = [this] { return seconds; };
-        board.hooks.requestDraw = [this] { ++drawRequests; };
-        board.hooks.takeWin = [this] { ++takes; };
-        balance() = 1000;
-        f.sound.clear();
-    }
-
-    double &balance() { return f.client->session.game_balance; }
-    SoundBank &sounds() { return f.client->sounds(); }
-    int played(const Sound &s) const { return f.sound.count(s.soundClass()); }
+// The board on a root of its own, with the hooks of the game and its clock recorded.
+struct Board : BoardOnRoot<ZzBoard> {
+    Board() : BoardOnRoot(QStringLiteral("zz_test_root"), 60) { }
 
     void setup(const ZzSentStakes &sent = {})
     {
@@ -58,29 +36,7 @@ struct Board {
         f.sound.clear();
     }
 
-    scene::TextField *text(const QString &name) const { return scene::findAs<scene::TextField>(root, name); }
     scene::Element *element(const QString &name) const { return scene::find(root, name); }
-
-    double sumOfCells()
-    {
-        double sum = 0;
-        board.forEachCell([&](BetCell &c) { sum += c.value; });
-        return sum;
-    }
-    int stakedCells()
-    {
-        int n = 0;
-        board.forEachCell([&](BetCell &c) { n += c.value > 0; });
-        return n;
-    }
-    void choose(int worth) { board.coin(worth).pressAndClick(); }
-    void press(scene::Element &e) { e.trigger(Event::Press); }
-    void release(scene::Element &e) { e.trigger(Event::Release); }
-    void tap(scene::Element &e)
-    {
-        e.trigger(Event::Press);
-        e.trigger(Event::Release);
-    }
 };
 
 // The money check after every change: balance + total unchanged, total = the sum of the cells.
