@@ -435,6 +435,12 @@ void BoardsTest::holdStops()
     v.f.clock.advance(1000);
     QCOMPARE(cell.value, released);
     QVERIFY(!board.cellHold().running());
+    if (how == Stop::Lock) {
+        // The locked cell takes no new press either.
+        QVERIFY(v.f.hold(cell, 3 * b.holdMs));
+        QCOMPARE(cell.value, released);
+        QVERIFY(!board.cellHold().running());
+    }
 }
 
 void BoardsTest::cellCap_data()
@@ -459,6 +465,11 @@ void BoardsTest::cellCap()
         const int ticks = int(std::ceil((b.cap - cell.value) / coin)) + 2;
         QVERIFY(v.f.hold(cell, qint64(ticks) * b.holdMs));
     }
+    // A hold at the cap goes on ticking, placing nothing, until the release.
+    QVERIFY(v.f.pressDown(cell));
+    v.f.clock.advance(3 * b.holdMs);
+    QVERIFY(board.cellHold().running());
+    v.f.release(cell);
     QCOMPARE(cell.value, b.cap);
     QCOMPARE(board.totalBet, b.cap);
     CHECK_CENTS(v.player.balance(), ui::cents(money - b.cap));
