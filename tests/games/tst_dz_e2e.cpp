@@ -61,19 +61,47 @@ void DzEndToEndTest::aWholeDraw()
     QVERIFY(f.runTo(5));
     QCOMPARE(f.requests(QStringLiteral("win")).size(), 1);
     QVERIFY(!g.round.resultIn()); // "wait"
-    // The period ends before the result is ready: the wait flag, then the result lands the draw.
+    // The period ends before the result is ready; its arrival starts the spin.
     QVERIFY(f.run(5));
-    QVERIFY(f.run(2));
+    int waited = 0;
+    while (!g.wheelsTurning() && waited++ < 5)
+        QVERIFY(f.run(1));
+    QVERIFY(g.wheelsTurning());
     QVERIFY(!g.dz_dz_joker_rotation_wait);
-    QVERIFY(!g.round.spinning());
+    QVERIFY(g.round.spinning());
     QCOMPARE(g.dz_joker_pos_1, n);
+    QCOMPARE(f.played(f.client->sounds().dz_wheel_snd), 1);
+    QVERIFY(f.element(QStringLiteral("dz_joker_bonus_anim"))->isVisible());
+    const qint64 drawShown = g.gameCount;
+
+    // The landing, at most ten seconds later: both wheels on the drawn card, its cell lit.
+    QVERIFY(f.run(10));
+    QVERIFY(!g.wheelsTurning());
+    const double rest = scene::Element::normalizeAngle(dz::dz_joker_lastPosArray[std::size_t(n)]);
+    QCOMPARE(f.element(QStringLiteral("dz_joker_outerWheel"))->angle(), rest);
+    QCOMPARE(f.element(QStringLiteral("dz_joker_innerWheel"))->angle(), rest);
     QCOMPARE(g.winPosition, devserver::TwelveCardCalls::cardCode(n));
+    QCOMPARE(g.gameCount, drawShown + 1);
+    QCOMPARE(f.text(QStringLiteral("dz_joker_unique_id_txt")), QString::number(drawShown + 1));
+    QCOMPARE(f.played(f.client->sounds().for_wheel_end_snd), 1);
+    QVERIFY(f.element(QStringLiteral("dz_joker_center_result"))->isVisible());
+    QCOMPARE(f.element(QStringLiteral("dz_joker_center_result"))->look(), n + 1);
+    QVERIFY(b.card(n).look() >= dz::WheelScene::kWinnerFirstLook);
+    QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(), n + 1);
 
     const double win = 10.0 * 11 * bonus;
     QVERIFY(b.takeActive);
     QCOMPARE(b.winText().text(), ui::plainNumber(win));
     QVERIFY(!b.isOpen());
     QCOMPARE(b.stakes.previousTotal, 15.0);
+    // The pop-up comes within four seconds and Take is armed when it goes, four seconds on.
+    QVERIFY(f.run(4));
+    QVERIFY(f.element(QStringLiteral("dz_joker_popup"))->isVisible());
+    QCOMPARE(f.text(QStringLiteral("win_txt")), ui::plainNumber(win));
+    QCOMPARE(f.element(QStringLiteral("dz_jokerTake_btn"))->look(), 2);
+    QVERIFY(f.run(5));
+    QVERIFY(!f.element(QStringLiteral("dz_joker_popup"))->isVisible());
+    QVERIFY(!g.round.spinning());
     QCOMPARE(f.element(QStringLiteral("dz_jokerTake_btn"))->look(), 1);
 
     QVERIFY(f.press(QStringLiteral("dz_jokerTake_btn")));

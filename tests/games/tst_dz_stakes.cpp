@@ -63,9 +63,9 @@ private slots:
     {
         const int codes[12] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43};
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(dz::positionOf(codes[i]), std::optional<int>(i));
+            QCOMPARE(dz::dz_joker_pos_findingfN(codes[i]), std::optional<int>(i));
         for (int bad : {0, 10, 14, 24, 44, 51, -11})
-            QVERIFY(!dz::positionOf(bad));
+            QVERIFY(!dz::dz_joker_pos_findingfN(bad));
         const std::pair<double, int> chips[] = {{0, 1},  {1, 1},  {2, 2},  {4, 2},   {5, 3},   {9, 3},   {10, 4},
                                                 {49, 4}, {50, 5}, {99, 5}, {100, 6}, {499, 6}, {500, 7}, {9000, 7}};
         for (auto [value, picture] : chips)

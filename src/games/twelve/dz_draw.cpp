@@ -23,7 +23,7 @@ TwelveCard::History readHistory(net::ApiReply &reply)
 // The position of a card code under key; a code outside the twelve makes the reply unreadable.
 int positionIn(net::ApiReply &reply, const QString &key)
 {
-    const auto position = dz::positionOf(net::wholeIn(reply, key, 0, 99));
+    const auto position = dz::dz_joker_pos_findingfN(net::wholeIn(reply, key, 0, 99));
     if (!position) {
         reply.reject();
         return 0;
@@ -80,6 +80,9 @@ void TwelveCard::dz_joker_bet_lock()
     dz::Board &b = dz_board;
     if (b.takeActive)
         return;
+    if (lockWhileShowing())
+        return;
+    hideCentreResult();
     if (b.stakes.total == 0)
         showMessage(QStringLiteral("No More Bets"));
     b.dz_removeJoker_betting();
@@ -219,6 +222,7 @@ bool TwelveCard::takeReplied(net::ApiReply &reply)
         drawRequest_.renew();
     storeHistory(t.history);
     winPosition = dz::dz_historyRef[std::size_t(t.position)];
+    tookWin(t.position);
     if (screen_.drawTime)
         screen_.drawTime->setText(t.next_draw);
     return true;

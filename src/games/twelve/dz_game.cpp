@@ -30,10 +30,21 @@ TwelveCard::TwelveCard(GameContext &client) : TwelveGame(client, kTwelveCard), d
     configureDraw();
 }
 
+TwelveCard::~TwelveCard()
+{
+    if (pointerClip_)
+        stopShow();
+}
+
 void TwelveCard::build(scene::Element &root)
 {
     TwelveGame::build(root);
+    wheels.build(root);
+    historyView.build(root);
     dz_board.build(root);
+    for (int i = 0; i < dz::kCards; ++i)
+        dz::WheelScene::addWinnerLooks(dz_board.card(i), dz_board.card(i).string_no);
+    makeClips();
     dz::BoardHooks &h = dz_board.hooks;
     h.secondsLeft = [this] { return drawClock_.time_remaining; };
     h.purchaseTicket = [this] { joker_Purchase_Ticket_fn(); };
@@ -85,6 +96,7 @@ void TwelveCard::setup()
     msgbox_->setVisible(false);
     dz_board.setup();
     dz_board.winText().setText(QString());
+    resetShow();
     dz_initialConditions_toStart();
     dz_joker_initialStatusCheck();
 }
@@ -93,6 +105,7 @@ void TwelveCard::leave()
 {
     drawRequest_.stopWait();
     dz_board.dz_removeJoker_betting();
+    stopShow();
     TwelveGame::leave();
     myTimer->stop();
     myTimer->unhook();
@@ -124,6 +137,9 @@ void TwelveCard::showMessage(const QString &text)
 
 void TwelveCard::dz_initialConditions_toStart()
 {
+    dz_joker_historyfN();
+    if (const auto position = dz::dz_joker_pos_findingfN(winPosition))
+        restWheels(*position);
     const int left = drawClock_.time_remaining;
     if (left >= dz::kOpenSeconds && totalLastBet == 0) {
         dz_board.infoText().setText(QStringLiteral("Place your bets."));
@@ -151,36 +167,5 @@ void TwelveCard::dz_joker_initialStatusCheck()
         dz_joker_totalwin = take;
         b.winText().setText(ui::plainNumber(take));
         b.armTake();
-    }
-}
-
-void TwelveCard::dz_joker_wheelStartRotates()
-{
-    if (!client_.showing(screen()) || !round.startSpin())
-        return;
-    if (spinHook)
-        spinHook();
-    else
-        landed();
-}
-
-void TwelveCard::landed()
-{
-    dz::Board &b = dz_board;
-    round.spinStopped();
-    round.forget();
-    winPosition = dz::dz_historyRef[std::size_t(dz_joker_pos_1)];
-    b.dz_joker_rebet();
-    if (dz_joker_totalwin > 0) {
-        b.takeActive = true;
-        b.winText().setText(ui::plainNumber(dz_joker_totalwin));
-        b.armTake();
-        return;
-    }
-    b.alreadyPlacedBet = false;
-    b.dz_Joker_reset_values_fn();
-    if (drawClock_.time_remaining >= dz::kOpenSeconds) {
-        b.dz_addJoker_betting();
-        showMessage(QStringLiteral("Place Your Bets"));
     }
 }

@@ -2,6 +2,9 @@
 
 #include "draw/draw_request.h"
 #include "games/twelve/dz_board.h"
+#include "games/twelve/dz_history.h"
+#include "games/twelve/dz_spin.h"
+#include "games/twelve/dz_wheel.h"
 #include "games/twelve/twelve_game.h"
 #include "platform/clock.h"
 
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 // The 12-card game: one of the jack, queen and king of four suits drawn every 60 seconds on two
 // wheels; its screen shows the wall clock.
@@ -17,6 +21,7 @@ public:
     static constexpr int kMessageMs = 2000; // the message box shows this long
 
     explicit TwelveCard(GameContext &client);
+    ~TwelveCard() override;
 
     // The draw period's values of this game.
     static draw::DrawParams drawParams();
@@ -26,9 +31,6 @@ public:
     void setup() override;
     void leave() override;
     void lobbyShown() override { dz_dz_joker_rotation_wait = false; }
-
-    // The resting angle of both wheels for each position 0 to 11.
-    static constexpr std::array<int, 12> dz_joker_lastPosArray{90, -150, -32, 180, -60, 60, -90, 31, 150, 0, 120, -120};
 
     // The draw and take replies' values, read and checked before any is kept; reply.ok() is
     // false for an unreadable one (a card code outside the twelve included).
@@ -65,17 +67,32 @@ public:
     void dz_access_Joker_win_value() { drawRequest_.send(); }
     void take_dz_jokerWin_fn();
     void dz_closeFrom_Joker();
-    // The spin of the landed draw. Until the wheels exist it lands at once through spinHook.
+    // The showing of a draw: the spin, the landing, the win pop-up 4 s after a landing with a
+    // win, and the pop-up end after the pop-up or the 2-second pause without a win, which arms
+    // Take or opens the board again. From the spin to the pop-up end the round is spinning: the
+    // lock leaves the win alone and a result that comes in waits for the pop-up end.
     void dz_joker_wheelStartRotates();
-    // The landing: the Repeat snapshot, then the win to take or the board back for the next draw.
-    void landed();
-    // The spin's own start; unset: the landing at once.
-    std::function<void()> spinHook;
+    void dz_joker_rotation_OnComplete();
+    void dz_joker_show_winpopup();
+    void dz_joker_winpop_timercomplete_fn();
+    // The Repeat snapshot of the landed draw.
+    void dz_Joker_rebet_fn();
+    // The history strip from the three history lists.
+    void dz_joker_historyfN();
+    // Both wheels at the rest angle of a position.
+    void restWheels(int position);
+    // The wheels are turning (the inner wheel's tween runs).
+    bool wheelsTurning() const;
 
     // The message box with a text.
     void showMessage(const QString &text);
 
     dz::Board dz_board{client_};
+    dz::WheelScene wheels;
+    dz::HistoryView historyView;
+    // The win pop-up's timer and the pause's (dz_joker_winpop_timer).
+    platform::TimerPtr dz_joker_winpop_timer;
+    bool winPopupDue() const { return winPopupCall_ != 0; }
     draw::DrawRequest &drawRequest() { return drawRequest_; }
     scene::Element &messageBox() { return *msgbox_; }
     scene::TextField &messageText() { return *msg_; }
@@ -102,9 +119,23 @@ private:
     void takeRefused(const QString &msg);
     void storeHistory(const History &h);
     void showCountdown() override;
+    // The showing's pieces: made at the build, reset at the set-up, stopped by the leave.
+    void makeClips();
+    void resetShow();
+    void stopShow();
+    void replacePopupTimer(int seconds);
+    // The lock during a showing: true when it only plays its voice.
+    bool lockWhileShowing();
+    void hideCentreResult();
+    // After an accepted take: the strip and the wheels from its reply; a result held through the
+    // take is stale.
+    void tookWin(int position);
 
     draw::DrawRequest drawRequest_;
     scene::Element *msgbox_ = nullptr;
     scene::TextField *msg_ = nullptr;
     platform::CallId msgHide_ = 0;
+    platform::CallId winPopupCall_ = 0;
+    std::unique_ptr<dz::Clip> pointerClip_, bonusClip_, winBoxClip_, glowClip_, coinFlyClip_, currentClip_, popupClip_,
+        winnerClip_;
 };

@@ -18,7 +18,7 @@ const std::array<std::vector<int>, kGroups> Stakes::kMembers{{
     {5, 2, 8, 11}, // kings
 }};
 
-std::optional<int> positionOf(int cardCode)
+std::optional<int> dz_joker_pos_findingfN(int cardCode)
 {
     const auto it = std::find(dz_historyRef.begin(), dz_historyRef.end(), cardCode);
     if (it == dz_historyRef.end())

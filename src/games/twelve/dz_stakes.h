@@ -19,8 +19,10 @@ constexpr int kOpenSeconds = 11;        // stakes are laid only with at least th
 
 // The card code of each position (suit × 10 + rank): JH QH KH JS QS KS JD QD KD JC QC KC.
 constexpr std::array<int, kCards> dz_historyRef{11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43};
-// The position 0 to 11 of a card code; none for a code outside the twelve.
-std::optional<int> positionOf(int cardCode);
+// dz_joker_pos_findingfN: the position 0 to 11 of a card code (the first in dz_historyRef); none
+// for a code outside the twelve. Replies give codes as numbers or as their texts; their readers
+// take both.
+std::optional<int> dz_joker_pos_findingfN(int cardCode);
 
 // The chip picture 1 to 7 of a stake: the chip of the largest coin not above it.
 int chipPicture(double value);

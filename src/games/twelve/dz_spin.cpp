@@ -1,0 +1,286 @@
+// The 12-card game's showing of a draw: the spin of the double wheel, the landing, the win with
+// its pop-up or the pause without one, the end of the showing, and the history strip.
+#include "games/twelve/dz_spin.h"
+
+#include "context/game_context.h"
+#include "context/soundbank.h"
+#include "games/twelve/dz_game.h"
+#include "scene/element.h"
+
+namespace dz {
+
+Clip::Clip(platform::Clock &clock, scene::Element &element, End end) : clock_(clock), element_(element), end_(end)
+{ }
+
+Clip::~Clip()
+{
+    stop();
+}
+
+void Clip::play(int first)
+{
+    stop();
+    first_ = std::clamp(first, 1, element_.lookCount());
+    steps_ = 0;
+    element_.setLook(first_);
+    element_.setVisible(true);
+    hook_ = clock_.addStep([this] { onStep(); }, &element_);
+}
+
+void Clip::stop()
+{
+    if (hook_ == 0)
+        return;
+    clock_.removeStep(hook_);
+    hook_ = 0;
+}
+
+void Clip::rest(int look, bool shown)
+{
+    stop();
+    element_.setLook(look);
+    element_.setVisible(shown);
+}
+
+void Clip::onStep()
+{
+    if (++steps_ < kStepsPerLook)
+        return;
+    steps_ = 0;
+    const int look = element_.look();
+    if (look < element_.lookCount()) {
+        element_.setLook(look + 1);
+        if (look + 1 < element_.lookCount() || end_ == End::Loop)
+            return;
+    }
+    switch (end_) {
+    case End::Loop:
+        element_.setLook(first_);
+        break;
+    case End::Hold:
+        stop();
+        break;
+    case End::Hide:
+        element_.setVisible(false);
+        stop();
+        break;
+    }
+}
+
+} // namespace dz
+
+namespace {
+
+constexpr int kWinPopupDelayMs = 4000;
+constexpr int kPopupSeconds = 4; // the pop-up stays this many 1-second ticks
+constexpr int kPauseSeconds = 2; // the pause after a draw without a win
+
+} // namespace
+
+void TwelveCard::makeClips()
+{
+    using dz::Clip;
+    platform::Clock &c = client_.clock();
+    dz::WheelScene &w = wheels;
+    pointerClip_ = std::make_unique<Clip>(c, *w.dz_joker_wheel_pointer, Clip::End::Hold);
+    bonusClip_ = std::make_unique<Clip>(c, *w.dz_joker_bonus_anim, Clip::End::Loop);
+    winBoxClip_ = std::make_unique<Clip>(c, *w.dz_joker_winBox, Clip::End::Loop);
+    glowClip_ = std::make_unique<Clip>(c, *w.dz_joker_glow_rotation_mc, Clip::End::Loop);
+    coinFlyClip_ = std::make_unique<Clip>(c, *w.dz_joker_coin_fly_anim, Clip::End::Hide);
+    currentClip_ = std::make_unique<Clip>(c, *w.dz_joker_current_anim, Clip::End::Loop);
+    popupClip_ = std::make_unique<Clip>(c, *w.dz_joker_popup, Clip::End::Hold);
+}
+
+void TwelveCard::restWheels(int position)
+{
+    const double at = dz::dz_joker_lastPosArray[std::size_t(std::clamp(position, 0, dz::kCards - 1))];
+    wheels.dz_joker_outerWheel->setAngle(at);
+    wheels.dz_joker_innerWheel->setAngle(at);
+}
+
+void TwelveCard::resetShow()
+{
+    stopShow();
+    dz_joker_winpop_timer = client_.clock().makeTimer(1000, 1);
+    glowClip_->rest(1, false);
+    coinFlyClip_->rest(1, false);
+    bonusClip_->rest(1, false);
+    currentClip_->rest(1, false);
+    winBoxClip_->rest(1, true);
+    popupClip_->rest(1, false);
+    wheels.win_txt->setText(QString());
+    pointerClip_->rest(dz::WheelScene::kPointerLooks, false);
+    wheels.dz_joker_center_result->setVisible(false);
+}
+
+void TwelveCard::stopShow()
+{
+    platform::Clock &c = client_.clock();
+    c.stopTweensOf(wheels.dz_joker_outerWheel);
+    c.stopTweensOf(wheels.dz_joker_innerWheel);
+    platform::retire(dz_joker_winpop_timer);
+    c.cancel(winPopupCall_);
+    winPopupCall_ = 0;
+    for (dz::Clip *clip : {pointerClip_.get(), bonusClip_.get(), winBoxClip_.get(), glowClip_.get(), coinFlyClip_.get(),
+                           currentClip_.get(), popupClip_.get(), winnerClip_.get()}) {
+        if (clip)
+            clip->stop();
+    }
+    winnerClip_.reset();
+}
+
+bool TwelveCard::wheelsTurning() const
+{
+    return client_.clock().runningTweens(wheels.dz_joker_innerWheel) > 0;
+}
+
+void TwelveCard::dz_joker_wheelStartRotates()
+{
+    // A win waiting for its take keeps the screen: the draw after it is not shown.
+    if (!client_.showing(screen()) || dz_board.takeActive || !round.startSpin())
+        return;
+    bonusClip_->play(1);
+    games::GameScreen::set(screen_.drawTime, QString());
+    dz_board.winText().setText(QString());
+    client_.sounds().dz_wheel_snd.play(dz::kWheelSoundLoops);
+    pointerClip_->rest(dz::WheelScene::kPointerLooks, false);
+    wheels.dz_joker_center_result->setVisible(false);
+
+    const double at = dz::dz_joker_lastPosArray[std::size_t(dz_joker_pos_1)];
+    platform::Clock &c = client_.clock();
+    scene::Element *outer = wheels.dz_joker_outerWheel;
+    scene::Element *inner = wheels.dz_joker_innerWheel;
+    c.stopTweensOf(outer);
+    c.stopTweensOf(inner);
+    c.tween(outer, dz::kOuterSpinMs, outer->angle(), dz::dz_joker_getRotationChange(at, false),
+            QEasingCurve(dz::kWheelEasing), [outer](double a) { outer->setAngle(a); });
+    c.tween(
+        inner, dz::kInnerSpinMs, inner->angle(), dz::dz_joker_getRotationChange(at, true),
+        QEasingCurve(dz::kWheelEasing), [inner](double a) { inner->setAngle(a); },
+        [this] { dz_joker_rotation_OnComplete(); });
+}
+
+void TwelveCard::dz_joker_rotation_OnComplete()
+{
+    if (!client_.showing(screen()))
+        return;
+    platform::Clock &c = client_.clock();
+    c.stopTweensOf(wheels.dz_joker_outerWheel);
+    c.stopTweensOf(wheels.dz_joker_innerWheel);
+    ++gameCount;
+    games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount));
+    games::GameScreen::set(screen_.drawTime, table().drawTimePrefix + nextDrawTime);
+    client_.sounds().stopAll();
+    client_.sounds().for_wheel_end_snd.play();
+    // The result is shown now; the showing itself lasts until the pop-up end.
+    round.forget();
+    const int position = dz_joker_pos_1;
+    winPosition = dz::dz_historyRef[std::size_t(position)];
+    dz_joker_historyfN();
+    pointerClip_->play(1);
+    bonusClip_->rest(1, false);
+    wheels.dz_joker_center_result->setLook(position + 1);
+    const int b = int(bonus);
+    wheels.bonus->setLook(b >= 1 && b <= dz::WheelScene::kBonusLooks ? b : 1);
+    wheels.dz_joker_center_result->setVisible(true);
+    restWheels(position);
+    winnerClip_ = std::make_unique<dz::Clip>(c, dz_board.card(position), dz::Clip::End::Hold);
+    winnerClip_->play(dz::WheelScene::kWinnerFirstLook);
+    dz_Joker_rebet_fn();
+    if (dz_joker_totalwin > 0) {
+        dz_board.winText().setText(ui::plainNumber(dz_joker_totalwin));
+        winBoxClip_->play(2);
+        glowClip_->play(1);
+        coinFlyClip_->play(1);
+        currentClip_->play(2);
+        c.cancel(winPopupCall_);
+        winPopupCall_ = c.callLater(kWinPopupDelayMs, [this] {
+            winPopupCall_ = 0;
+            dz_joker_show_winpopup();
+        });
+        dz_board.takeActive = true;
+        return;
+    }
+    replacePopupTimer(kPauseSeconds);
+}
+
+void TwelveCard::replacePopupTimer(int seconds)
+{
+    platform::retire(dz_joker_winpop_timer);
+    dz_joker_winpop_timer = client_.clock().makeTimer(1000, seconds);
+    dz_joker_winpop_timer->setOnComplete([this] { dz_joker_winpop_timercomplete_fn(); });
+    dz_joker_winpop_timer->start();
+}
+
+void TwelveCard::dz_joker_show_winpopup()
+{
+    if (!client_.showing(screen()))
+        return;
+    currentClip_->rest(1, false);
+    wheels.win_txt->setText(ui::plainNumber(dz_joker_totalwin));
+    popupClip_->play(2);
+    replacePopupTimer(kPopupSeconds);
+}
+
+void TwelveCard::dz_joker_winpop_timercomplete_fn()
+{
+    if (!client_.showing(screen()))
+        return;
+    dz::Board &b = dz_board;
+    b.alreadyPlacedBet = false;
+    popupClip_->rest(1, false);
+    wheels.win_txt->setText(QString());
+    winBoxClip_->rest(1, true);
+    glowClip_->rest(1, false);
+    pointerClip_->rest(dz::WheelScene::kPointerLooks, true);
+    if (winnerClip_)
+        winnerClip_->stop();
+    if (b.takeActive) {
+        b.armTake();
+    } else {
+        b.dz_Joker_reset_values_fn();
+        if (drawClock_.time_remaining >= dz::kOpenSeconds) {
+            b.infoText().setText(QStringLiteral("Place your bets."));
+            showMessage(QStringLiteral("Place Your Bets"));
+            b.dz_addJoker_betting();
+            client_.sounds().place_your_bets.play();
+        }
+    }
+    // The showing is over: a result that came in during it is taken now, and spun at once when
+    // its period has already ended.
+    round.spinStopped();
+    drawRequest_.spinEnded();
+}
+
+void TwelveCard::dz_Joker_rebet_fn()
+{
+    dz_board.dz_joker_rebet();
+}
+
+void TwelveCard::dz_joker_historyfN()
+{
+    historyView.show(dz::historySlots(history, historyBonus, historyTime, dz::HistoryView::kBadgeLooks));
+}
+
+bool TwelveCard::lockWhileShowing()
+{
+    // A draw being shown keeps its result and its win, and its board is shut already.
+    if (!round.spinning())
+        return false;
+    client_.sounds().no_more_bets.play();
+    return true;
+}
+
+void TwelveCard::hideCentreResult()
+{
+    wheels.dz_joker_center_result->setLook(1);
+    wheels.dz_joker_center_result->setVisible(false);
+}
+
+void TwelveCard::tookWin(int position)
+{
+    dz_joker_historyfN();
+    restWheels(position);
+    round.forget();
+    dz_dz_joker_rotation_wait = false;
+}
