@@ -124,6 +124,7 @@ private:
     void resetShow();
     void stopShow();
     void replacePopupTimer(int seconds);
+    void endShowing();
     // The lock during a showing: true when it only plays its voice.
     bool lockWhileShowing();
     void hideCentreResult();

@@ -246,8 +246,13 @@ void TwelveCard::dz_joker_winpop_timercomplete_fn()
             client_.sounds().place_your_bets.play();
         }
     }
-    // The showing is over: a result that came in during it is taken now, and spun at once when
-    // its period has already ended.
+    endShowing();
+}
+
+void TwelveCard::endShowing()
+{
+    // A result that came in during the showing is taken now, and spun at once when its period
+    // has already ended.
     round.spinStopped();
     drawRequest_.spinEnded();
 }
