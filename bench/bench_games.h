@@ -3,6 +3,7 @@
 // The three playable stepped games brought to their boards with stakes on the end-to-end
 // fixture, whether their spin runs, and a whole draw run through.
 #include "games/stepped/c120_game.h"
+#include "games/twelve/dz_game.h"
 #include "games/stepped_players.h"
 #include "support/client_fixture.h"
 
@@ -56,6 +57,21 @@ inline bool c120Staked(ClientFixture &f)
 inline bool c120Spinning(ClientFixture &f)
 {
     return static_cast<const Card120 *>(f.client->game(ScreenId::Card120))->round.spinning();
+}
+
+// Screen 8 with stakes on a suit, a rank and two cards.
+inline bool dzStaked(ClientFixture &f)
+{
+    return f.login() && f.press(QStringLiteral("card_12_btn")) && f.settle()
+           && f.press(QStringLiteral("dz_jokerCoin_10")) && f.press(QStringLiteral("hearts"))
+           && f.press(QStringLiteral("dz_jokerCoin_5")) && f.press(QStringLiteral("kings"))
+           && f.press(QStringLiteral("clubs_jack")) && f.press(QStringLiteral("diamonds_queen"));
+}
+
+// The double wheel turns (its landing and pop-up not counted).
+inline bool dzSpinning(ClientFixture &f)
+{
+    return static_cast<const TwelveCard *>(f.client->game(ScreenId::TwelveCard))->wheelsTurning();
 }
 
 // Runs the clock in tenths of a second, the calls settled, until a spin has started and ended

@@ -1,8 +1,9 @@
-// One spin step as the view does it, on screen 4 (Zirere Zozoze), screen 5 (Riruri Deveva) and
-// screen 6 (Card 120) during a whole real spin with stakes on the board: the clock's step (the
-// game's step with its wheels, lights and clips) and the repaint of what it changed on a real
-// StageView, with the area repainted; beside it a forced full 1366 x 768 render of the stage at
-// the same step. Both against the 33 ms budget of a step at 30 steps a second.
+// One spin step as the view does it, on screen 4 (Zirere Zozoze), screen 5 (Riruri Deveva),
+// screen 6 (Card 120) and screen 8 (the 12-card game's double wheel) during a whole real spin
+// with stakes on the board: the clock's step (the game's step with its wheels, lights and clips)
+// and the repaint of what it changed on a real StageView, with the area repainted; beside it a
+// forced full 1366 x 768 render of the stage at the same step. Both against the 33 ms budget of a
+// step at 30 steps a second.
 #include "bench_games.h"
 #include "bench_support.h"
 #include "bench_view.h"
@@ -125,6 +126,7 @@ int main(int argc, char **argv)
         {QStringLiteral("screen 4 (Zirere Zozoze) spin"), bench::zzStaked, bench::zzSpinning},
         {QStringLiteral("screen 5 (Riruri Deveva) spin"), bench::rdStaked, bench::rdSpinning},
         {QStringLiteral("screen 6 (Card 120) spin"), bench::c120Staked, bench::c120Spinning},
+        {QStringLiteral("screen 8 (12-card game) double wheel spin"), bench::dzStaked, bench::dzSpinning},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const SpinCase &g : games) {

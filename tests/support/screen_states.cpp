@@ -10,6 +10,7 @@
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"
 #include "games/stepped/zz_game.h"
+#include "games/twelve/dz_game.h"
 #include "scene/element.h"
 #include "support/game_player.h"
 #include "ui/info_window.h"
@@ -368,6 +369,37 @@ bool twelveCardPendingWin(ClientFixture &f)
     return gameScreen(ScreenId::TwelveCard)(f);
 }
 
+// The 12-card game through one draw with the drawn card and a group staked, up to `until`: the
+// wheels half way through their spin, or the win pop-up over the landed draw.
+enum class DzMoment { Spin, WinPopup };
+StateFn twelveCardDraw(DzMoment until)
+{
+    return [until](ClientFixture &f) {
+        GamePlayer p(f, ScreenId::TwelveCard);
+        if (!p.enter(20))
+            return false;
+        const auto *game = static_cast<const TwelveCard *>(f.client->game(ScreenId::TwelveCard));
+        const QString card = QStringList{"hearts_jack",   "hearts_queen", "hearts_king",   "spades_jack",
+                                         "spades_queen",  "spades_king",  "diamonds_jack", "diamonds_queen",
+                                         "diamonds_king", "clubs_jack",   "clubs_queen",   "clubs_king"}
+                                 .at(p.comingResult());
+        const bool staked = f.press(QStringLiteral("dz_jokerCoin_10")) && f.press(card)
+                            && f.press(QStringLiteral("dz_jokerCoin_5")) && f.press(QStringLiteral("queens"));
+        f.moveAway();
+        if (!staked || !p.runTo(1, 1000))
+            return false;
+        for (int i = 0; i < 15 && !game->wheelsTurning(); ++i) {
+            if (!p.run(1000, 1000))
+                return false;
+        }
+        if (!game->wheelsTurning())
+            return false;
+        if (until == DzMoment::Spin)
+            return p.run(3000, 1000 / platform::Clock::kStepsPerSecond);
+        return p.run(dz::kInnerSpinMs + 5000, 1000) && f.element(QStringLiteral("dz_joker_popup"))->isVisible();
+    };
+}
+
 // The zodiac game through one draw with the drawn sign and another staked, up to `until`: the
 // board staked, the wheel turning, or the result with its win shown.
 enum class ZdMoment { Staked, Spin, Result };
@@ -485,6 +517,8 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_zodiac_result"), zodiacDraw(ZdMoment::Result)},
         {QStringLiteral("game_twelve_card_staked"), twelveCardStaked},
         {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
+        {QStringLiteral("game_twelve_card_spinning"), twelveCardDraw(DzMoment::Spin)},
+        {QStringLiteral("game_twelve_card_win_popup"), twelveCardDraw(DzMoment::WinPopup)},
         {QStringLiteral("game_vide_zurovi_betting"), vzshots::betting},
         {QStringLiteral("game_vide_zurovi_spinning"), vzshots::spinning},
         {QStringLiteral("game_vide_zurovi_result"), vzshots::result},
