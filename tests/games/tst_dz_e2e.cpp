@@ -113,6 +113,9 @@ void DzEndToEndTest::aWholeDraw()
     QVERIFY(!b.takeActive);
     QCOMPARE(b.stakes.total, 0.0);
     QVERIFY(b.isOpen());
+    // The strip and the wheels follow the take reply: the card just drawn leads.
+    QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(), n + 1);
+    QCOMPARE(f.element(QStringLiteral("dz_joker_innerWheel"))->angle(), rest);
     // Repeat is offered at this opening.
     QVERIFY(f.element(QStringLiteral("dz_jokerRepeat"))->isVisible());
     QVERIFY(f.press(QStringLiteral("dz_jokerRepeat")));
@@ -142,6 +145,14 @@ void DzEndToEndTest::entry()
     QCOMPARE(f.info(), open ? QStringLiteral("Place your bets.") : QString());
     QCOMPARE(f.requests(QStringLiteral("win")).size(), drawRequests);
     QCOMPARE(f.element(QStringLiteral("dz_jokerTake_btn"))->look(), 2);
+    // The wheels rest on the start reply's last card, and the strip shows its history.
+    const int last = *dz::dz_joker_pos_findingfN(f.game().winPosition);
+    QCOMPARE(f.element(QStringLiteral("dz_joker_outerWheel"))->angle(),
+             scene::Element::normalizeAngle(dz::dz_joker_lastPosArray[std::size_t(last)]));
+    QVERIFY(f.element(QStringLiteral("dz_hst0"))->isVisible());
+    QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(), *dz::dz_joker_pos_findingfN(f.game().history.value(0)) + 1);
+    QVERIFY(!f.element(QStringLiteral("dz_joker_center_result"))->isVisible());
+    QVERIFY(!f.element(QStringLiteral("dz_joker_wheel_pointer"))->isVisible());
 }
 
 void DzEndToEndTest::resyncPastMilestones_data()

@@ -261,6 +261,11 @@ void DzSpinTest::timeline()
     QVERIFY(!g.round.spinning());
     QVERIFY(!b.alreadyPlacedBet);
     QVERIFY(f.shown(QStringLiteral("dz_joker_center_result")));
+    // The result stays until the next lock, which a win waiting for its take holds off.
+    QVERIFY(f.runTo(11));
+    QVERIFY(f.shown(QStringLiteral("dz_joker_center_result")));
+    QVERIFY(f.run(1));
+    QCOMPARE(f.shown(QStringLiteral("dz_joker_center_result")), stakeDrawn);
 }
 
 void DzSpinTest::lateResult_data()
