@@ -2,6 +2,7 @@
 // repaints only the areas that changed, so a picture that reaches past its rect leaves trails.
 // And what a view shows after a spin's partial repaints is what a whole repaint shows.
 #include "games/stepped_players.h"
+#include "games/twelve/dz_game.h"
 #include "scene/element.h"
 #include "scene/view.h"
 #include "support/client_fixture.h"
@@ -113,6 +114,7 @@ class PaintBoundsTest : public QObject {
 private Q_SLOTS:
     void everyElementPaintsInsideItsRect_data();
     void everyElementPaintsInsideItsRect();
+    void spinLeavesNoTrails_data();
     void spinLeavesNoTrails();
 };
 
@@ -150,21 +152,35 @@ void PaintBoundsTest::everyElementPaintsInsideItsRect()
     QVERIFY2(out.isEmpty(), qPrintable(out.join(u'\n')));
 }
 
+void PaintBoundsTest::spinLeavesNoTrails_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("Zirere Zozoze") << int(ScreenId::ZirereZozoze);
+    QTest::newRow("12 cards: the double wheel") << int(ScreenId::TwelveCard);
+}
+
 void PaintBoundsTest::spinLeavesNoTrails()
 {
+    QFETCH(int, screen);
+    const auto id = static_cast<ScreenId>(screen);
     ClientFixture f;
-    ZzPlayer zz(f);
-    QVERIFY(zz.enter(3));
+    GamePlayer player(f, id);
+    QVERIFY(player.enter(3));
+    const std::function<bool()> spinning = [&f, id] {
+        if (id == ScreenId::TwelveCard)
+            return static_cast<const TwelveCard *>(f.client->game(id))->wheelsTurning();
+        return static_cast<const TimedGame *>(f.client->game(id))->round.spinning();
+    };
     scene::StageView view(&f.client->stage());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     int checked = 0;
-    for (int step = 1; step <= 15 * platform::Clock::kStepsPerSecond; ++step) {
+    for (int step = 1; step <= 18 * platform::Clock::kStepsPerSecond; ++step) {
         f.clock.advance(step % 3 == 0 ? 34 : 33);
         QVERIFY(f.settle());
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-        if (step % 20 != 0 || !zz.game().round.spinning())
+        if (step % 20 != 0 || !spinning())
             continue;
         // The window's backing store holds what the partial repaints made; grab() paints anew.
         const QImage shown = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
