@@ -60,6 +60,12 @@ void DrawClock::replace(int ticks)
 
 void DrawClock::startPeriod(int seconds)
 {
+    ++periodNumber_;
+    restartAt(seconds);
+}
+
+void DrawClock::restartAt(int seconds)
+{
     if (seconds > 0) {
         time_left = seconds;
         time_remaining = seconds;
@@ -79,6 +85,7 @@ void DrawClock::count()
 
 void DrawClock::nextPeriod()
 {
+    ++periodNumber_;
     time_left = params_.period;
     if (!(params_.freezeWhileWaiting && waiting()))
         time_remaining = params_.period;
@@ -162,15 +169,15 @@ void DrawClock::resync()
     if (!client_)
         return;
     net::Handlers handlers;
-    handlers.onReply = [this](const QString &text) { resynced(text); };
+    handlers.onReply = [this, period = periodNumber_](const QString &text) { resynced(period, text); };
     handlers.onIoError = [] {};
     handlers.onSecurityError = [] {};
     client_->call(QStringLiteral("time"), {{QStringLiteral("game_id"), game_.game_id}}, std::move(handlers));
 }
 
-void DrawClock::resynced(const QString &text)
+void DrawClock::resynced(unsigned period, const QString &text)
 {
-    if (!showing())
+    if (!showing() || period != periodNumber_)
         return;
     auto reply = net::ApiReply::parse(text);
     if (!reply) {
@@ -195,7 +202,7 @@ void DrawClock::resynced(const QString &text)
         if (draw)
             reachDrawSecond();
         if (showing())
-            startPeriod(server);
+            restartAt(server);
     } else if (server - local >= params_.driftCloses) {
         close();
     }

@@ -145,10 +145,15 @@ public:
 
     // The resync request, api/time with game_id; its transport failures change nothing.
     void resync();
-    // Its reply, acted on only while the game's screen shows. With S the server's seconds left:
-    // a local clock at or above S restarts at S, running at once the lock and the draw request if
-    // it jumps past them; a server 10 s or more behind closes the game; an unreadable reply closes.
-    void resynced(const QString &text);
+    // Its reply, acted on only while the game's screen shows and its period runs (a reply that
+    // comes after the period it was asked in has ended is dropped). With S the server's seconds
+    // left: a local clock at or above S restarts at S, running at once the lock and the draw
+    // request if it jumps past them; a server 10 s or more behind closes the game; an unreadable
+    // reply closes.
+    void resynced(unsigned period, const QString &text);
+    // The number of the running period: a start and every period end begin a new one; a resync
+    // that restarts the clock does not.
+    unsigned periodNumber() const { return periodNumber_; }
 
     int counted() const { return timer_->currentCount(); }
     bool running() const { return timer_->running(); }
@@ -156,6 +161,7 @@ public:
 
 private:
     void replace(int ticks);
+    void restartAt(int seconds);
     bool showing() const;
     bool waiting() const { return waitFlag_ && *waitFlag_; }
     void close();
@@ -171,6 +177,7 @@ private:
     platform::Callback onTick_;
     platform::Callback onEnd_;
     platform::TimerPtr timer_;
+    unsigned periodNumber_ = 0;
 };
 
 } // namespace draw

@@ -56,6 +56,8 @@ public:
     // After the spin's result step: a result held during the spin is handed over now.
     void spinEnded();
     bool waiting() const { return wait_ && wait_->running(); }
+    // A chain is under way: a request out, a "wait" delay running or a result held for a spin.
+    bool chainRunning() const { return inFlight || waiting() || held_.has_value(); }
 
     // The reply and the failures, as the call delivers them.
     void replied(const QString &text);

@@ -186,6 +186,45 @@ const InfoProfile &zodiacInfo()
     return p;
 }
 
+QString dz_findWinCard(int code)
+{
+    static const QString ranks[] = {QString(), QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K")};
+    static const QString suits[] = {QString(), QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("D"),
+                                    QStringLiteral("C")};
+    const int rank = code % 10;
+    const int suit = code / 10;
+    const QString r = rank >= 1 && rank <= 3 ? ranks[rank] : QString();
+    const QString s = suit >= 1 && suit <= 4 ? suits[suit] : QString();
+    return r + QLatin1Char(' ') + s;
+}
+
+const InfoProfile &twelveCardInfo()
+{
+    static const InfoProfile p = [] {
+        InfoProfile p;
+        p.page = QStringLiteral("dz_joker_info_page");
+        p.infoButton = QStringLiteral("dz_joker_info_btn");
+        p.arming = InfoProfile::Arming::FromBoardOpening;
+        p.infoNeedsScreen = false;
+        p.summaryLayout = InfoProfile::SummaryLayout::DataRows;
+        p.summaryBonusKey = QStringLiteral("double_bonus");
+        p.resultsBonusKey = QStringLiteral("double_bonus");
+        const auto card = [](const QString &result) { return dz_findWinCard(result.trimmed().toInt()); };
+        p.summaryResult = [card](const QString &result, const QString &bonus) {
+            return card(result) + QStringLiteral(" - ") + bonus + QLatin1Char('K');
+        };
+        p.resultsResult = [card](const QString &result, const QString &bonus) {
+            return card(result) + QLatin1Char('-') + bonus + QLatin1Char('K');
+        };
+        p.statusColours = standardStatusColours(QStringLiteral("WON"));
+        p.rulesPage = 6;
+        p.close = InfoProfile::Close::PressWithSound;
+        p.takeReply = InfoProfile::TakeReply::Message;
+        return p;
+    }();
+    return p;
+}
+
 const InfoProfile &videZuroviInfo()
 {
     static const InfoProfile p = [] {

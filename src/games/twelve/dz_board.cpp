@@ -302,10 +302,6 @@ void Board::armAll()
         if (hooks.purchaseTicket)
             hooks.purchaseTicket();
     });
-    infoBtn_->on(Event::Press, [this] {
-        if (hooks.infoPopup)
-            hooks.infoPopup();
-    });
 }
 
 void Board::disarmAll()
@@ -330,6 +326,8 @@ void Board::dz_addJoker_betting()
     stakes.open(balance());
     open_ = true;
     showStakes();
+    if (hooks.boardOpened)
+        hooks.boardOpened();
 }
 
 void Board::dz_removeJoker_betting()

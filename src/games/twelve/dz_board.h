@@ -29,9 +29,10 @@ public:
     int chip = 1;
 };
 
-// What the game gives the board: besides the shared hooks, the information button.
+// What the game gives the board: besides the shared hooks, the opening that arms the
+// information window's button.
 struct BoardHooks : games::StakeHooks {
-    std::function<void()> infoPopup;
+    std::function<void()> boardOpened;
 };
 
 // The 12-card board of screen 8. The stakes model holds every rule; the board wires the

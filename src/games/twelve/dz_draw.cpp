@@ -8,6 +8,7 @@
 #include "net/reply_values.h"
 #include "net/wire.h"
 #include "scene/element.h"
+#include "ui/info_window.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ void TwelveCard::configureDraw()
     drawRequest_.configure(params, std::move(r));
 }
 
+void TwelveCard::dz_joker_timercomplete_fn()
+{
+    drawClock_.periodEnd();
+    // A period that ended without its result and with no request under way would wait for ever
+    // (no milestone runs while it waits): the draw is asked for now.
+    if (dz_dz_joker_rotation_wait && client_.showing(screen()) && !drawRequest_.chainRunning())
+        drawRequest_.renew();
+}
+
 void TwelveCard::lastSecond()
 {
     if (dz_board.stakes.total != 0)
@@ -80,6 +90,7 @@ void TwelveCard::dz_joker_bet_lock()
     dz::Board &b = dz_board;
     if (b.takeActive)
         return;
+    dz_joker_hide_all_windows();
     if (lockWhileShowing())
         return;
     hideCentreResult();
@@ -130,8 +141,7 @@ bool TwelveCard::betAccepted(net::ApiReply &reply)
 
 void TwelveCard::betExpired()
 {
-    drawClock_.stop();
-    dz_board.dz_removeJoker_betting();
+    stopGame();
     client_.show(ScreenId::Login);
 }
 
@@ -208,6 +218,7 @@ bool TwelveCard::takeReplied(net::ApiReply &reply)
     dz::Board &b = dz_board;
     const QString line = QStringLiteral("Win Added Successfully");
     b.infoText().setText(line);
+    info_->takeReplied(true, QString());
     showMessage(line);
     client_.session.game_balance = t.credit;
     b.winText().setText(QString());
@@ -231,6 +242,7 @@ bool TwelveCard::takeReplied(net::ApiReply &reply)
 void TwelveCard::takeRefused(const QString &msg)
 {
     dz_board.infoText().setText(msg);
+    info_->takeReplied(false, msg);
     showMessage(msg);
 }
 
@@ -238,13 +250,18 @@ void TwelveCard::takeRefused(const QString &msg)
 
 void TwelveCard::dz_closeFrom_Joker()
 {
+    stopGame();
+    closeToLobby();
+}
+
+void TwelveCard::stopGame()
+{
+    dz_joker_hide_all_windows();
     drawClock_.stop();
     drawRequest_.stopWait();
     round.reset();
     dz_dz_joker_rotation_wait = false;
     dz_board.dz_removeJoker_betting();
-    myTimer->stop();
-    myTimer->unhook();
+    stopWallClock();
     client_.sounds().stopAll();
-    closeToLobby();
 }

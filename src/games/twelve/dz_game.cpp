@@ -4,6 +4,7 @@
 #include "context/soundbank.h"
 #include "context/time_text.h"
 #include "scene/element.h"
+#include "ui/info_window.h"
 #include "ui/theme.h"
 
 namespace {
@@ -26,7 +27,7 @@ const twelve::TwelveTable kTwelveCard{
 
 TwelveCard::TwelveCard(GameContext &client) : TwelveGame(client, kTwelveCard), drawRequest_(client, identity())
 {
-    drawClock_.setHandlers([this] { drawClock_.tick(); }, [this] { drawClock_.periodEnd(); });
+    drawClock_.setHandlers([this] { drawClock_.tick(); }, [this] { dz_joker_timercomplete_fn(); });
     configureDraw();
 }
 
@@ -54,17 +55,13 @@ void TwelveCard::build(scene::Element &root)
     msg_ = theme::label(msgbox_, QStringLiteral("msg"), QRectF(20, 0, 360, 70), QString(), 22, theme::kGold, true,
                         Qt::AlignCenter);
     msgbox_->setVisible(false);
+    buildWallClock(root);
+    buildInfo(root);
 }
 
 void TwelveCard::resetStartValues()
 {
-    myDate = client_.services().wall.now();
-    myHour = myDate.time().hour();
-    myMinute = myDate.time().minute();
-    mySeconds = myDate.time().second();
-    myMonth = myDate.date().month();
-    myDay = myDate.date().day();
-    myYear = myDate.date().year();
+    readWallClock();
     ap_pm.clear();
     platform::retire(myTimer);
     myTimer = client_.clock().makeTimer(1000, 0);
@@ -97,8 +94,11 @@ void TwelveCard::setup()
     dz_board.setup();
     dz_board.winText().setText(QString());
     resetShow();
+    // Before the entry, whose opening of the board arms the info button.
+    setupInfo();
     dz_initialConditions_toStart();
     dz_joker_initialStatusCheck();
+    startWallClock();
 }
 
 void TwelveCard::leave()
@@ -107,8 +107,8 @@ void TwelveCard::leave()
     dz_board.dz_removeJoker_betting();
     stopShow();
     TwelveGame::leave();
-    myTimer->stop();
-    myTimer->unhook();
+    stopWallClock();
+    dz_joker_removeCalendars();
 }
 
 void TwelveCard::showCountdown()

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class InfoWindow;
+
 // The 12-card game: one of the jack, queen and king of four suits drawn every 60 seconds on two
 // wheels; its screen shows the wall clock.
 class TwelveCard final : public twelve::TwelveGame {
@@ -62,6 +64,9 @@ public:
     // The draw clock's milestones.
     void dz_joker_bet_lock();
     void dz_joker_timefix_fn() { drawClock_.resync(); }
+    // The period end; it asks for the draw when the period ended without its result and no
+    // request chain runs.
+    void dz_joker_timercomplete_fn();
     // The bet, the draw request, the take, the close.
     void joker_Purchase_Ticket_fn();
     void dz_access_Joker_win_value() { drawRequest_.send(); }
@@ -107,14 +112,34 @@ public:
     QDateTime myDate;
     int myHour = 0, myMinute = 0, mySeconds = 0, myMonth = 0, myDay = 0, myYear = 0;
     QString ap_pm;
+    // The clock text from the fields above; the tick of myTimer, which reads the wall clock into
+    // them while screen 8 shows and otherwise stops and unhooks its timer.
+    void dz_joker_updateClock();
+    void dz_joker_updateTime();
+    scene::TextField &currentTime() { return *currentTime_; }
+
+    // The information window, the hide-all step (pickers closed, lists emptied, window hidden)
+    // and the remove-pickers step.
+    InfoWindow &infoWindow() { return *info_; }
+    void dz_joker_hide_all_windows();
+    void dz_joker_removeCalendars();
 
 private:
+    void buildWallClock(scene::Element &root);
+    void readWallClock();
+    void startWallClock();
+    void stopWallClock();
+    void buildInfo(scene::Element &root);
+    // The window's part of the set-up: reset, wired and hidden; the button waits for the board.
+    void setupInfo();
     void configureDraw();
     void display(int seconds, std::optional<QColor> colour);
     void lastSecond();
     bool drawReplied(net::ApiReply &reply);
     bool betAccepted(net::ApiReply &reply);
     void betExpired();
+    // The close's steps before the screen changes, shared by the close and an "Expired" bet.
+    void stopGame();
     bool takeReplied(net::ApiReply &reply);
     void takeRefused(const QString &msg);
     void storeHistory(const History &h);
@@ -139,4 +164,6 @@ private:
     platform::CallId winPopupCall_ = 0;
     std::unique_ptr<dz::Clip> pointerClip_, bonusClip_, winBoxClip_, glowClip_, coinFlyClip_, currentClip_, popupClip_,
         winnerClip_;
+    scene::TextField *currentTime_ = nullptr;
+    std::unique_ptr<InfoWindow> info_;
 };
