@@ -32,6 +32,16 @@ struct DzFixture : ClientFixture, GamePlayer {
     [[nodiscard]] bool run(int seconds) { return runSeconds(seconds); }
     // Runs second by second until `left` seconds are left (within the next period if need be).
     [[nodiscard]] bool runTo(int left) { return GamePlayer::runTo(left, 1000); }
+    // Stakes already sent for the running draw (bet_details, 19 entries, cards from 7) and, when
+    // win > 0, that much not yet taken; before the game starts.
+    void sentBefore(const QList<double> &details, double total, double win)
+    {
+        devserver::Games &games = server.games();
+        const qint64 uid = server.account(kUser)->uid;
+        const QString id = QStringLiteral("31");
+        games.placeStakes(uid, id, {games.draws(id).currentDraw(), {{QStringLiteral("bet_details"), details}}, total});
+        games.setUntakenWin(uid, id, win);
+    }
     // `coin` on the card at position by presses on the coin and the card.
     [[nodiscard]] bool stake(int position, int coin)
     {

@@ -2,6 +2,9 @@
 // replies, the draw request's polling and failures, the take replies, the entry with stakes sent
 // and an untaken win, and the resync.
 #include "dz_game_fixture.h"
+#include "ui/info_window.h"
+
+#include <QJsonArray>
 
 using devserver::Action;
 Q_DECLARE_METATYPE(devserver::Action)
@@ -17,14 +20,27 @@ Action wait()
 // much not yet taken.
 void sentBefore(DzFixture &f, double win)
 {
-    devserver::Games &games = f.server.games();
-    const qint64 uid = f.server.account(ClientFixture::kUser)->uid;
-    const QString id = QStringLiteral("31");
     QList<double> details(19, 0);
     details[8] = 20;
     details[17] = 5;
-    games.placeStakes(uid, id, {games.draws(id).currentDraw(), {{QStringLiteral("bet_details"), details}}, 25});
-    games.setUntakenWin(uid, id, win);
+    f.sentBefore(details, 25, win);
+}
+
+// An accepted take as the server sends it; the wheels go to the queen of spades.
+Action taken()
+{
+    return Action::reply({{"status", true},
+                          {"credit", 1055},
+                          {"win_position", 22},
+                          {"next_draw", "2024-05-01 14:05:00"},
+                          {"history", QJsonArray{22, 11}},
+                          {"history_bonus", QJsonArray{1, 2}},
+                          {"history_time", QJsonArray{"14:03", "14:02"}}});
+}
+
+QString summaryLine(DzFixture &f)
+{
+    return f.game().infoWindow().infoLine().text();
 }
 
 } // namespace
@@ -40,8 +56,13 @@ private Q_SLOTS:
     void entryWithStakesSent();
     void takeReply_data();
     void takeReply();
+    void takeAccepted_data();
+    void takeAccepted();
+    void holdTimers();
     void resync_data();
     void resync();
+    void resyncOfAnEndedPeriodDropped();
+    void periodEndWithoutAChainAsks();
 };
 
 void DzDrawTest::betReply_data()
@@ -171,6 +192,9 @@ void DzDrawTest::takeReply_data()
     QTest::addColumn<QString>("info");
     QTest::newRow("refused") << Action::reply({{"status", false}, {"msg", "Nothing to take"}}) << true
                              << QStringLiteral("Nothing to take");
+    // Only a bet's "Expired" ends the login; a take's is a refusal like any other.
+    QTest::newRow("refused, Expired") << Action::reply({{"status", false}, {"msg", "Expired"}}) << true
+                                      << QStringLiteral("Expired");
     QTest::newRow("another status") << Action::reply({{"status", "yes"}}) << true << QString();
     QTest::newRow("unreadable") << Action::rawText("[1,2]") << false << QString();
     QTest::newRow("true without a credit") << Action::reply({{"status", true}}) << false << QString();
@@ -197,12 +221,86 @@ void DzDrawTest::takeReply()
     QCOMPARE(b.takeButton().look(), 2);
     QVERIFY(!b.takeButton().has(scene::Event::Press));
     QCOMPARE(f.info(), info);
+    QCOMPARE(summaryLine(f), info);
     if (!info.isEmpty())
         QCOMPARE(f.game().messageText().text(), info);
     QVERIFY(!b.isOpen());
     // No draw is asked while the win waits.
     QVERIFY(f.runTo(3));
     QCOMPARE(f.requests(QStringLiteral("win")).size(), 0);
+}
+
+void DzDrawTest::takeAccepted_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("drawRequests");
+    QTest::newRow("11 s: the board opens") << 11 << true << 0;
+    QTest::newRow("10 s: shut, nothing asked") << 10 << false << 0;
+    QTest::newRow("6 s: shut, nothing asked") << 6 << false << 0;
+    QTest::newRow("5 s: the draw asked at once") << 5 << false << 1;
+}
+
+void DzDrawTest::takeAccepted()
+{
+    QFETCH(int, left);
+    QFETCH(bool, open);
+    QFETCH(int, drawRequests);
+    DzFixture f;
+    QVERIFY(f.login());
+    sentBefore(f, 55);
+    QVERIFY(f.enter(left));
+    f.server.script(QStringLiteral("take"), taken());
+    QVERIFY(f.press(QStringLiteral("dz_jokerTake_btn")));
+    QVERIFY(f.settle());
+    QVERIFY(f.showing());
+    dz::Board &b = f.board();
+    QVERIFY(!b.takeActive);
+    QVERIFY(!b.alreadyPlacedBet);
+    QCOMPARE(b.stakes.total, 0.0);
+    QCOMPARE(b.isOpen(), open);
+    QCOMPARE(f.requests(QStringLiteral("win")).size(), drawRequests);
+    QCOMPARE(f.balance(), 1055.0);
+    QCOMPARE(f.text(QStringLiteral("dz_joker_balance_txt")), ui::balanceText(1055));
+    QCOMPARE(f.info(), QStringLiteral("Win Added Successfully"));
+    QCOMPARE(summaryLine(f), f.info());
+    QCOMPARE(f.game().messageText().text(), f.info());
+    QVERIFY(b.winText().text().isEmpty());
+    QCOMPARE(f.game().winPosition, 22);
+    QCOMPARE(f.game().history, (QList<int>{22, 11}));
+    QCOMPARE(f.text(QStringLiteral("dz_jokerDrawTime")), QStringLiteral("14:05"));
+    // Opened by the take: no "Place your bets." and no voice.
+    QCOMPARE(f.played(f.client->sounds().place_your_bets), 0);
+}
+
+// A press held on a card or a group places one coin at once and one every 120 ms until the
+// release, or until the lock shuts the board.
+void DzDrawTest::holdTimers()
+{
+    DzFixture f;
+    QVERIFY(f.enter(40));
+    dz::Board &b = f.board();
+    QVERIFY(f.press(QStringLiteral("dz_jokerCoin_5")));
+    QVERIFY(f.hold(*f.element(QStringLiteral("hearts_jack")), 250));
+    QCOMPARE(b.card(0).value, 15.0);
+    QVERIFY(f.hold(*f.element(QStringLiteral("clubs")), 250));
+    for (int position : {9, 10, 11})
+        QCOMPARE(b.card(position).value, 15.0);
+    QCOMPARE(b.stakes.total, 60.0);
+    f.clock.advance(1000); // released: no more coins
+    QCOMPARE(b.stakes.total, 60.0);
+
+    // Held across the lock: coins until the lock, which sends them.
+    QVERIFY(f.runTo(12));
+    QVERIFY(f.pressDown(*f.element(QStringLiteral("spades_king"))));
+    QVERIFY(f.run(3));
+    f.release(*f.element(QStringLiteral("spades_king")));
+    QVERIFY(!b.isOpen());
+    const double held = 5.0 * (1 + 2000 / dz::Board::kHoldMs);
+    QCOMPARE(b.card(5).value, held);
+    QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("total_bet")), net::formatMoney(60.0 + held));
+    QVERIFY(f.run(2));
+    QCOMPARE(b.stakes.total, 60.0 + held);
 }
 
 void DzDrawTest::resync_data()
@@ -231,6 +329,53 @@ void DzDrawTest::resync()
         QCOMPARE(f.left(), left);
         QCOMPARE(f.game().drawClock().time_left, serverLeft <= 30 ? serverLeft : 40);
     }
+}
+
+// A resync asked in one period whose reply comes after a new start of the clock does not
+// touch the new period.
+void DzDrawTest::resyncOfAnEndedPeriodDropped()
+{
+    DzFixture f;
+    QVERIFY(f.enter(40));
+    f.dzServer().setTimeShift(10); // the server would read 10 s less than the clock
+    f.server.script(QStringLiteral("time"), Action::delay(5000));
+    for (int i = 0; i < 10; ++i) // no call but the held one: nothing to settle
+        f.clock.advance(1000);
+    QCOMPARE(f.left(), 30);
+    QVERIFY(f.arrived(QStringLiteral("time")));
+    // The game is left and entered again while the reply is on its way.
+    QVERIFY(f.press(QStringLiteral("dz_joker_closeGame")));
+    QVERIFY(f.waitFor([&f] { return f.client->showing(ScreenId::Lobby) && f.requests("credit").size() >= 2; }));
+    f.alignWall(40);
+    QVERIFY(f.press(QStringLiteral("card_12_btn")));
+    QVERIFY(f.waitFor([&f] { return f.showing(); }));
+    const unsigned period = f.game().drawClock().periodNumber();
+    f.clock.advance(5000);
+    QVERIFY(f.settle());
+    QVERIFY(f.showing());
+    QCOMPARE(f.game().drawClock().periodNumber(), period);
+    QCOMPARE(f.left(), 35);
+    QCOMPARE(f.game().drawClock().time_left, 40);
+}
+
+// A period that ends without its result and with no request under way asks for it.
+void DzDrawTest::periodEndWithoutAChainAsks()
+{
+    DzFixture f;
+    f.dzServer().setResultDelayMs(20000);
+    QVERIFY(f.enter(40));
+    QVERIFY(f.runTo(2));
+    TwelveCard &g = f.game();
+    QVERIFY(g.drawRequest().waiting());
+    const int asked = f.requests(QStringLiteral("win")).size();
+    g.drawRequest().stopWait(); // the chain is lost
+    QVERIFY(f.run(2));
+    QVERIFY(g.dz_dz_joker_rotation_wait);
+    QCOMPARE(f.requests(QStringLiteral("win")).size(), asked + 1);
+    QVERIFY(g.drawRequest().chainRunning());
+    // A running chain is not doubled: the "wait" delay asks once a second.
+    QVERIFY(f.run(3));
+    QCOMPARE(f.requests(QStringLiteral("win")).size(), asked + 4);
 }
 
 QTEST_MAIN(DzDrawTest)

@@ -52,6 +52,8 @@ GameIdentity gameOf(const InfoProfile &p)
         return {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")};
     if (&p == &riruriDevevaInfo())
         return {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")};
+    if (&p == &twelveCardInfo())
+        return {ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")};
     return {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")};
 }
 
@@ -421,7 +423,15 @@ private slots:
             << "45-1K";
         QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue(2) << "A1JC-2K"
                                   << "A1JC-2K";
-        for (const InfoProfile *p : {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info()})
+        QTest::newRow("12-card") << &twelveCardInfo() << QJsonValue(23) << QJsonValue(2) << "K S - 2K"
+                                 << "K S-2K";
+        QTest::newRow("12-card, text") << &twelveCardInfo() << QJsonValue("41") << QJsonValue("3") << "J C - 3K"
+                                       << "J C-3K";
+        // A digit that names no rank or suit gives no letter.
+        QTest::newRow("12-card, outside the twelve")
+            << &twelveCardInfo() << QJsonValue(44) << QJsonValue(1) << " C - 1K"
+            << " C-1K";
+        for (const InfoProfile *p : {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info(), &twelveCardInfo()})
             QTest::addRow("%s, not drawn", qPrintable(gameOf(*p).title)) << p << QJsonValue("") << QJsonValue(1) << ""
                                                                          << "";
     }
