@@ -369,6 +369,11 @@ bool twelveCardPendingWin(ClientFixture &f)
     return gameScreen(ScreenId::TwelveCard)(f);
 }
 
+// The 12-card cells in position order.
+const QStringList kDzCards{"hearts_jack",   "hearts_queen", "hearts_king",   "spades_jack",
+                           "spades_queen",  "spades_king",  "diamonds_jack", "diamonds_queen",
+                           "diamonds_king", "clubs_jack",   "clubs_queen",   "clubs_king"};
+
 // The 12-card game through one draw with the drawn card and a group staked, up to `until`: the
 // wheels half way through their spin, or the win pop-up over the landed draw.
 enum class DzMoment { Spin, WinPopup };
@@ -379,10 +384,7 @@ StateFn twelveCardDraw(DzMoment until)
         if (!p.enter(20))
             return false;
         const auto *game = static_cast<const TwelveCard *>(f.client->game(ScreenId::TwelveCard));
-        const QString card = QStringList{"hearts_jack",   "hearts_queen", "hearts_king",   "spades_jack",
-                                         "spades_queen",  "spades_king",  "diamonds_jack", "diamonds_queen",
-                                         "diamonds_king", "clubs_jack",   "clubs_queen",   "clubs_king"}
-                                 .at(p.comingResult());
+        const QString card = kDzCards.at(p.comingResult());
         const bool staked = f.press(QStringLiteral("dz_jokerCoin_10")) && f.press(card)
                             && f.press(QStringLiteral("dz_jokerCoin_5")) && f.press(QStringLiteral("queens"));
         f.moveAway();
@@ -397,6 +399,42 @@ StateFn twelveCardDraw(DzMoment until)
         if (until == DzMoment::Spin)
             return p.run(3000, 1000 / platform::Clock::kStepsPerSecond);
         return p.run(dz::kInnerSpinMs + 5000, 1000) && f.element(QStringLiteral("dz_joker_popup"))->isVisible();
+    };
+}
+
+// The 12-card game after a won draw taken and a ticket bought for the next, its information
+// window opened on one of its tabs: 0 summary, 1 results, 2 rules.
+StateFn twelveCardInfo(int tab)
+{
+    return [tab](ClientFixture &f) {
+        GamePlayer p(f, ScreenId::TwelveCard);
+        if (!p.enter(40))
+            return false;
+        auto *game = static_cast<TwelveCard *>(f.client->game(ScreenId::TwelveCard));
+        const int n = p.comingResult();
+        if (!f.press(QStringLiteral("dz_jokerCoin_10")) || !f.press(kDzCards[n]) || !f.press(kDzCards[(n + 4) % 12])
+            || !f.press(QStringLiteral("dz_jokerBuy_btn")) || !f.settle())
+            return false;
+        // Taken once the showing arms Take, with time enough left for the board to open.
+        for (int i = 0; i < 120 && !(game->dz_board.takeActive && game->dz_board.takeButton().look() == 1); ++i) {
+            if (!p.runSeconds(1))
+                return false;
+        }
+        if (!f.press(QStringLiteral("dz_jokerTake_btn")) || !f.settle() || !game->dz_board.isOpen())
+            return false;
+        if (!f.press(QStringLiteral("dz_jokerCoin_50")) || !f.press(QStringLiteral("kings"))
+            || !f.press(QStringLiteral("dz_jokerBuy_btn")) || !f.settle()
+            || !f.press(QStringLiteral("dz_joker_info_btn")) || !f.settle())
+            return false;
+        InfoWindow &w = game->infoWindow();
+        switch (tab) {
+        case 0:
+            return w.summaryRows().size() == 2;
+        case 1:
+            return f.press(QStringLiteral("result_btn")) && f.settle() && !w.resultRows().empty();
+        default:
+            return f.press(QStringLiteral("rules_btn")) && w.rulesWindow().isVisible();
+        }
     };
 }
 
@@ -519,6 +557,9 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
         {QStringLiteral("game_twelve_card_spinning"), twelveCardDraw(DzMoment::Spin)},
         {QStringLiteral("game_twelve_card_win_popup"), twelveCardDraw(DzMoment::WinPopup)},
+        {QStringLiteral("game_twelve_card_info_summary"), twelveCardInfo(0)},
+        {QStringLiteral("game_twelve_card_info_results"), twelveCardInfo(1)},
+        {QStringLiteral("game_twelve_card_info_rules"), twelveCardInfo(2)},
         {QStringLiteral("game_vide_zurovi_betting"), vzshots::betting},
         {QStringLiteral("game_vide_zurovi_spinning"), vzshots::spinning},
         {QStringLiteral("game_vide_zurovi_result"), vzshots::result},
