@@ -273,34 +273,35 @@ void DzDrawTest::takeAccepted()
     QCOMPARE(f.played(f.client->sounds().place_your_bets), 0);
 }
 
-// A press held on a card or a group places one coin at once and one every 120 ms until the
-// release, or until the lock shuts the board.
+// A press held on a group cell feeds its members one coin at once and one every 120 ms until the
+// release, or until the lock shuts the board; the lock's bet carries what the hold placed.
 void DzDrawTest::holdTimers()
 {
     DzFixture f;
     QVERIFY(f.enter(40));
     dz::Board &b = f.board();
     QVERIFY(f.press(QStringLiteral("dz_jokerCoin_5")));
-    QVERIFY(f.hold(*f.element(QStringLiteral("hearts_jack")), 250));
-    QCOMPARE(b.card(0).value, 15.0);
     QVERIFY(f.hold(*f.element(QStringLiteral("clubs")), 250));
     for (int position : {9, 10, 11})
         QCOMPARE(b.card(position).value, 15.0);
-    QCOMPARE(b.stakes.total, 60.0);
+    QCOMPARE(b.stakes.total, 45.0);
     f.clock.advance(1000); // released: no more coins
-    QCOMPARE(b.stakes.total, 60.0);
+    QCOMPARE(b.stakes.total, 45.0);
+    QVERIFY(!b.groupHold().running());
 
-    // Held across the lock: coins until the lock, which sends them.
     QVERIFY(f.runTo(12));
-    QVERIFY(f.pressDown(*f.element(QStringLiteral("spades_king"))));
+    QVERIFY(f.pressDown(*f.element(QStringLiteral("kings"))));
     QVERIFY(f.run(3));
-    f.release(*f.element(QStringLiteral("spades_king")));
     QVERIFY(!b.isOpen());
-    const double held = 5.0 * (1 + 2000 / dz::Board::kHoldMs);
-    QCOMPARE(b.card(5).value, held);
-    QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("total_bet")), net::formatMoney(60.0 + held));
+    QVERIFY(!b.groupHold().running());
+    f.release(*f.element(QStringLiteral("kings")));
+    const double perKing = 5.0 * (1 + 2000 / dz::Board::kHoldMs);
+    QCOMPARE(b.card(2).value, perKing);
+    QCOMPARE(b.card(11).value, 15.0 + perKing);
+    QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("total_bet")),
+             net::formatMoney(45.0 + 4 * perKing));
     QVERIFY(f.run(2));
-    QCOMPARE(b.stakes.total, 60.0 + held);
+    QCOMPARE(b.stakes.total, 45.0 + 4 * perKing);
 }
 
 void DzDrawTest::resync_data()
