@@ -388,3 +388,15 @@ void CardFaceText::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
 }
 
 } // namespace theme
+
+QString dz_findWinCard(int code)
+{
+    static const QString ranks[] = {QString(), QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K")};
+    static const QString suits[] = {QString(), QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("D"),
+                                    QStringLiteral("C")};
+    const int rank = code % 10;
+    const int suit = code / 10;
+    const QString &r = rank >= 1 && rank <= 3 ? ranks[rank] : ranks[0];
+    const QString &s = suit >= 1 && suit <= 4 ? suits[suit] : suits[0];
+    return r + QLatin1Char(' ') + s;
+}

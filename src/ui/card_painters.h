@@ -70,3 +70,8 @@ public:
 };
 
 } // namespace theme
+
+// The card text of a 12-card code (10 x suit + rank): the rank letter J, Q or K of its last
+// digit, a blank, the suit letter H, S, D or C of its tens; a digit that names none gives no
+// letter ("J H" for 11).
+QString dz_findWinCard(int code);

@@ -2,6 +2,7 @@
 
 #include "context/time_text.h"
 #include "net/wire.h"
+#include "ui/card_painters.h"
 
 #include <QJsonArray>
 
@@ -184,18 +185,6 @@ const InfoProfile &zodiacInfo()
         return p;
     }();
     return p;
-}
-
-QString dz_findWinCard(int code)
-{
-    static const QString ranks[] = {QString(), QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K")};
-    static const QString suits[] = {QString(), QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("D"),
-                                    QStringLiteral("C")};
-    const int rank = code % 10;
-    const int suit = code / 10;
-    const QString r = rank >= 1 && rank <= 3 ? ranks[rank] : QString();
-    const QString s = suit >= 1 && suit <= 4 ? suits[suit] : QString();
-    return r + QLatin1Char(' ') + s;
 }
 
 const InfoProfile &twelveCardInfo()

@@ -59,11 +59,6 @@ struct InfoProfile {
     TakeReply takeReply = TakeReply::None;
 };
 
-// The card text of a 12-card code (10 x suit + rank): the rank letter J, Q or K of its last
-// digit, a blank, the suit letter H, S, D or C of its tens; a digit that names none gives no
-// letter.
-QString dz_findWinCard(int code);
-
 // "" black, "PENDING" blue, "NO WIN" yellow, the game's win word green, "CANCELLED" red.
 QList<InfoProfile::StatusColour> standardStatusColours(const QString &won);
 

@@ -499,7 +499,7 @@ void DzSpinTest::cardTexts()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    QCOMPARE(dz::dz_findWinCard(code), text);
+    QCOMPARE(dz_findWinCard(code), text);
 }
 
 QTEST_MAIN(DzSpinTest)

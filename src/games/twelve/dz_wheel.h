@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/twelve/dz_stakes.h"
+#include "ui/card_painters.h"
 
 #include <QEasingCurve>
 #include <QString>
@@ -33,10 +34,6 @@ inline constexpr int kWheelSoundLoops = 20;
 // The target of a wheel's tween for a drawn rest angle (flag: the inner wheel). Both are the
 // angle plus whole turns: the outer ends below zero, the inner above, so the two turn apart.
 double dz_joker_getRotationChange(double angle, bool flag = false);
-
-// The card text of a code: rank letter (J, Q, K), a blank, suit letter (H, S, D, C); a part
-// outside the four suits or three ranks is empty ("J H" for 11).
-QString dz_findWinCard(int code);
 
 // The face of both rings: each card's sector placed by its rest angle.
 const theme::WheelFace &wheelFace();
