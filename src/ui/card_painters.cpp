@@ -5,6 +5,7 @@
 #include "ui/wheel_painters.h"
 
 #include <QLinearGradient>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -209,7 +210,11 @@ scene::Element::Painter groupPainter(GroupArt art, const QString &label, QColor 
         const int px = art == GroupArt::Half
                            ? std::clamp(int(box.height() * 0.8), 8, 12)
                            : std::clamp(int(box.height() * 0.55), 10, lit && art == GroupArt::Code ? 11 : 17);
-        p.setFont(font(px, true));
+        // A lit group makes room for its chip: the label shrinks until it fits beside it.
+        int fitted = px;
+        while (fitted > 8 && QFontMetricsF(font(fitted, true)).horizontalAdvance(shown) > text.width() - 2)
+            --fitted;
+        p.setFont(font(fitted, true));
         p.drawText(text, Qt::AlignCenter, shown);
         if (lit)
             drawChip(p, chip);
