@@ -206,6 +206,7 @@ Server::Server(platform::Clock &clock, platform::WallClock &wall, platform::Rand
     card120_ = std::make_unique<Card120Calls>(*this);
     crash_ = std::make_unique<CrashCalls>(*this);
     zodiac_ = std::make_unique<SignWheelCalls>(*this, SignWheelCalls::kZodiacId);
+    ziruv_ = std::make_unique<SignWheelCalls>(*this, SignWheelCalls::kZiruvId);
     twelveCard_ = std::make_unique<TwelveCardCalls>(*this);
     videZurovi_ = std::make_unique<VideZuroviCalls>(*this);
 }

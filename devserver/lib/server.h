@@ -134,6 +134,7 @@ public:
     // The crash game's socket, draws, bet and take.
     CrashCalls &crash() { return *crash_; }
     SignWheelCalls &zodiac() { return *zodiac_; }
+    SignWheelCalls &ziruv() { return *ziruv_; }
     TwelveCardCalls &twelveCard() { return *twelveCard_; }
     VideZuroviCalls &videZurovi() { return *videZurovi_; }
 
@@ -205,6 +206,7 @@ private:
     std::unique_ptr<ZirereZozozeCalls> zirereZozoze_;
     std::unique_ptr<RiruriDevevaCalls> riruriDeveva_;
     std::unique_ptr<SignWheelCalls> zodiac_;
+    std::unique_ptr<SignWheelCalls> ziruv_;
     std::unique_ptr<Card120Calls> card120_;
     std::unique_ptr<CrashCalls> crash_;
     std::unique_ptr<TwelveCardCalls> twelveCard_;

@@ -9,12 +9,13 @@
 
 namespace devserver {
 
-// The calls of the sign wheel games (the zodiac game, game_id "102"): bet, win, take and time on
+// The calls of the sign wheel games (the zodiac game "102", Ziruv "207"): bet, win, take and time on
 // the shared period calls. A bet stakes the twelve positions, sent as a JSON array in
 // `bet_values`; the payout is ours: x11 the stake on the drawn position, times the draw's bonus.
 class SignWheelCalls final : public PeriodCalls {
 public:
     static inline const QString kZodiacId = QStringLiteral("102");
+    static inline const QString kZiruvId = QStringLiteral("207");
     static constexpr int kPositions = 12;
     static constexpr qint64 kPays = 11;
 

@@ -150,40 +150,53 @@ const InfoProfile &card120Info()
 
 namespace {
 
-// The sign name of a result 0 to 11; the result as sent when it names none.
-QString signName(const QString &result)
+// The name of a result 0 to 11 in names; the result as sent when it names none.
+QString positionName(const QStringList &names, const QString &result)
 {
-    static const QStringList names{"ARIES", "TAURUS",  "GEMINI",     "CANCER",   "LEO",      "VIRGO",
-                                   "LIBRA", "SCORPIO", "SAGITTARUS", "CAPRICON", "AQUARIUS", "PISCES"};
     bool ok = false;
     const int n = result.toInt(&ok);
     return ok && n >= 0 && n < names.size() ? names[n] : result;
+}
+
+// A sign wheel game's window: its names, its rules page and the same row texts.
+InfoProfile signWheelInfo(const QString &prefix, InfoProfile::Arming arming, QStringList names, int rulesPage)
+{
+    InfoProfile p;
+    p.page = prefix + QStringLiteral("info_page");
+    p.infoButton = prefix + QStringLiteral("info_btn");
+    p.arming = arming;
+    p.infoNeedsScreen = false;
+    p.summaryLayout = InfoProfile::SummaryLayout::DataRows;
+    p.summaryBonusKey = QStringLiteral("double_bonus");
+    p.resultsBonusKey = QStringLiteral("bonus");
+    const auto named = [names](const QString &result, const QString &bonus) {
+        return positionName(names, result) + QLatin1Char('-') + bonus + QLatin1Char('K');
+    };
+    p.summaryResult = named;
+    p.resultsResult = named;
+    p.statusColours = standardStatusColours(QStringLiteral("WON"));
+    p.rulesPage = rulesPage;
+    p.close = InfoProfile::Close::PressWithSound;
+    p.takeReply = InfoProfile::TakeReply::None;
+    return p;
 }
 
 } // namespace
 
 const InfoProfile &zodiacInfo()
 {
-    static const InfoProfile p = [] {
-        InfoProfile p;
-        p.page = QStringLiteral("zd_info_page");
-        p.infoButton = QStringLiteral("zd_info_btn");
-        p.arming = InfoProfile::Arming::FromBoardOpening;
-        p.infoNeedsScreen = false;
-        p.summaryLayout = InfoProfile::SummaryLayout::DataRows;
-        p.summaryBonusKey = QStringLiteral("double_bonus");
-        p.resultsBonusKey = QStringLiteral("bonus");
-        const auto named = [](const QString &result, const QString &bonus) {
-            return signName(result) + QLatin1Char('-') + bonus + QLatin1Char('K');
-        };
-        p.summaryResult = named;
-        p.resultsResult = named;
-        p.statusColours = standardStatusColours(QStringLiteral("WON"));
-        p.rulesPage = 13;
-        p.close = InfoProfile::Close::PressWithSound;
-        p.takeReply = InfoProfile::TakeReply::None;
-        return p;
-    }();
+    static const InfoProfile p = signWheelInfo(QStringLiteral("zd_"), InfoProfile::Arming::FromBoardOpening,
+                                               {"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA",
+                                                "SCORPIO", "SAGITTARUS", "CAPRICON", "AQUARIUS", "PISCES"},
+                                               13);
+    return p;
+}
+
+const InfoProfile &ziruvInfo()
+{
+    static const InfoProfile p = signWheelInfo(
+        QStringLiteral("ziruv_"), InfoProfile::Arming::WholeVisit,
+        {"DOVE", "BALL", "ROSE", "RABBIT", "BUTTERFLY", "LAMP", "KITE", "TOP", "SUN", "BUCKET", "COW", "CROWN"}, 15);
     return p;
 }
 

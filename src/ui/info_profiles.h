@@ -66,5 +66,6 @@ const InfoProfile &zirereZozozeInfo();
 const InfoProfile &riruriDevevaInfo();
 const InfoProfile &card120Info();
 const InfoProfile &zodiacInfo();
+const InfoProfile &ziruvInfo();
 const InfoProfile &twelveCardInfo();
 const InfoProfile &videZuroviInfo();

@@ -29,20 +29,20 @@ constexpr qreal kHalf = (kColumnWidth - 10) / 2;
 
 } // namespace
 
-SignBoard::SignBoard(GameContext &client, SignBoardNames names)
-    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}), names_(std::move(names))
+SignBoard::SignBoard(GameContext &client, SignBoardSpec spec)
+    : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}), spec_(std::move(spec))
 { }
 
 SignBoard::~SignBoard() = default;
 
 void SignBoard::build(scene::Element &root)
 {
-    const QString &p = names_.prefix;
+    const QString &p = spec_.prefix;
     for (int i = 0; i < kPositions; ++i) {
         auto *c = new ui::BetCell(&root, p + QStringLiteral("betpos%1").arg(i), kCellSize);
         c->setPos(kCellsLeft + (i % 6) * kPitchX, kCellsTop + (i / 6) * kPitchY);
         c->setPainter(theme::cellPainter(theme::StakeKind::Single));
-        c->configure(names_.labels[i], kCap, 11);
+        c->configure(spec_.labels[i], kCap, 11);
         cells_[i] = c;
     }
     for (int i = 0; i < 6; ++i) {
@@ -71,7 +71,7 @@ void SignBoard::build(scene::Element &root)
                                    QRectF(kColumnLeft, 568, kColumnWidth, 52), theme::kGoldDark);
     balanceText_ = scene::findAs<scene::TextField>(&root, p + QStringLiteral("balance_txt"));
 
-    winPopup_ = new scene::Element(&root, p.chopped(1) + QStringLiteral("win_popup"), QSizeF(340, 150));
+    winPopup_ = new scene::Element(&root, spec_.popupName, QSizeF(340, 150));
     winPopup_->setPos(kCellsLeft + 42, 250);
     winPopup_->setPainter(theme::cardPainter(18, theme::kDeep));
     winPopup_->setZValue(900);
@@ -137,8 +137,12 @@ void SignBoard::open()
 {
     open_ = true;
     for (ui::BetCell *c : cells_) {
-        c->drawStaked();
-        c->value_txt->setText(c->value > 0 ? ui::plainNumber(c->value) : QString());
+        if (spec_.blankEmptyCells) {
+            c->drawEmpty();
+        } else {
+            c->drawStaked();
+            c->value_txt->setText(c->value > 0 ? ui::plainNumber(c->value) : QString());
+        }
         c->on(scene::Event::Press, [this, c] { pressCell(*c); });
         c->on(scene::Event::RightPress, [this, c] { removeStake(*c); });
     }
@@ -182,13 +186,22 @@ void SignBoard::writeTexts()
         balanceText_->setText(ui::balanceText(balance()));
 }
 
+void SignBoard::showUnstaked(ui::BetCell &cell)
+{
+    cell.value = 0;
+    if (spec_.blankEmptyCells) {
+        // Look 1 shows no amount; the next stake writes the text anew.
+        cell.drawEmpty();
+        return;
+    }
+    cell.drawStaked();
+    cell.value_txt->setText(QString());
+}
+
 void SignBoard::resetValues()
 {
-    for (ui::BetCell *c : cells_) {
-        c->value = 0;
-        c->drawStaked();
-        c->value_txt->setText(QString());
-    }
+    for (ui::BetCell *c : cells_)
+        showUnstaked(*c);
     totalBet = 0;
     totalText_->setText(QString());
     totalWin = 0;
@@ -208,7 +221,8 @@ void SignBoard::restore(double total, const QList<double> &stakes)
 {
     totalBet = total;
     for (int i = 0; i < kPositions; ++i) {
-        cells_[i]->value = i < stakes.size() ? stakes[i] : 0;
+        const double stake = i < stakes.size() ? stakes[i] : 0;
+        cells_[i]->value = spec_.blankEmptyCells && stake <= 0 ? 0 : stake;
         displayValue(*cells_[i]);
     }
     writeTexts();
@@ -268,8 +282,7 @@ void SignBoard::removeStake(ui::BetCell &cell)
         return;
     balance() = ui::cents(balance() + cell.value);
     totalBet = ui::cents(totalBet - cell.value);
-    cell.value = 0;
-    cell.drawStaked();
+    showUnstaked(cell);
     cell.value_txt->setText(QString());
     writeTexts();
 }
@@ -279,11 +292,8 @@ void SignBoard::clearAll()
     balance() = ui::cents(balance() + totalBet);
     totalBet = 0;
     writeTexts();
-    for (ui::BetCell *c : cells_) {
-        c->value = 0;
-        c->drawStaked();
-        c->value_txt->setText(QString());
-    }
+    for (ui::BetCell *c : cells_)
+        showUnstaked(*c);
 }
 
 void SignBoard::repeat()

@@ -10,11 +10,15 @@
 
 namespace twelve {
 
-// The names that set one sign wheel board apart: the instance-name prefix ("zd_") and the labels
-// of its twelve positions.
-struct SignBoardNames {
+// What sets one sign wheel board apart: the instance-name prefix ("zd_"), the win pop-up's name,
+// the labels of its twelve positions and how its empty cells look.
+struct SignBoardSpec {
     QString prefix;
+    QString popupName;
     std::array<QString, 12> labels;
+    // An empty cell shows look 1 in every phase, and only stakes above 0 are restored; else every
+    // cell of an open board shows look 2 and every restored entry is taken as it stands.
+    bool blankEmptyCells;
 };
 
 // What the game gives its sign wheel board. Unset hooks do nothing.
@@ -34,7 +38,7 @@ public:
     static constexpr double kDoubleUpTo = 2500; // Double Up doubles only stakes up to this
     static constexpr int kHoldMs = 100;         // zdBet_timer
 
-    SignBoard(GameContext &client, SignBoardNames names);
+    SignBoard(GameContext &client, SignBoardSpec spec);
     ~SignBoard() override;
 
     SignBoardHooks hooks;
@@ -53,7 +57,8 @@ public:
     void resetValues();
     // zd_displayValues_inObjects: a staked cell in look 2 with its stake.
     void displayValue(ui::BetCell &cell);
-    // The stakes already sent for this draw laid on the closed board (a missing entry counts as 0).
+    // The stakes already sent for this draw laid on the closed board (a missing entry counts as 0;
+    // with blank empty cells only an entry above 0 is taken).
     void restore(double total, const QList<double> &stakes);
 
     // The board's inputs.
@@ -96,8 +101,10 @@ private:
     const games::StakeHooks &stakeHooks() const override { return hooks; }
     void writeTexts();
     void showControls(bool shown);
+    // A cell without stake after a change: look 1 with blank empty cells, else look 2.
+    void showUnstaked(ui::BetCell &cell);
 
-    SignBoardNames names_;
+    SignBoardSpec spec_;
     std::array<ui::BetCell *, kPositions> cells_{};
     scene::Element *infoBtn_ = nullptr;
     scene::Element *winPopup_ = nullptr;

@@ -119,12 +119,10 @@ void SignWheelGame::setup()
     rotationWait = false;
     round.reset();
     for (scene::Element *c : winCoins)
-        c->setVisible(false);
+        if (c)
+            c->setVisible(false);
     board.initialise();
-    winAnim->setLook(1);
-    winIcon->setLook(1);
-    winGlow->setLook(1);
-    winAnim->setVisible(false);
+    hideWinAnim();
     bonusAnim->setLook(1);
     bonusAnim->setVisible(false);
     bonusWindow->setLook(1);
@@ -205,7 +203,7 @@ void SignWheelGame::purchaseTicket()
         const QString id = net::ticketId(reply, QStringLiteral("unique_id"));
         if (!reply.ok())
             return false;
-        board.infoText().setText(QStringLiteral("Your Bet has been Accepted and id is : ") + id);
+        board.infoText().setText(variant_.acceptedText + id);
         client_.sounds().ticket1.play();
         return true;
     };
@@ -224,7 +222,7 @@ bool SignWheelGame::readResult(net::ApiReply &reply)
 {
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const int sign = net::wholeIn(reply, QStringLiteral("winNumber"), 0, 11);
-    const qint64 play = net::drawNumber(reply, QStringLiteral("game_play"));
+    const qint64 play = table().showsDrawNumber ? net::drawNumber(reply, QStringLiteral("game_play")) : 0;
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
     const int bonusOf = net::wholeIn(reply, QStringLiteral("bonus"), 1, net::kAnyWhole);
     const double won = net::amount(reply, QStringLiteral("won"));
@@ -253,13 +251,22 @@ void SignWheelGame::setWheelAt(int position)
     wheel->setAngle(variant_.angles[std::clamp(position, 0, 11)]);
 }
 
+void SignWheelGame::hideWinAnim()
+{
+    winAnim->setLook(1);
+    if (winIcon)
+        winIcon->setLook(1);
+    if (winGlow)
+        winGlow->setLook(1);
+    winAnim->setVisible(false);
+}
+
 void SignWheelGame::startSpin()
 {
+    if (variant_.hidesInfoAtSpin)
+        info_->hide();
     games::GameScreen::set(screen_.drawTime, QString());
-    winAnim->setLook(1);
-    winIcon->setLook(1);
-    winGlow->setLook(1);
-    winAnim->setVisible(false);
+    hideWinAnim();
     bonusAnim->setLook(2);
     bonusAnim->setVisible(true);
     bonusWindow->setLook(1);
@@ -320,8 +327,10 @@ void SignWheelGame::showResult()
     bonusWindow->setVisible(true);
     client_.clock().tween(bonusWindow, kBonusGrowMs, 0.2, 1, QEasingCurve::OutCubic,
                           [this](double s) { bonusWindow->setScale(s); });
-    winIcon->setLook(landingSign + 1);
-    winGlow->setLook(2);
+    if (winIcon)
+        winIcon->setLook(landingSign + 1);
+    if (winGlow)
+        winGlow->setLook(2);
     winAnim->setLook(2);
     winAnim->setVisible(true);
     board.showWinning(landingSign);
@@ -345,6 +354,8 @@ void SignWheelGame::showResult()
     }
     if (landingBonus > 1) {
         for (scene::Element *c : winCoins) {
+            if (!c)
+                continue;
             c->setLook(1);
             c->setVisible(true);
         }
@@ -368,8 +379,12 @@ void SignWheelGame::restart()
     restart_ = 0;
     if (!showing())
         return;
-    ++gameCount;
-    games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount));
+    if (!variant_.signedWin)
+        hideWinAnim();
+    if (table().showsDrawNumber) {
+        ++gameCount;
+        games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount));
+    }
     games::GameScreen::set(screen_.drawTime, table().drawTimePrefix + nextDrawTime);
     buildHistory();
     board.resetValues();
@@ -401,6 +416,8 @@ bool SignWheelGame::taken(net::ApiReply &reply)
     board.infoText().setText(QStringLiteral("Win Added Successfully"));
     client_.session.game_balance = ui::cents(credit);
     board.resetValues();
+    if (!variant_.signedWin)
+        hideWinAnim();
     board.takeActive = false;
     board.alreadyPlacedBet = false;
     board.hideWin();
@@ -415,7 +432,8 @@ bool SignWheelGame::taken(net::ApiReply &reply)
     buildHistory();
     setWheelAt(winPosition);
     games::GameScreen::set(screen_.drawTime, table().drawTimePrefix + nextDrawTime);
-    games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount + 1));
+    if (table().showsDrawNumber)
+        games::GameScreen::set(screen_.drawNumber, table().drawNumberPrefix + QString::number(gameCount + 1));
     openOrAskDraw();
     return true;
 }
@@ -433,19 +451,34 @@ void SignWheelGame::openOrAskDraw()
 
 void SignWheelGame::buildHistory()
 {
-    for (int i = 0; i < kHistoryIcons; ++i) {
-        scene::Element *icon = historyIcons[i];
-        const bool known = i < history.size() && history[i] >= 0 && history[i] <= 11;
-        icon->setVisible(known);
-        if (!known)
-            continue;
-        icon->setLook(history[i] + 1);
-        const QString time = i < historyTime.size() ? historyTime[i] : QString();
-        const int b = i < historyBonus.size() ? historyBonus[i] : 1;
-        scene::findAs<scene::TextField>(icon, QStringLiteral("his_time"))->setText(time);
-        scene::findAs<scene::TextField>(icon, QStringLiteral("bns"))
-            ->setText(b == 1 ? QStringLiteral("N") : QString::number(b) + QLatin1Char('X'));
+    for (scene::Element *icon : historyIcons)
+        icon->setVisible(false);
+    int shown = 0;
+    for (int i = 0; i < history.size() && shown < kHistoryIcons; ++i) {
+        const bool known = history[i] >= 0 && history[i] <= 11;
+        if (variant_.history == HistoryForm::Slots) {
+            // Slot i stands for entry i, shown or not.
+            if (known)
+                showHistoryEntry(*historyIcons[i], i);
+            ++shown;
+        } else if (known) {
+            showHistoryEntry(*historyIcons[shown++], i);
+        }
     }
+}
+
+void SignWheelGame::showHistoryEntry(scene::Element &slot, int entry)
+{
+    scene::Element *picture = variant_.history == HistoryForm::Slots
+                                  ? scene::find(&slot, variant_.board.prefix + QStringLiteral("symbol"))
+                                  : &slot;
+    picture->setLook(history[entry] + 1);
+    const QString time = entry < historyTime.size() ? historyTime[entry] : QString();
+    const int b = entry < historyBonus.size() ? historyBonus[entry] : 1;
+    scene::findAs<scene::TextField>(&slot, QStringLiteral("his_time"))->setText(time);
+    scene::findAs<scene::TextField>(&slot, QStringLiteral("bns"))
+        ->setText(b == 1 ? QStringLiteral("N") : QString::number(b) + QLatin1Char('X'));
+    slot.setVisible(true);
 }
 
 void SignWheelGame::unhookStep()
@@ -458,14 +491,17 @@ void SignWheelGame::unhookStep()
 void SignWheelGame::stopAll()
 {
     info_->removeCalendars();
-    for (scene::Element *icon : historyIcons)
-        icon->setVisible(false);
+    if (variant_.history == HistoryForm::Row) {
+        for (scene::Element *icon : historyIcons)
+            icon->setVisible(false);
+    }
     client_.clock().stopTweensOf(wheel);
     client_.clock().stopTweensOf(bonusWindow);
     client_.clock().cancel(restart_);
     restart_ = 0;
     for (scene::Element *c : winCoins)
-        c->setLook(1);
+        if (c)
+            c->setLook(1);
     unhookStep();
     drawRequest_.stopWait();
     drawClock_.stop();

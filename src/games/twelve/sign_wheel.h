@@ -15,14 +15,27 @@ struct InfoProfile;
 
 namespace twelve {
 
-// What sets one sign wheel game apart: its frame table, its board's names, the angles of its
-// twelve positions, the glyphs its wheel and icons show and its information window.
+// How the last draws show: a row of the known entries in list order, the null and unknown ones
+// skipped (zd_history_icons), or ten fixed slots where slot j stands for entry j and an unknown
+// entry leaves its slot hidden (ziruv_hist0 .. ziruv_hist9).
+enum class HistoryForm { Row, Slots };
+
+// What sets one sign wheel game apart: its frame table, its board, the angles of its twelve
+// positions, the glyphs its wheel and icons show, its information window and the few steps that
+// differ.
 struct SignVariant {
     const TwelveTable &table;
-    SignBoardNames board;
+    SignBoardSpec board;
     std::array<double, 12> angles; // zd_spinObj: the wheel's angle with position i under the pointer
     std::array<QString, 12> glyphs;
     const InfoProfile &(*info)();
+    QString acceptedText; // before the ticket id of an accepted bet
+    HistoryForm history;
+    // The win animation shows the drawn sign with a glow and stays until the next spin, and a
+    // bonus above 1 brings the four coins; without, it is a plain animation that the restart and
+    // the take hide as well, and no coins.
+    bool signedWin;
+    bool hidesInfoAtSpin; // the spin start hides the information window
 };
 
 // The spin's phase: speeding up, turning at full speed, landing (zd_moves 0, 1, 2).
@@ -96,8 +109,8 @@ public:
     scene::Element *winAnim = nullptr;                          // zd_win_anim
     scene::Element *winIcon = nullptr;                          // its icon
     scene::Element *winGlow = nullptr;                          // its glow
-    std::array<scene::Element *, 4> winCoins{};                 // zd_wincoin1 .. zd_wincoin4
-    std::array<scene::Element *, kHistoryIcons> historyIcons{}; // zd_history_icons in history_list
+    std::array<scene::Element *, 4> winCoins{};                 // zd_wincoin1 .. zd_wincoin4, if any
+    std::array<scene::Element *, kHistoryIcons> historyIcons{}; // zd_history_icons or ziruv_hist0 ..
     bool stepHooked() const { return step_ != 0; }
     bool restartPending() const;
 
@@ -115,6 +128,9 @@ private:
     // the draw is asked for.
     void openOrAskDraw();
     void buildHistory();
+    void buildHistoryElements(scene::Element &root);
+    void showHistoryEntry(scene::Element &slot, int entry);
+    void hideWinAnim();
     void setWheelAt(int position);
     void unhookStep();
     void stopAll();

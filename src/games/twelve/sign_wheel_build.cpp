@@ -106,33 +106,60 @@ void SignWheelGame::build(scene::Element &root)
 
     winAnim = theme::add(root, p + QStringLiteral("win_anim"), QRectF(560, 520, 120, 120),
                          theme::cardPainter(12, theme::kDeep), 2);
-    winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(0, 0, 120, 120), haloPainter(), 2);
-    winIcon =
-        theme::add(*winAnim, QStringLiteral("icon"), QRectF(20, 20, 80, 80), signPainter(variant_.glyphs, false), 13);
-    for (int k = 0; k < 4; ++k) {
-        winCoins[k] = theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1), QRectF(700 + k * 70, 560, 62, 66),
-                                 theme::coinPainter(1000), 2);
-        winCoins[k]->setVisible(false);
+    if (variant_.signedWin) {
+        winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(0, 0, 120, 120), haloPainter(), 2);
+        winIcon = theme::add(*winAnim, QStringLiteral("icon"), QRectF(20, 20, 80, 80),
+                             signPainter(variant_.glyphs, false), 13);
+        for (int k = 0; k < 4; ++k) {
+            winCoins[k] = theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1),
+                                     QRectF(700 + k * 70, 560, 62, 66), theme::coinPainter(1000), 2);
+            winCoins[k]->setVisible(false);
+        }
+    } else {
+        theme::add(*winAnim, QString(), QRectF(0, 0, 120, 120), haloPainter(), 2)->setLook(2);
     }
-
-    auto *panel = theme::add(root, p + QStringLiteral("hist_pannel"), QRectF(24, 650, 640, 100), theme::panelPainter());
-    auto *list = new scene::Element(panel, QStringLiteral("history_list"), QSizeF(kIconPitch * kHistoryIcons, 90));
-    list->setPos(10, 10);
-    for (int i = 0; i < kHistoryIcons; ++i) {
-        auto *icon = theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i),
-                                QRectF(i * kIconPitch, 0, kIconSize.width(), kIconSize.height()),
-                                signPainter(variant_.glyphs, true), 13);
-        theme::label(icon, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
-                     theme::kIvory, false, Qt::AlignCenter);
-        theme::label(icon, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11, theme::kGold,
-                     true, Qt::AlignCenter);
-        icon->setVisible(false);
-        historyIcons[i] = icon;
-    }
+    buildHistoryElements(root);
 
     board.build(root);
     info_ = std::make_unique<InfoWindow>(client_, identity(), variant_.info(), root);
     info_->setInfoButton(&board.infoButton());
+}
+
+void SignWheelGame::buildHistoryElements(scene::Element &root)
+{
+    const QString &p = variant_.board.prefix;
+    const QRectF panelRect(24, 650, 640, 100);
+    const bool fixedSlots = variant_.history == HistoryForm::Slots;
+    // The slots stand on the screen itself over an unnamed panel; the row lives in its panel's list.
+    scene::Element *panel =
+        theme::add(root, fixedSlots ? QString() : p + QStringLiteral("hist_pannel"), panelRect, theme::panelPainter());
+    scene::Element *list = &root;
+    QPointF origin = panelRect.topLeft() + QPointF(10, 10);
+    if (!fixedSlots) {
+        list = new scene::Element(panel, QStringLiteral("history_list"), QSizeF(kIconPitch * kHistoryIcons, 90));
+        list->setPos(10, 10);
+        origin = {};
+    }
+    for (int i = 0; i < kHistoryIcons; ++i) {
+        const QRectF at(origin + QPointF(i * kIconPitch, 0), kIconSize);
+        scene::Element *slot = nullptr;
+        if (fixedSlots) {
+            slot = new scene::Element(list, p + QStringLiteral("hist%1").arg(i), kIconSize);
+            slot->setPos(at.topLeft());
+            slot->setZValue(panel->zValue() + 1);
+            theme::add(*slot, p + QStringLiteral("symbol"), QRectF(QPointF(), kIconSize),
+                       signPainter(variant_.glyphs, true), 13);
+        } else {
+            slot = theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i), at,
+                              signPainter(variant_.glyphs, true), 13);
+        }
+        theme::label(slot, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
+                     theme::kIvory, false, Qt::AlignCenter);
+        theme::label(slot, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11, theme::kGold,
+                     true, Qt::AlignCenter);
+        slot->setVisible(false);
+        historyIcons[i] = slot;
+    }
 }
 
 } // namespace twelve

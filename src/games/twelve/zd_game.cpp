@@ -47,10 +47,14 @@ const twelve::SignVariant &zodiacVariant()
 {
     static const twelve::SignVariant v{
         kZodiac,
-        {QStringLiteral("zd_"), cellLabels()},
+        {QStringLiteral("zd_"), QStringLiteral("zdwin_popup"), cellLabels(), false},
         {0, -31, -61, -90, -120, -150, -181, 150, 120, 90, 60, 30},
         signGlyphs(),
         &zodiacInfo,
+        QStringLiteral("Your Bet has been Accepted and id is : "),
+        twelve::HistoryForm::Row,
+        true,
+        false,
     };
     return v;
 }

@@ -1,5 +1,7 @@
 #include "games/twelve/zv_game.h"
 
+#include "ui/info_profiles.h"
+
 namespace {
 
 // No draw number on this screen.
@@ -16,7 +18,38 @@ const twelve::TwelveTable kZiruv{
     twelve::kZiruvStart,
 };
 
+// The pictures as glyphs of the theme's font, by position.
+const std::array<QString, 12> kGlyphs{QStringLiteral("\u262E"), QStringLiteral("\u25C9"), QStringLiteral("\u273F"),
+                                      QStringLiteral("\u2658"), QStringLiteral("\u269C"), QStringLiteral("\u26B1"),
+                                      QStringLiteral("\u25C6"), QStringLiteral("\u25BC"), QStringLiteral("\u2600"),
+                                      QStringLiteral("\u2294"), QStringLiteral("\u03A9"), QStringLiteral("\u265B")};
+
 } // namespace
 
-Ziruv::Ziruv(GameContext &client) : TwelveGame(client, kZiruv)
+const std::array<QString, 12> Ziruv::ziruv_bet_names{
+    QStringLiteral("DOVE"),      QStringLiteral("BALL"),   QStringLiteral("ROSE"), QStringLiteral("RABBIT"),
+    QStringLiteral("BUTTERFLY"), QStringLiteral("LAMP"),   QStringLiteral("KITE"), QStringLiteral("TOP"),
+    QStringLiteral("SUN"),       QStringLiteral("BUCKET"), QStringLiteral("COW"),  QStringLiteral("CROWN")};
+
+namespace {
+
+const twelve::SignVariant &ziruvVariant()
+{
+    static const twelve::SignVariant v{
+        kZiruv,
+        {QStringLiteral("ziruv_"), QStringLiteral("ziruv_win_popup"), Ziruv::ziruv_bet_names, true},
+        {0, -31, -61, -90, -120, -150, -181, 120, 90, 60, 150, 30},
+        kGlyphs,
+        &ziruvInfo,
+        QStringLiteral("Your Bet has been Accepted with id: "),
+        twelve::HistoryForm::Slots,
+        false,
+        true,
+    };
+    return v;
+}
+
+} // namespace
+
+Ziruv::Ziruv(GameContext &client) : SignWheelGame(client, ziruvVariant())
 { }
