@@ -1,10 +1,13 @@
-// The zodiac board's rules on an open board: coins against the balance and the cap, the hold,
-// the right press, Clear against the reset, Double Up and Repeat.
+// The sign wheel boards' rules on an open board, every case for the zodiac game and Ziruv: coins
+// against the balance and the cap, the hold, the right press, Clear against the reset, Double Up,
+// Repeat and the cells' looks through them.
 #include "zd_game_fixture.h"
 
 class ZdBoardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase_data() { signRowsData(); }
+    void init();
     void coinGuard_data();
     void coinGuard();
     void holdAndLeave();
@@ -14,15 +17,25 @@ private Q_SLOTS:
     void doubleUp();
     void repeatRules_data();
     void repeatRules();
+    void cellLooks();
 };
 
 namespace {
 
+const SignRow *currentRow = &zodiacRow();
+
 struct Open : ZdFixture {
+    Open() : ZdFixture(*currentRow) { }
     [[nodiscard]] bool open(int left = 40) { return enter(left) && board().isOpen(); }
 };
 
 } // namespace
+
+void ZdBoardTest::init()
+{
+    QFETCH_GLOBAL(const SignRow *, row);
+    currentRow = row;
+}
 
 void ZdBoardTest::coinGuard_data()
 {
@@ -53,7 +66,7 @@ void ZdBoardTest::coinGuard()
     QCOMPARE(f.balance(), placed ? balance - coin : balance);
     QCOMPARE(f.played(f.sounds().bet_snd), placed ? 1 : 0);
     if (placed)
-        QCOMPARE(f.text(QStringLiteral("zd_balance_txt")), ui::balanceText(balance - coin));
+        QCOMPARE(f.text(f.named(QStringLiteral("balance_txt"))), ui::balanceText(balance - coin));
 }
 
 void ZdBoardTest::holdAndLeave()
@@ -91,13 +104,13 @@ void ZdBoardTest::clearAndReset()
     Open f;
     QVERIFY(f.open());
     f.stake(f.board().cell(2), 100);
-    QVERIFY(f.press(QStringLiteral("zd_clear_btn")));
+    QVERIFY(f.press(f.named(QStringLiteral("clear_btn"))));
     QCOMPARE(f.balance(), 1000.0);
-    QCOMPARE(f.text(QStringLiteral("zd_total_bet_txt")), QStringLiteral("0"));
+    QCOMPARE(f.text(f.named(QStringLiteral("total_bet_txt"))), QStringLiteral("0"));
     f.stake(f.board().cell(2), 100);
     f.board().resetValues();
     QCOMPARE(f.balance(), 900.0); // no refund
-    QCOMPARE(f.text(QStringLiteral("zd_total_bet_txt")), QString());
+    QCOMPARE(f.text(f.named(QStringLiteral("total_bet_txt"))), QString());
 }
 
 void ZdBoardTest::doubleUp_data()
@@ -124,7 +137,7 @@ void ZdBoardTest::doubleUp()
     f.board().cell(1).value = second;
     f.board().totalBet = first + second;
     f.client->session.game_balance = balance;
-    QVERIFY(f.press(QStringLiteral("zd_doubleup_btn")));
+    QVERIFY(f.press(f.named(QStringLiteral("doubleup_btn"))));
     QCOMPARE(f.board().cell(0).value, firstAfter);
     QCOMPARE(f.board().cell(1).value, secondAfter);
     QCOMPARE(f.board().totalBet, firstAfter + secondAfter);
@@ -168,6 +181,43 @@ void ZdBoardTest::repeatRules()
     QCOMPARE(f.balance(), laid ? before - snapshot : before);
     if (laid)
         QVERIFY(!b.repeatButton().isVisible());
+}
+
+// An empty cell shows look 1 in every phase in Ziruv; the zodiac game shows look 2 on every cell
+// of an open board. A staked cell shows look 2 and its amount in both.
+void ZdBoardTest::cellLooks()
+{
+    Open f;
+    QVERIFY(f.open());
+    const int empty = f.row.screen == ScreenId::Ziruv ? 1 : 2;
+    twelve::SignBoard &b = f.board();
+    ui::BetCell &c = b.cell(7);
+    auto looks = [&] {
+        QList<int> out;
+        for (int i = 0; i < 12; ++i)
+            out << b.cell(i).look();
+        return out;
+    };
+    const QList<int> allEmpty(12, empty);
+    QCOMPARE(looks(), allEmpty);
+    QVERIFY(f.press(c));
+    QCOMPARE(c.look(), 2);
+    QCOMPARE(c.value_txt->text(), QStringLiteral("5"));
+    QVERIFY(c.value_txt->isVisible());
+    for (int twice = 0; twice < 2; ++twice) {
+        QVERIFY(f.rightPress(c));
+        QCOMPARE(looks(), allEmpty);
+        QCOMPARE(c.value_txt->text(), QString());
+        QCOMPARE(f.balance(), 1000.0);
+    }
+    for (int i : {0, 4, 11})
+        QVERIFY(f.press(b.cell(i)));
+    QCOMPARE(f.balance(), 985.0);
+    QVERIFY(f.press(f.named(QStringLiteral("clear_btn"))));
+    QCOMPARE(f.balance(), 1000.0);
+    QCOMPARE(looks(), allEmpty);
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(b.cell(i).look() == 2 || !b.cell(i).value_txt->isVisible()); // look 1 shows no amount
 }
 
 QTEST_MAIN(ZdBoardTest)

@@ -1,5 +1,6 @@
-// The zodiac game's draw period against a scripted development server on the manual clock: the
-// entry, the resync, the bet and draw replies, the take, the landing and the close in each phase.
+// The draw period of the sign wheel games (the zodiac game and Ziruv, every case for both) against a
+// scripted development server on the manual clock: the entry, the resync, the bet and draw
+// replies, the take, the landing and the close in each phase.
 #include "zd_game_fixture.h"
 
 #include <QJsonArray>
@@ -52,31 +53,33 @@ QJsonObject takeReply()
             {"next_draw", "2024-05-01 14:06:00"}};
 }
 
+// The game of the current global row.
+const SignRow *currentRow = &zodiacRow();
+
+// In the tables, the game's own screen.
+constexpr ScreenId kOwn = ScreenId::Zodiac;
+
 // The game entered from a scripted start reply.
 struct Zd : ZdFixture {
-    [[nodiscard]] bool enterWith(const QJsonObject &reply)
-    {
-        if (!login())
-            return false;
-        alignWall(60 - reply.value(QStringLiteral("time")).toInt());
-        server.script(QStringLiteral("start"), Action::reply(reply));
-        if (!press(QStringLiteral("tavro_rashi_btn")) || !settle())
-            return false;
-        sound.clear();
-        return showing();
-    }
+    Zd() : ZdFixture(*currentRow) { }
     int calls(const QString &endpoint) { return requests(endpoint).size(); }
     ScreenId current() const { return client->current(); }
+    ScreenId own(ScreenId screen) const { return screen == kOwn ? row.screen : screen; }
+    bool pressNamed(const QString &name) { return press(named(name)); }
     // Nothing of the visit acts any more: no timer, step, tween, delay or call.
     void verifyQuiet()
     {
-        Zodiac &g = game();
+        twelve::SignWheelGame &g = game();
         QVERIFY(!g.drawClock().running());
         QVERIFY(!g.stepHooked());
         QVERIFY(!g.restartPending());
         QVERIFY(!g.drawRequest().waiting());
         QCOMPARE(clock.runningTweens(g.wheel), 0);
         QCOMPARE(clock.runningTweens(g.bonusWindow), 0);
+        QCOMPARE(clock.runningTweens(g.winAnim), 0);
+        QVERIFY(!g.winPlaying());
+        for (scene::Element *coin : g.winCoins)
+            QVERIFY(!coin || clock.runningTweens(coin) == 0);
         QVERIFY(!board().isOpen());
         QVERIFY(sound.stopAlls() > 0);
         const int before = requests(QStringLiteral("win")).size() + requests(QStringLiteral("bet")).size()
@@ -94,6 +97,12 @@ struct Zd : ZdFixture {
 class ZdDrawTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase_data() { signRowsData(); }
+    void init()
+    {
+        QFETCH_GLOBAL(const SignRow *, row);
+        currentRow = row;
+    }
     void entry_data();
     void entry();
     void resync_data();
@@ -148,20 +157,20 @@ void ZdDrawTest::entry()
     QVERIFY(f.enterWith(startReply(left, totalBet, take)));
     QCOMPARE(f.board().isOpen(), open);
     QCOMPARE(f.board().takeActive, takeArmed);
-    QCOMPARE(f.element(QStringLiteral("zd_take_btn"))->isVisible(), takeArmed);
+    QCOMPARE(f.element(f.named(QStringLiteral("take_btn")))->isVisible(), takeArmed);
     QCOMPARE(f.calls(QStringLiteral("win")), drawAsked);
     QCOMPARE(f.info(), open ? QStringLiteral("Place your bets.") : QString());
     QCOMPARE(f.board().alreadyPlacedBet, totalBet > 0);
     if (totalBet > 0) {
         QCOMPARE(f.board().cell(4).value, totalBet);
         QCOMPARE(f.board().cell(4).look(), 2);
-        QCOMPARE(f.text(QStringLiteral("zd_total_bet_txt")), ui::plainNumber(totalBet));
+        QCOMPARE(f.text(f.named(QStringLiteral("total_bet_txt"))), ui::plainNumber(totalBet));
         // The lock sends nothing again; the period end spins (no take) or not (take pending).
         QVERIFY(f.runTo(9));
         QCOMPARE(f.calls(QStringLiteral("bet")), 0);
     }
     QCOMPARE(f.game().wheel->angle(), scene::Element::normalizeAngle(f.game().variant().angles[6]));
-    QCOMPARE(f.text(QStringLiteral("zd_DrawTime")), QStringLiteral("Draw Time: 14:04"));
+    QCOMPARE(f.text(f.named(QStringLiteral("DrawTime"))), QStringLiteral("Draw Time: 14:04"));
 }
 
 void ZdDrawTest::resync_data()
@@ -206,9 +215,8 @@ void ZdDrawTest::betReply_data()
     QTest::addColumn<QJsonObject>("json");
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<QString>("info");
-    const ScreenId zd = ScreenId::Zodiac, lobby = ScreenId::Lobby, login = ScreenId::Login;
-    QTest::newRow("true") << 0 << QJsonObject{{"status", true}, {"unique_id", 77}} << zd
-                          << "Your Bet has been Accepted and id is : 77";
+    const ScreenId zd = kOwn, lobby = ScreenId::Lobby, login = ScreenId::Login;
+    QTest::newRow("true") << 0 << QJsonObject{{"status", true}, {"unique_id", 77}} << zd << "77";
     QTest::newRow("false Expired") << 0 << QJsonObject{{"status", false}, {"msg", "Expired"}} << login << "";
     QTest::newRow("false other") << 0 << QJsonObject{{"status", false}, {"msg", "No"}} << lobby << "";
     QTest::newRow("\"true\"") << 0 << QJsonObject{{"status", "true"}, {"unique_id", 1}} << login << "";
@@ -232,17 +240,17 @@ void ZdDrawTest::betReply()
     f.server.script(QStringLiteral("bet"), actions[std::min(kind, 3)]);
     if (kind == 3)
         f.server.script(QStringLiteral("bet"), Action::reply(json));
-    QVERIFY(f.press(QStringLiteral("zd_bet_btn")));
+    QVERIFY(f.pressNamed(QStringLiteral("bet_btn")));
     if (kind == 3) {
         QVERIFY(f.arrived(QStringLiteral("bet")));
-        QVERIFY(f.press(QStringLiteral("zd_close")));
+        QVERIFY(f.pressNamed(QStringLiteral("close")));
         f.clock.advance(2000);
     }
     QVERIFY(f.settle());
-    QCOMPARE(f.current(), screen);
+    QCOMPARE(f.current(), f.own(screen));
     QVERIFY(!f.game().betInFlight);
-    if (screen == ScreenId::Zodiac) {
-        QCOMPARE(f.info(), info);
+    if (screen == kOwn) {
+        QCOMPARE(f.info(), f.sign.accepted + info);
         QCOMPARE(f.played(f.sounds().ticket1), 1);
         QVERIFY(!f.board().isOpen());
     }
@@ -253,10 +261,10 @@ void ZdDrawTest::drawReplies_data()
     QTest::addColumn<QList<int>>("script"); // 0 "wait", 1 result, 2 failure, 3 "blocked", 4 false
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<int>("calls");
-    QTest::newRow("3 waits then the result") << QList<int>{0, 0, 0, 1} << ScreenId::Zodiac << 4;
+    QTest::newRow("3 waits then the result") << QList<int>{0, 0, 0, 1} << kOwn << 4;
     QTest::newRow("blocked") << QList<int>{3} << ScreenId::Login << 1;
     QTest::newRow("false") << QList<int>{4} << ScreenId::Lobby << 1;
-    QTest::newRow("4 failures then a reply") << QList<int>{2, 2, 2, 2, 1} << ScreenId::Zodiac << 5;
+    QTest::newRow("4 failures then a reply") << QList<int>{2, 2, 2, 2, 1} << kOwn << 5;
     QTest::newRow("5 failures") << QList<int>{2, 2, 2, 2, 2} << ScreenId::Lobby << 5;
 }
 
@@ -275,9 +283,9 @@ void ZdDrawTest::drawReplies()
     }
     QVERIFY(f.runTo(6));
     QVERIFY(f.run(5));
-    QCOMPARE(f.current(), screen);
+    QCOMPARE(f.current(), f.own(screen));
     QCOMPARE(f.calls(QStringLiteral("win")), calls);
-    if (screen == ScreenId::Zodiac) {
+    if (screen == kOwn) {
         QVERIFY(f.game().round.resultIn());
         QCOMPARE(f.game().winPosition, 3);
     }
@@ -305,17 +313,17 @@ void ZdDrawTest::takeAt()
     QCOMPARE(f.left(), left);
     const int before = f.calls(QStringLiteral("win"));
     f.server.script(QStringLiteral("take"), Action::reply(takeReply()));
-    QVERIFY(f.press(QStringLiteral("zd_take_btn")));
-    QVERIFY(!f.element(QStringLiteral("zd_take_btn"))->isVisible());
+    QVERIFY(f.pressNamed(QStringLiteral("take_btn")));
+    QVERIFY(!f.element(f.named(QStringLiteral("take_btn")))->isVisible());
     QVERIFY(f.settle());
     QCOMPARE(f.board().isOpen(), open);
     QCOMPARE(f.calls(QStringLiteral("win")) - before, drawAsked);
     QCOMPARE(f.balance(), 1100.0);
-    QCOMPARE(f.text(QStringLiteral("zd_balance_txt")), QStringLiteral("1100.00"));
+    QCOMPARE(f.text(f.named(QStringLiteral("balance_txt"))), QStringLiteral("1100.00"));
     QCOMPARE(f.info(), open ? QStringLiteral("Place your bets.") : QStringLiteral("Win Added Successfully"));
     QVERIFY(!f.board().takeActive);
     QCOMPARE(f.game().wheel->angle(), -150.0);
-    QCOMPARE(f.text(QStringLiteral("zd_total_bet_txt")), QString());
+    QCOMPARE(f.text(f.named(QStringLiteral("total_bet_txt"))), QString());
 }
 
 void ZdDrawTest::landing_data()
@@ -347,7 +355,7 @@ void ZdDrawTest::firstAndLaterSpins()
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(7, 0)));
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(2, 0)));
     QVERIFY(f.enterWith(startReply(8, 0, 0)));
-    Zodiac &g = f.game();
+    twelve::SignWheelGame &g = f.game();
     for (int spin = 0; spin < 2; ++spin) {
         QVERIFY(f.runTo(1));
         QVERIFY(g.round.resultIn());
@@ -389,15 +397,15 @@ void ZdDrawTest::skippedDrawSecondStartsAChain()
     QVERIFY(f.calls(QStringLiteral("win")) > before);
     QVERIFY(f.game().round.spinning() || f.game().round.resultIn() || f.game().moves == twelve::SpinPhase::Landing);
     QVERIFY(f.runSpin());
-    QCOMPARE(f.game().wheel->angle(), 90.0);
+    QCOMPARE(f.game().wheel->angle(), f.game().variant().angles[9]);
 }
 
 void ZdDrawTest::periodEndOffScreenOnlyRenews()
 {
     Zd f;
     QVERIFY(f.enterWith(startReply(40, 0, 0)));
-    Zodiac &g = f.game();
-    QVERIFY(f.press(QStringLiteral("zd_close")));
+    twelve::SignWheelGame &g = f.game();
+    QVERIFY(f.pressNamed(QStringLiteral("close")));
     QVERIFY(f.settle());
     f.sound.clear();
     g.drawClock().startPeriod(1);
@@ -433,7 +441,7 @@ void ZdDrawTest::badSignClosesTheGame()
         r["win_position"] = sign;
         f.server.script(QStringLiteral("take"), Action::reply(r));
         QVERIFY(f.enterWith(startReply(40, 30, 90)));
-        QVERIFY(f.press(QStringLiteral("zd_take_btn")));
+        QVERIFY(f.pressNamed(QStringLiteral("take_btn")));
         QVERIFY(f.settle());
     }
     QCOMPARE(f.current(), ScreenId::Lobby);
@@ -445,7 +453,7 @@ void ZdDrawTest::lateReplyDuringLanding()
     Zd f;
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(4, 0, 2)));
     QVERIFY(f.enterWith(startReply(5, 0, 0)));
-    Zodiac &g = f.game();
+    twelve::SignWheelGame &g = f.game();
     QVERIFY(f.run(5));
     while (g.moves != twelve::SpinPhase::Landing)
         f.clock.advance(10);
@@ -460,15 +468,35 @@ void ZdDrawTest::lateReplyDuringLanding()
     QVERIFY(!f.board().takeActive);
 }
 
+namespace {
+
+// The draw number of the screen's texts, "" when none shows one.
+QString shownGameId(Zd &f)
+{
+    for (QGraphicsItem *item : f.client->screenRoot(f.row.screen).childItems()) {
+        QList<QGraphicsItem *> todo{item};
+        while (!todo.isEmpty()) {
+            QGraphicsItem *i = todo.takeLast();
+            todo << i->childItems();
+            if (auto *t = dynamic_cast<scene::TextField *>(i); t && t->isVisible() && t->text().contains("Game ID"))
+                return t->text();
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+// The take reply shows the next draw number as the restart does; Ziruv shows none at any point.
 void ZdDrawTest::takeShowsNextGameId()
 {
     Zd f;
     f.server.script(QStringLiteral("take"), Action::reply(takeReply()));
     QVERIFY(f.enterWith(startReply(40, 30, 90)));
-    QCOMPARE(f.text(QStringLiteral("zd_unique_id_txt")), QStringLiteral("Game ID: 41"));
-    QVERIFY(f.press(QStringLiteral("zd_take_btn")));
+    QCOMPARE(shownGameId(f), f.sign.gameIdShown ? QStringLiteral("Game ID: 41") : QString());
+    QVERIFY(f.pressNamed(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
-    QCOMPARE(f.text(QStringLiteral("zd_unique_id_txt")), QStringLiteral("Game ID: 42"));
+    QCOMPARE(shownGameId(f), f.sign.gameIdShown ? QStringLiteral("Game ID: 42") : QString());
 }
 
 // A result held through a pending take is dropped by the take: the next period end does not spin
@@ -482,7 +510,7 @@ void ZdDrawTest::staleResultNotSpun()
     QVERIFY(f.run(1)); // the 5-second request comes in during the pending take
     QVERIFY(f.game().round.resultIn());
     f.server.script(QStringLiteral("take"), Action::reply(takeReply()));
-    QVERIFY(f.press(QStringLiteral("zd_take_btn")));
+    QVERIFY(f.pressNamed(QStringLiteral("take_btn")));
     QVERIFY(f.settle());
     QVERIFY(!f.game().round.resultIn());
     QVERIFY(f.run(5));
@@ -496,7 +524,7 @@ void ZdDrawTest::expiredRunsTheWholeClose()
     QVERIFY(f.enterWith(startReply(40, 0, 0)));
     f.stake(f.board().cell(0), 5);
     f.server.script(QStringLiteral("bet"), Action::reply({{"status", false}, {"msg", "Expired"}}));
-    QVERIFY(f.press(QStringLiteral("zd_bet_btn")));
+    QVERIFY(f.pressNamed(QStringLiteral("bet_btn")));
     QVERIFY(f.settle());
     QCOMPARE(f.current(), ScreenId::Login);
     f.verifyQuiet();
@@ -522,7 +550,7 @@ void ZdDrawTest::closeInEveryPhase()
     else
         f.server.script(QStringLiteral("win"), Action::reply(drawReply(3, phase == 5 ? 55 : 0)), 0);
     QVERIFY(f.enterWith(startReply(phase == 0 ? 40 : 5, 0, 0)));
-    Zodiac &g = f.game();
+    twelve::SignWheelGame &g = f.game();
     if (phase > 0)
         QVERIFY(f.run(5));
     if (phase == 1)
@@ -538,7 +566,7 @@ void ZdDrawTest::closeInEveryPhase()
         QVERIFY(g.restartPending());
     if (phase == 5)
         QVERIFY(f.board().takeActive);
-    QVERIFY(f.press(QStringLiteral("zd_close")));
+    QVERIFY(f.pressNamed(QStringLiteral("close")));
     QVERIFY(f.settle());
     QCOMPARE(f.current(), ScreenId::Lobby);
     f.verifyQuiet();

@@ -1,20 +1,24 @@
-// A whole zodiac draw from the lobby to the take against the development server on the manual
-// clock: stakes, the lock and its bet, the draw, the landing, the win, the take and the next period.
+// A whole draw of each sign wheel game (the zodiac game, Ziruv) from the lobby to the take against
+// the development server on the manual clock, by presses on the view: stakes, the lock and its
+// bet, the draw, the landing, the win, the take and the next period.
 #include "devserver/ledger.h"
 #include "zd_game_fixture.h"
 
 class ZdEndToEndTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase_data() { signRowsData(); }
     void aWholeDraw();
 };
 
 void ZdEndToEndTest::aWholeDraw()
 {
-    ZdFixture f;
+    QFETCH_GLOBAL(const SignRow *, row);
+    ZdFixture f(*row);
+    const auto named = [&f](const QString &name) { return f.named(name); };
     f.zdServer().setResultDelayMs(-2000);
     QVERIFY(f.enter(40));
-    Zodiac &g = f.game();
+    twelve::SignWheelGame &g = f.game();
     twelve::SignBoard &b = f.board();
     QVERIFY(b.isOpen());
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
@@ -23,13 +27,13 @@ void ZdEndToEndTest::aWholeDraw()
     const int bonus = f.schedule().bonus(draw);
 
     // 5 on the sign that is drawn, 10 on another, by presses on the view.
-    QVERIFY(f.press(QStringLiteral("zd_coin_5")));
-    QVERIFY(f.press(QStringLiteral("zd_betpos%1").arg(sign)));
-    QVERIFY(f.press(QStringLiteral("zd_coin_10")));
-    QVERIFY(f.press(QStringLiteral("zd_betpos%1").arg((sign + 1) % 12)));
+    QVERIFY(f.press(named(QStringLiteral("coin_5"))));
+    QVERIFY(f.press(named(QStringLiteral("betpos%1").arg(sign))));
+    QVERIFY(f.press(named(QStringLiteral("coin_10"))));
+    QVERIFY(f.press(named(QStringLiteral("betpos%1").arg((sign + 1) % 12))));
     QCOMPARE(b.totalBet, 15.0);
     QCOMPARE(f.balance(), 985.0);
-    QCOMPARE(f.text(QStringLiteral("zd_balance_txt")), QStringLiteral("985.00"));
+    QCOMPARE(f.text(named(QStringLiteral("balance_txt"))), QStringLiteral("985.00"));
 
     QVERIFY(f.runTo(30));
     QCOMPARE(f.requests(QStringLiteral("time")).size(), 1);
@@ -45,10 +49,10 @@ void ZdEndToEndTest::aWholeDraw()
     QCOMPARE(fields.value(QStringLiteral("bet_values")), QLatin1Char('[') + stakes.join(',') + QLatin1Char(']'));
     QCOMPARE(fields.value(QStringLiteral("current_balance")), QStringLiteral("985"));
     QCOMPARE(fields.value(QStringLiteral("total_bet")), QStringLiteral("15"));
-    QCOMPARE(fields.value(QStringLiteral("game_id")), QStringLiteral("102"));
-    const auto tickets = f.server.ledger().tickets(f.server.account(ClientFixture::kUser)->uid, QStringLiteral("102"));
+    QCOMPARE(fields.value(QStringLiteral("game_id")), row->gameId);
+    const auto tickets = f.server.ledger().tickets(f.server.account(ClientFixture::kUser)->uid, row->gameId);
     QCOMPARE(int(tickets.size()), 1);
-    QCOMPARE(f.info(), QStringLiteral("Your Bet has been Accepted and id is : ") + QString::number(tickets[0]->id));
+    QCOMPARE(f.info(), row->accepted + QString::number(tickets[0]->id));
     QCOMPARE(f.played(f.sounds().ticket1), 1);
 
     QVERIFY(f.runTo(5));
@@ -69,15 +73,20 @@ void ZdEndToEndTest::aWholeDraw()
     QVERIFY(b.takeActive);
     QCOMPARE(b.totalWin, win);
     QVERIFY(b.winPopup().isVisible());
+    QVERIFY(g.winAnim->isVisible());
     QCOMPARE(f.server.balance(ClientFixture::kUser), 985.0); // credited only by the take
 
-    QVERIFY(f.press(QStringLiteral("zd_take_btn")));
+    QVERIFY(f.press(named(QStringLiteral("take_btn"))));
     QVERIFY(f.settle());
     QCOMPARE(f.server.balance(ClientFixture::kUser), 985.0 + win);
     QCOMPARE(f.balance(), 985.0 + win);
     QVERIFY(!b.takeActive);
     QCOMPARE(b.previousTotal, 15.0);
-    QCOMPARE(f.text(QStringLiteral("zd_unique_id_txt")), QStringLiteral("Game ID: ") + QString::number(draw + 1));
+    if (row->gameIdShown)
+        QCOMPARE(f.text(named(QStringLiteral("unique_id_txt"))),
+                 QStringLiteral("Game ID: ") + QString::number(draw + 1));
+    // Ziruv's take hides its win animation; the zodiac game's stays until the next spin.
+    QCOMPARE(g.winAnim->isVisible(), row->screen == ScreenId::Zodiac);
     QVERIFY(b.isOpen());
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
     QVERIFY(b.repeatButton().isVisible());

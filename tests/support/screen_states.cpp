@@ -438,19 +438,20 @@ StateFn twelveCardInfo(int tab)
     };
 }
 
-// The zodiac game through one draw with the drawn sign and another staked, up to `until`: the
-// board staked, the wheel turning, or the result with its win shown.
+// A sign wheel game through one draw with the drawn position and another staked, up to `until`:
+// the board staked, the wheel turning, or the result with its win shown.
 enum class ZdMoment { Staked, Spin, Result };
-std::function<bool(ClientFixture &)> zodiacDraw(ZdMoment until)
+std::function<bool(ClientFixture &)> signWheelDraw(const SignRow &row, ZdMoment until)
 {
-    return [until](ClientFixture &f) {
-        ZdPlayer zd(f);
+    return [&row, until](ClientFixture &f) {
+        ZdPlayer zd(f, row);
         if (!zd.enter(40))
             return false;
         const int sign = zd.schedule().result(zd.schedule().currentDraw());
-        const bool staked = f.press(QStringLiteral("zd_coin_5")) && f.press(QStringLiteral("zd_betpos%1").arg(sign))
-                            && f.press(QStringLiteral("zd_coin_10"))
-                            && f.press(QStringLiteral("zd_betpos%1").arg((sign + 5) % 12));
+        const bool staked = f.press(zd.named(QStringLiteral("coin_5")))
+                            && f.press(zd.named(QStringLiteral("betpos%1").arg(sign)))
+                            && f.press(zd.named(QStringLiteral("coin_10")))
+                            && f.press(zd.named(QStringLiteral("betpos%1").arg((sign + 5) % 12)));
         if (!staked || until == ZdMoment::Staked)
             return staked;
         if (!zd.runTo(1) || !zd.run(1) || !zd.game().round.spinning())
@@ -550,9 +551,12 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
         {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
         {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},
-        {QStringLiteral("game_zodiac_staked"), zodiacDraw(ZdMoment::Staked)},
-        {QStringLiteral("game_zodiac_spinning"), zodiacDraw(ZdMoment::Spin)},
-        {QStringLiteral("game_zodiac_result"), zodiacDraw(ZdMoment::Result)},
+        {QStringLiteral("game_zodiac_staked"), signWheelDraw(zodiacRow(), ZdMoment::Staked)},
+        {QStringLiteral("game_zodiac_spinning"), signWheelDraw(zodiacRow(), ZdMoment::Spin)},
+        {QStringLiteral("game_zodiac_result"), signWheelDraw(zodiacRow(), ZdMoment::Result)},
+        {QStringLiteral("game_ziruv_staked"), signWheelDraw(ziruvRow(), ZdMoment::Staked)},
+        {QStringLiteral("game_ziruv_spinning"), signWheelDraw(ziruvRow(), ZdMoment::Spin)},
+        {QStringLiteral("game_ziruv_result"), signWheelDraw(ziruvRow(), ZdMoment::Result)},
         {QStringLiteral("game_twelve_card_staked"), twelveCardStaked},
         {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
         {QStringLiteral("game_twelve_card_spinning"), twelveCardDraw(DzMoment::Spin)},

@@ -14,18 +14,47 @@ namespace twelve {
 
 namespace {
 
-// Positions on the 1366 x 768 design area: the wheel on the left, the twelve cells in two rows of
-// six to its right with the coins under them, the read-outs and controls in the right column.
-constexpr qreal kCellsLeft = 560;
-constexpr qreal kCellsTop = 170;
-constexpr QSizeF kCellSize{64, 96};
-constexpr qreal kPitchX = 72;
-constexpr qreal kPitchY = 108;
-constexpr qreal kCoinTop = 400;
+// Positions on the 1366 x 768 design area: the wheel on the left; to its right the twelve cells in
+// two rows of six, the coins, the message line, the read-outs and the controls, so that the right
+// column keeps the countdown and the frame's draw panels to itself.
+constexpr qreal kCellsLeft = 516;
+constexpr qreal kCellsTop = 150;
+constexpr QSizeF kCellSize{72, 96};
+constexpr qreal kPitchX = 78;
+constexpr qreal kPitchY = 106;
+constexpr qreal kCoinTop = 364;
 constexpr QSizeF kCoinSize{62, 66};
-constexpr qreal kColumnLeft = 1020;
-constexpr qreal kColumnWidth = 326;
-constexpr qreal kHalf = (kColumnWidth - 10) / 2;
+constexpr qreal kRowWidth = 5 * kPitchX + 72;
+constexpr qreal kControlsTop = 492;
+constexpr qreal kGap = 8;
+constexpr qreal kQuarter = (kRowWidth - 3 * kGap) / 4;
+constexpr qreal kHalf = (kRowWidth - kGap) / 2;
+
+// A cell whose label shrinks until it fits its width, however long the name.
+class SignCell final : public ui::BetCell {
+public:
+    using BetCell::BetCell;
+    void drawEmpty() override
+    {
+        BetCell::drawEmpty();
+        fitLabel();
+    }
+    void drawStaked() override
+    {
+        BetCell::drawStaked();
+        fitLabel();
+    }
+
+private:
+    void fitLabel()
+    {
+        QFont f = no_txt->font();
+        const qreal room = size().width() - 6;
+        while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(string_no) > room)
+            f.setPixelSize(f.pixelSize() - 1);
+        no_txt->setFont(f);
+    }
+};
 
 } // namespace
 
@@ -39,7 +68,7 @@ void SignBoard::build(scene::Element &root)
 {
     const QString &p = spec_.prefix;
     for (int i = 0; i < kPositions; ++i) {
-        auto *c = new ui::BetCell(&root, p + QStringLiteral("betpos%1").arg(i), kCellSize);
+        auto *c = new SignCell(&root, p + QStringLiteral("betpos%1").arg(i), kCellSize);
         c->setPos(kCellsLeft + (i % 6) * kPitchX, kCellsTop + (i / 6) * kPitchY);
         c->setPainter(theme::cellPainter(theme::StakeKind::Single));
         c->configure(spec_.labels[i], kCap, 11);
@@ -47,32 +76,35 @@ void SignBoard::build(scene::Element &root)
     }
     for (int i = 0; i < 6; ++i) {
         scene::Element *c = addCoin(root, p + QStringLiteral("coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
-        c->setPos(kCellsLeft + i * kPitchX, kCoinTop);
+        c->setPos(kCellsLeft + i * kPitchX + (kCellSize.width() - kCoinSize.width()) / 2, kCoinTop);
     }
-    infoText_ = theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, 480, 424, 30), QString(), 16,
-                             theme::kIvory, true, Qt::AlignCenter);
+    infoText_ = theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, 438, kRowWidth, 30), QString(),
+                             16, theme::kIvory, true, Qt::AlignCenter);
     totalText_ = theme::readout(&root, p + QStringLiteral("total_bet_txt"), QStringLiteral("TOTAL BET"),
-                                QRectF(kColumnLeft, 330, kHalf, 58), theme::accentOf(theme::StakeKind::Single));
+                                QRectF(kCellsLeft, kControlsTop, kHalf, 58), theme::accentOf(theme::StakeKind::Single));
     winText_ = theme::readout(&root, p + QStringLiteral("total_win_txt"), QStringLiteral("WIN"),
-                              QRectF(kColumnLeft + kHalf + 10, 330, kHalf, 58), theme::kEmerald);
+                              QRectF(kCellsLeft + kHalf + kGap, kControlsTop, kHalf, 58), theme::kEmerald);
     winText_->setColor(theme::kGold);
     const QColor blue(0x1f, 0x7d, 0xa8);
+    const auto quarter = [](int k, qreal top) { return QRectF(kCellsLeft + k * (kQuarter + kGap), top, kQuarter, 46); };
+    const qreal row1 = kControlsTop + 68;
     doubleBtn_ = theme::stakeControl(&root, p + QStringLiteral("doubleup_btn"), QStringLiteral("DOUBLE UP"),
-                                     QRectF(kColumnLeft, 400, kHalf, 46), blue);
-    clearBtn_ = theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"),
-                                    QRectF(kColumnLeft + kHalf + 10, 400, kHalf, 46), QColor(0x5a, 0x3f, 0x9e));
-    previousBtn_ = theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"),
-                                       QRectF(kColumnLeft, 454, kHalf, 46), blue);
-    infoBtn_ = theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"),
-                                   QRectF(kColumnLeft + kHalf + 10, 454, kHalf, 46), QColor(0x2c, 0x4f, 0x8c));
+                                     quarter(0, row1), blue);
+    clearBtn_ = theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"), quarter(1, row1),
+                                    QColor(0x5a, 0x3f, 0x9e));
+    previousBtn_ =
+        theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"), quarter(2, row1), blue);
+    infoBtn_ = theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"), quarter(3, row1),
+                                   QColor(0x2c, 0x4f, 0x8c));
+    const qreal row2 = row1 + 56;
     buyBtn_ = theme::stakeControl(&root, p + QStringLiteral("bet_btn"), QStringLiteral("BET"),
-                                  QRectF(kColumnLeft, 508, kColumnWidth, 52), theme::kEmerald);
+                                  QRectF(kCellsLeft, row2, kHalf, 52), theme::kEmerald);
     takeBtn_ = theme::stakeControl(&root, p + QStringLiteral("take_btn"), QStringLiteral("TAKE"),
-                                   QRectF(kColumnLeft, 568, kColumnWidth, 52), theme::kGoldDark);
+                                   QRectF(kCellsLeft + kHalf + kGap, row2, kHalf, 52), theme::kGoldDark);
     balanceText_ = scene::findAs<scene::TextField>(&root, p + QStringLiteral("balance_txt"));
 
     winPopup_ = new scene::Element(&root, spec_.popupName, QSizeF(340, 150));
-    winPopup_->setPos(kCellsLeft + 42, 250);
+    winPopup_->setPos(kCellsLeft + (kRowWidth - 340) / 2, 230);
     winPopup_->setPainter(theme::cardPainter(18, theme::kDeep));
     winPopup_->setZValue(900);
     theme::label(winPopup_, {}, QRectF(16, 14, 308, 32), QStringLiteral("YOU WIN"), 22, theme::kIvory, true,

@@ -10,6 +10,7 @@
 
 #include <QEasingCurve>
 
+#include <cmath>
 #include <limits>
 
 namespace twelve {
@@ -17,6 +18,27 @@ namespace twelve {
 namespace {
 
 constexpr int kAnyInt = std::numeric_limits<int>::min();
+
+// history, history_time and history_bonus of a draw or take reply. A missing list is empty: its
+// entries show nothing, and the reply stays readable.
+struct Histories {
+    QList<int> history;
+    QStringList times;
+    QList<int> bonuses;
+};
+
+Histories readHistories(net::ApiReply &reply)
+{
+    const auto present = [&reply](const char *key) { return !reply.value(QLatin1String(key)).isUndefined(); };
+    Histories h;
+    if (present("history"))
+        h.history = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
+    if (present("history_time"))
+        h.times = net::texts(reply, QStringLiteral("history_time"), true);
+    if (present("history_bonus"))
+        h.bonuses = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
+    return h;
+}
 
 } // namespace
 
@@ -42,6 +64,8 @@ SignWheelGame::SignWheelGame(GameContext &client, const SignVariant &variant)
 
 SignWheelGame::~SignWheelGame()
 {
+    if (pulse_)
+        client_.clock().removeStep(pulse_);
     unhookStep();
     client_.clock().cancel(restart_);
 }
@@ -118,6 +142,7 @@ void SignWheelGame::setup()
     drawRequest_.reset();
     rotationWait = false;
     round.reset();
+    stopCoins();
     for (scene::Element *c : winCoins)
         if (c)
             c->setVisible(false);
@@ -127,8 +152,10 @@ void SignWheelGame::setup()
     bonusAnim->setVisible(false);
     bonusWindow->setLook(1);
     bonusWindow->setVisible(false);
-    entry();
+    // The window's set-up first: it disarms an info button that the board's opening arms, and
+    // the entry may open the board.
     info_->setup();
+    entry();
 }
 
 void SignWheelGame::entry()
@@ -226,9 +253,7 @@ bool SignWheelGame::readResult(net::ApiReply &reply)
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
     const int bonusOf = net::wholeIn(reply, QStringLiteral("bonus"), 1, net::kAnyWhole);
     const double won = net::amount(reply, QStringLiteral("won"));
-    const QList<int> h = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
-    const QStringList ht = net::texts(reply, QStringLiteral("history_time"), true);
-    const QList<int> hb = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
+    const Histories last = readHistories(reply);
     if (!reply.ok())
         return false;
     round.resultArrived();
@@ -240,9 +265,9 @@ bool SignWheelGame::readResult(net::ApiReply &reply)
     totalWinOfDraw = ui::cents(won);
     gotSpin = true;
     rotationWait = false;
-    history = h;
-    historyTime = ht;
-    historyBonus = hb;
+    history = last.history;
+    historyTime = last.times;
+    historyBonus = last.bonuses;
     return true;
 }
 
@@ -251,8 +276,58 @@ void SignWheelGame::setWheelAt(int position)
     wheel->setAngle(variant_.angles[std::clamp(position, 0, 11)]);
 }
 
+void SignWheelGame::playWinAnim()
+{
+    winAnim->setScale(0.4);
+    client_.clock().tween(winAnim, kWinPopMs, 0.4, 1, QEasingCurve::OutBack,
+                          [this](double s) { winAnim->setScale(s); });
+    pulseSteps_ = 0;
+    if (!pulse_) {
+        pulse_ = client_.clock().addStep(
+            [this] {
+                // One pulse a second between 0.45 and 1.
+                const double t = 2 * M_PI * ++pulseSteps_ / platform::Clock::kStepsPerSecond;
+                winHalo->setAlpha(0.725 + 0.275 * std::cos(t));
+            },
+            winAnim);
+    }
+}
+
+void SignWheelGame::playCoins()
+{
+    for (std::size_t k = 0; k < winCoins.size(); ++k) {
+        scene::Element *c = winCoins[k];
+        if (!c)
+            continue;
+        c->setLook(1);
+        c->setVisible(true);
+        const int ms = kCoinDropMs + 150 * int(k);
+        client_.clock().tween(c, ms, kWinCoinsTop - 60, kWinCoinsTop, QEasingCurve::OutBounce,
+                              [c](double y) { c->setY(y); });
+        client_.clock().tween(c, ms, -360, 0, QEasingCurve::OutCubic, [c](double a) { c->setAngle(a); });
+    }
+}
+
+void SignWheelGame::stopCoins()
+{
+    for (scene::Element *c : winCoins) {
+        if (!c || client_.clock().runningTweens(c) == 0)
+            continue;
+        // A coin stopped in its fall goes to its rest.
+        client_.clock().stopTweensOf(c);
+        c->setY(kWinCoinsTop);
+        c->setAngle(0);
+    }
+}
+
 void SignWheelGame::hideWinAnim()
 {
+    client_.clock().stopTweensOf(winAnim);
+    if (pulse_)
+        client_.clock().removeStep(pulse_);
+    pulse_ = 0;
+    winAnim->setScale(1);
+    winHalo->setAlpha(1);
     winAnim->setLook(1);
     if (winIcon)
         winIcon->setLook(1);
@@ -333,6 +408,7 @@ void SignWheelGame::showResult()
         winGlow->setLook(2);
     winAnim->setLook(2);
     winAnim->setVisible(true);
+    playWinAnim();
     board.showWinning(landingSign);
     board.totalWin = landingWin;
     board.winText().setText(ui::plainNumber(landingWin));
@@ -352,14 +428,8 @@ void SignWheelGame::showResult()
                 restart();
         });
     }
-    if (landingBonus > 1) {
-        for (scene::Element *c : winCoins) {
-            if (!c)
-                continue;
-            c->setLook(1);
-            c->setVisible(true);
-        }
-    }
+    if (landingBonus > 1)
+        playCoins();
     moves = SpinPhase::SpeedUp;
     speed = 1;
     gotSpin = false;
@@ -408,9 +478,7 @@ bool SignWheelGame::taken(net::ApiReply &reply)
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const int sign = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
-    const QList<int> h = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
-    const QStringList ht = net::texts(reply, QStringLiteral("history_time"), true);
-    const QList<int> hb = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
+    const Histories last = readHistories(reply);
     if (!reply.ok())
         return false;
     board.infoText().setText(QStringLiteral("Win Added Successfully"));
@@ -425,9 +493,9 @@ bool SignWheelGame::taken(net::ApiReply &reply)
     round.forget();
     gotSpin = false;
     winPosition = sign;
-    history = h;
-    historyTime = ht;
-    historyBonus = hb;
+    history = last.history;
+    historyTime = last.times;
+    historyBonus = last.bonuses;
     nextDrawTime = next;
     buildHistory();
     setWheelAt(winPosition);
@@ -477,7 +545,9 @@ void SignWheelGame::showHistoryEntry(scene::Element &slot, int entry)
     const int b = entry < historyBonus.size() ? historyBonus[entry] : 1;
     scene::findAs<scene::TextField>(&slot, QStringLiteral("his_time"))->setText(time);
     scene::findAs<scene::TextField>(&slot, QStringLiteral("bns"))
-        ->setText(b == 1 ? QStringLiteral("N") : QString::number(b) + QLatin1Char('X'));
+        ->setText(b == 1  ? QStringLiteral("N")
+                  : b < 1 ? QString()
+                          : QString::number(b) + QLatin1Char('X'));
     slot.setVisible(true);
 }
 
@@ -499,9 +569,11 @@ void SignWheelGame::stopAll()
     client_.clock().stopTweensOf(bonusWindow);
     client_.clock().cancel(restart_);
     restart_ = 0;
+    stopCoins();
     for (scene::Element *c : winCoins)
         if (c)
             c->setLook(1);
+    hideWinAnim();
     unhookStep();
     drawRequest_.stopWait();
     drawClock_.stop();

@@ -58,6 +58,9 @@ public:
     static constexpr int kRestartMs = 3000;
     static constexpr int kBonusLooks = 5;
     static constexpr int kHistoryIcons = 10;
+    static constexpr int kWinPopMs = 600;   // the win animation grows in
+    static constexpr int kCoinDropMs = 700; // the first bonus coin falls and turns; each next 150 ms longer
+    static constexpr double kWinCoinsTop = 562;
 
     ~SignWheelGame() override;
 
@@ -111,7 +114,9 @@ public:
     scene::Element *winGlow = nullptr;                          // its glow
     std::array<scene::Element *, 4> winCoins{};                 // zd_wincoin1 .. zd_wincoin4, if any
     std::array<scene::Element *, kHistoryIcons> historyIcons{}; // zd_history_icons or ziruv_hist0 ..
+    scene::Element *winHalo = nullptr;                          // the light that pulses round the win animation
     bool stepHooked() const { return step_ != 0; }
+    bool winPlaying() const { return pulse_ != 0; }
     bool restartPending() const;
 
 protected:
@@ -131,6 +136,11 @@ private:
     void buildHistoryElements(scene::Element &root);
     void showHistoryEntry(scene::Element &slot, int entry);
     void hideWinAnim();
+    // The win animation grows in and its light pulses until it is hidden; the bonus coins fall in
+    // turning, one after the other.
+    void playWinAnim();
+    void playCoins();
+    void stopCoins();
     void setWheelAt(int position);
     void unhookStep();
     void stopAll();
@@ -140,6 +150,8 @@ private:
     draw::DrawRequest drawRequest_;
     std::unique_ptr<InfoWindow> info_;
     platform::CallId step_ = 0;
+    platform::CallId pulse_ = 0;
+    int pulseSteps_ = 0;
     platform::CallId restart_ = 0;
     int visit_ = 0;
 };

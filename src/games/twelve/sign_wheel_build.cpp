@@ -16,17 +16,17 @@ namespace twelve {
 
 namespace {
 
-constexpr QPointF kWheelCentre{280, 340};
-constexpr qreal kWheelRadius = 210;
+constexpr QPointF kWheelCentre{268, 330};
+constexpr qreal kWheelRadius = 196;
 constexpr std::array<qreal, 2> kRingEdges{0.8, 0.34};
 constexpr QSizeF kIconSize{56, 76};
 constexpr qreal kIconPitch = 60;
 
-// A sign badge: look 1 blank, look i + 1 the glyph of position i on a violet disc.
+// A sign badge: look i + 1 the glyph of position i on a violet disc.
 scene::Element::Painter signPainter(std::array<QString, 12> glyphs, bool captioned)
 {
     return [glyphs, captioned](QPainter &p, const QRectF &r, int look) {
-        if (look < 2 || look > 13)
+        if (look < 1 || look > 12)
             return;
         p.setRenderHint(QPainter::Antialiasing);
         const qreal d = std::min(r.width(), captioned ? r.height() * 0.62 : r.height()) - 4;
@@ -39,7 +39,7 @@ scene::Element::Painter signPainter(std::array<QString, 12> glyphs, bool caption
         p.drawEllipse(disc);
         p.setFont(theme::font(int(d * 0.55), true));
         p.setPen(theme::kIvory);
-        p.drawText(disc, Qt::AlignCenter, glyphs[look - 2]);
+        p.drawText(disc, Qt::AlignCenter, glyphs[look - 1]);
     };
 }
 
@@ -104,19 +104,25 @@ void SignWheelGame::build(scene::Element &root)
     bonusWindow->setTransformOriginPoint(bonusSize.width() / 2, bonusSize.height() / 2);
     bonusWindow->setZValue(50);
 
-    winAnim = theme::add(root, p + QStringLiteral("win_anim"), QRectF(560, 520, 120, 120),
+    // The win corner under the wheel: the win animation and the coins of a bonus win.
+    const QSizeF animSize(96, 96);
+    winAnim = theme::add(root, p + QStringLiteral("win_anim"), QRectF(QPointF(36, 546), animSize),
                          theme::cardPainter(12, theme::kDeep), 2);
+    winAnim->setTransformOriginPoint(animSize.width() / 2, animSize.height() / 2);
     if (variant_.signedWin) {
-        winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(0, 0, 120, 120), haloPainter(), 2);
-        winIcon = theme::add(*winAnim, QStringLiteral("icon"), QRectF(20, 20, 80, 80),
-                             signPainter(variant_.glyphs, false), 13);
+        winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(QPointF(), animSize), haloPainter(), 2);
+        winHalo = winGlow;
+        winIcon = theme::add(*winAnim, QStringLiteral("icon"), QRectF(14, 14, 68, 68),
+                             signPainter(variant_.glyphs, false), 12);
         for (int k = 0; k < 4; ++k) {
             winCoins[k] = theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1),
-                                     QRectF(700 + k * 70, 560, 62, 66), theme::coinPainter(1000), 2);
+                                     QRectF(150 + k * 78, kWinCoinsTop, 62, 66), theme::coinPainter(1000), 2);
+            winCoins[k]->setTransformOriginPoint(31, 33);
             winCoins[k]->setVisible(false);
         }
     } else {
-        theme::add(*winAnim, QString(), QRectF(0, 0, 120, 120), haloPainter(), 2)->setLook(2);
+        winHalo = theme::add(*winAnim, QString(), QRectF(QPointF(), animSize), haloPainter(), 2);
+        winHalo->setLook(2);
     }
     buildHistoryElements(root);
 
@@ -148,10 +154,10 @@ void SignWheelGame::buildHistoryElements(scene::Element &root)
             slot->setPos(at.topLeft());
             slot->setZValue(panel->zValue() + 1);
             theme::add(*slot, p + QStringLiteral("symbol"), QRectF(QPointF(), kIconSize),
-                       signPainter(variant_.glyphs, true), 13);
+                       signPainter(variant_.glyphs, true), 12);
         } else {
             slot = theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i), at,
-                              signPainter(variant_.glyphs, true), 13);
+                              signPainter(variant_.glyphs, true), 12);
         }
         theme::label(slot, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
                      theme::kIvory, false, Qt::AlignCenter);
