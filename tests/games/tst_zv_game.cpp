@@ -93,6 +93,7 @@ private Q_SLOTS:
     void winAnimation();
     void infoTexts_data();
     void infoTexts();
+    void positionsAsText();
 };
 
 void ZvGameTest::restAngles_data()
@@ -212,22 +213,26 @@ void ZvGameTest::infoArming_data()
 {
     QTest::addColumn<QString>("game");
     QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("staked"); // stakes already sent for the draw
     QTest::addColumn<bool>("opens");
     // Ziruv's button works from the set-up on; the zodiac game's from the board's first opening.
-    QTest::newRow("ziruv, 8 s left") << "ziruv" << 8 << true;
-    QTest::newRow("zodiac, 8 s left") << "zodiac" << 8 << false;
-    QTest::newRow("zodiac, 40 s left") << "zodiac" << 40 << true;
+    QTest::newRow("ziruv, 8 s left") << "ziruv" << 8 << false << true;
+    QTest::newRow("ziruv, 40 s left, staked") << "ziruv" << 40 << true << true;
+    QTest::newRow("zodiac, 8 s left") << "zodiac" << 8 << false << false;
+    QTest::newRow("zodiac, 40 s left") << "zodiac" << 40 << false << true;
+    QTest::newRow("zodiac, 40 s left, staked") << "zodiac" << 40 << true << false;
 }
 
 void ZvGameTest::infoArming()
 {
     QFETCH(QString, game);
     QFETCH(int, left);
+    QFETCH(bool, staked);
     QFETCH(bool, opens);
     Played f(*rowNamed(game));
     f.server.script(QStringLiteral("win"), Action::reply({{"status", "wait"}}), 0);
-    QVERIFY(f.enterWith(startReply(left)));
-    QCOMPARE(f.board().isOpen(), left > 10);
+    QVERIFY(f.enterWith(staked ? startReply(left, {0, 0, 0, 0, 25}) : startReply(left)));
+    QCOMPARE(f.board().isOpen(), left > 10 && !staked);
     QVERIFY(f.press(f.named(QStringLiteral("info_btn"))));
     QVERIFY(f.settle());
     QCOMPARE(f.info().isOpen(), opens);
@@ -394,6 +399,32 @@ void ZvGameTest::infoTexts()
     QCOMPARE(p.rulesPage, ziruv ? 15 : 13);
     QCOMPARE(p.resultsBonusKey, QStringLiteral("bonus"));
     QCOMPARE(p.page, ziruv ? QStringLiteral("ziruv_info_page") : QStringLiteral("zd_info_page"));
+}
+
+// winNumber and win_position are read as a number or its text in both games.
+void ZvGameTest::positionsAsText()
+{
+    for (const SignRow *row : {&zodiacRow(), &ziruvRow()}) {
+        Played f(*row);
+        QJsonObject draw = drawReply(0, 44);
+        draw["winNumber"] = QStringLiteral("9");
+        QJsonObject take{{"status", true},
+                         {"credit", 1100},
+                         {"win_position", "11"},
+                         {"history", QJsonArray{11}},
+                         {"history_time", QJsonArray{"14:04:00"}},
+                         {"history_bonus", QJsonArray{1}},
+                         {"next_draw", "2024-05-01 14:06:00"}};
+        f.server.script(QStringLiteral("take"), Action::reply(take));
+        QVERIFY(f.drawn(draw));
+        QCOMPARE(f.game().wheel->angle(), f.game().variant().angles[9]);
+        QVERIFY(f.board().takeActive);
+        QVERIFY(f.press(f.named(QStringLiteral("take_btn"))));
+        QVERIFY(f.settle());
+        QVERIFY(f.showing());
+        QCOMPARE(f.game().winPosition, 11);
+        QCOMPARE(f.game().wheel->angle(), 30.0);
+    }
 }
 
 QTEST_MAIN(ZvGameTest)

@@ -18,16 +18,17 @@ namespace {
 // two rows of six, the coins, the message line, the read-outs and the controls, so that the right
 // column keeps the countdown and the frame's draw panels to itself.
 constexpr qreal kCellsLeft = 516;
-constexpr qreal kCellsTop = 150;
-constexpr QSizeF kCellSize{72, 96};
+constexpr qreal kCellsTop = 146;
+constexpr QSizeF kCellSize{72, 92};
 constexpr qreal kPitchX = 78;
-constexpr qreal kPitchY = 106;
-constexpr qreal kCoinTop = 364;
+constexpr qreal kPitchY = 104;
+constexpr qreal kCoinTop = 352;
 constexpr QSizeF kCoinSize{62, 66};
 constexpr qreal kRowWidth = 5 * kPitchX + 72;
-constexpr qreal kControlsTop = 492;
+constexpr qreal kInfoTop = 424;
+constexpr qreal kControlsTop = 458; // the read-outs, then two rows of three controls above the history
 constexpr qreal kGap = 8;
-constexpr qreal kQuarter = (kRowWidth - 3 * kGap) / 4;
+constexpr qreal kThird = (kRowWidth - 2 * kGap) / 3;
 constexpr qreal kHalf = (kRowWidth - kGap) / 2;
 
 // A cell whose label shrinks until it fits its width, however long the name.
@@ -78,29 +79,29 @@ void SignBoard::build(scene::Element &root)
         scene::Element *c = addCoin(root, p + QStringLiteral("coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
         c->setPos(kCellsLeft + i * kPitchX + (kCellSize.width() - kCoinSize.width()) / 2, kCoinTop);
     }
-    infoText_ = theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, 438, kRowWidth, 30), QString(),
-                             16, theme::kIvory, true, Qt::AlignCenter);
+    infoText_ = theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, kInfoTop, kRowWidth, 30),
+                             QString(), 16, theme::kIvory, true, Qt::AlignCenter);
     totalText_ = theme::readout(&root, p + QStringLiteral("total_bet_txt"), QStringLiteral("TOTAL BET"),
-                                QRectF(kCellsLeft, kControlsTop, kHalf, 58), theme::accentOf(theme::StakeKind::Single));
+                                QRectF(kCellsLeft, kControlsTop, kHalf, 56), theme::accentOf(theme::StakeKind::Single));
     winText_ = theme::readout(&root, p + QStringLiteral("total_win_txt"), QStringLiteral("WIN"),
-                              QRectF(kCellsLeft + kHalf + kGap, kControlsTop, kHalf, 58), theme::kEmerald);
+                              QRectF(kCellsLeft + kHalf + kGap, kControlsTop, kHalf, 56), theme::kEmerald);
     winText_->setColor(theme::kGold);
     const QColor blue(0x1f, 0x7d, 0xa8);
-    const auto quarter = [](int k, qreal top) { return QRectF(kCellsLeft + k * (kQuarter + kGap), top, kQuarter, 46); };
-    const qreal row1 = kControlsTop + 68;
+    const auto third = [](int k, qreal top) { return QRectF(kCellsLeft + k * (kThird + kGap), top, kThird, 44); };
+    const qreal row1 = kControlsTop + 64;
+    const qreal row2 = row1 + 52;
     doubleBtn_ = theme::stakeControl(&root, p + QStringLiteral("doubleup_btn"), QStringLiteral("DOUBLE UP"),
-                                     quarter(0, row1), blue);
-    clearBtn_ = theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"), quarter(1, row1),
+                                     third(0, row1), blue);
+    clearBtn_ = theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"), third(1, row1),
                                     QColor(0x5a, 0x3f, 0x9e));
     previousBtn_ =
-        theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"), quarter(2, row1), blue);
-    infoBtn_ = theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"), quarter(3, row1),
+        theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"), third(2, row1), blue);
+    buyBtn_ = theme::stakeControl(&root, p + QStringLiteral("bet_btn"), QStringLiteral("BET"), third(0, row2),
+                                  theme::kEmerald);
+    takeBtn_ = theme::stakeControl(&root, p + QStringLiteral("take_btn"), QStringLiteral("TAKE"), third(1, row2),
+                                   theme::kGoldDark);
+    infoBtn_ = theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"), third(2, row2),
                                    QColor(0x2c, 0x4f, 0x8c));
-    const qreal row2 = row1 + 56;
-    buyBtn_ = theme::stakeControl(&root, p + QStringLiteral("bet_btn"), QStringLiteral("BET"),
-                                  QRectF(kCellsLeft, row2, kHalf, 52), theme::kEmerald);
-    takeBtn_ = theme::stakeControl(&root, p + QStringLiteral("take_btn"), QStringLiteral("TAKE"),
-                                   QRectF(kCellsLeft + kHalf + kGap, row2, kHalf, 52), theme::kGoldDark);
     balanceText_ = scene::findAs<scene::TextField>(&root, p + QStringLiteral("balance_txt"));
 
     winPopup_ = new scene::Element(&root, spec_.popupName, QSizeF(340, 150));
