@@ -464,6 +464,30 @@ std::function<bool(ClientFixture &)> signWheelDraw(const SignRow &row, ZdMoment 
     };
 }
 
+// A sign wheel game's information window after one won draw has been taken: the summary with the
+// ticket, the day's results or the rules page.
+enum class SignInfo { Summary, Results, Rules };
+StateFn signWheelInfo(const SignRow &row, SignInfo shown)
+{
+    return [&row, shown](ClientFixture &f) {
+        ZdPlayer zd(f, row);
+        if (!signWheelDraw(row, ZdMoment::Result)(f) || !zd.board().takeActive
+            || !f.press(zd.named(QStringLiteral("take_btn"))) || !f.settle()
+            || !f.press(zd.named(QStringLiteral("info_btn"))) || !f.settle())
+            return false;
+        InfoWindow &w = zd.game().infoWindow();
+        switch (shown) {
+        case SignInfo::Summary:
+            return !w.summaryRows().empty();
+        case SignInfo::Results:
+            return f.press(QStringLiteral("result_btn")) && f.settle() && !w.resultRows().empty();
+        case SignInfo::Rules:
+            return f.press(QStringLiteral("rules_btn")) && w.rulesWindow().isVisible();
+        }
+        return false;
+    };
+}
+
 void addPhases(std::vector<ScreenState> &states, ScreenId id, bool lost)
 {
     const QString prefix = QStringLiteral("game_") + gameRow(id).name;
@@ -557,6 +581,12 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_ziruv_staked"), signWheelDraw(ziruvRow(), ZdMoment::Staked)},
         {QStringLiteral("game_ziruv_spinning"), signWheelDraw(ziruvRow(), ZdMoment::Spin)},
         {QStringLiteral("game_ziruv_result"), signWheelDraw(ziruvRow(), ZdMoment::Result)},
+        {QStringLiteral("game_zodiac_info_summary"), signWheelInfo(zodiacRow(), SignInfo::Summary)},
+        {QStringLiteral("game_zodiac_info_results"), signWheelInfo(zodiacRow(), SignInfo::Results)},
+        {QStringLiteral("game_zodiac_info_rules"), signWheelInfo(zodiacRow(), SignInfo::Rules)},
+        {QStringLiteral("game_ziruv_info_summary"), signWheelInfo(ziruvRow(), SignInfo::Summary)},
+        {QStringLiteral("game_ziruv_info_results"), signWheelInfo(ziruvRow(), SignInfo::Results)},
+        {QStringLiteral("game_ziruv_info_rules"), signWheelInfo(ziruvRow(), SignInfo::Rules)},
         {QStringLiteral("game_twelve_card_staked"), twelveCardStaked},
         {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
         {QStringLiteral("game_twelve_card_spinning"), twelveCardDraw(DzMoment::Spin)},
