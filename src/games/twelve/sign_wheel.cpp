@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace twelve {
 
@@ -286,7 +287,7 @@ void SignWheelGame::playWinAnim()
         pulse_ = client_.clock().addStep(
             [this] {
                 // One pulse a second between 0.45 and 1.
-                const double t = 2 * M_PI * ++pulseSteps_ / platform::Clock::kStepsPerSecond;
+                const double t = 2 * std::numbers::pi * ++pulseSteps_ / platform::Clock::kStepsPerSecond;
                 winHalo->setAlpha(0.725 + 0.275 * std::cos(t));
             },
             winAnim);
