@@ -18,6 +18,7 @@ private Q_SLOTS:
     void repeatRules_data();
     void repeatRules();
     void cellLooks();
+    void layout();
 };
 
 namespace {
@@ -218,6 +219,40 @@ void ZdBoardTest::cellLooks()
     QCOMPARE(looks(), allEmpty);
     for (int i = 0; i < 12; ++i)
         QVERIFY(b.cell(i).look() == 2 || !b.cell(i).value_txt->isVisible()); // look 1 shows no amount
+}
+
+// Every cell's name fits its cell in each look, and the board's controls and read-outs keep off
+// the frame's draw panels.
+void ZdBoardTest::layout()
+{
+    Open f;
+    QVERIFY(f.open());
+    twelve::SignBoard &b = f.board();
+    for (int i = 0; i < 12; ++i) {
+        ui::BetCell &c = b.cell(i);
+        for (int look = 1; look <= 3; ++look) {
+            look == 1 ? c.drawEmpty() : look == 2 ? c.drawStaked() : c.drawWinning();
+            const qreal width = QFontMetricsF(c.no_txt->font()).horizontalAdvance(c.string_no);
+            QVERIFY2(width <= c.size().width(), qPrintable(c.string_no));
+        }
+    }
+    QList<QRectF> panels;
+    for (const QString &name : {QStringLiteral("unique_id_txt"), QStringLiteral("DrawTime")}) {
+        if (scene::Element *text = f.element(f.named(name)))
+            panels << text->parentItem()->sceneBoundingRect();
+    }
+    QVERIFY(!panels.isEmpty());
+    for (const QString &name : {"doubleup_btn", "clear_btn", "repeat_btn", "info_btn", "bet_btn", "take_btn",
+                                "total_bet_txt", "total_win_txt", "info_txt"}) {
+        scene::Element *e = f.element(f.named(name));
+        QVERIFY2(e, qPrintable(name));
+        // A read-out's text stands in its box.
+        QGraphicsItem *box = name.endsWith(QLatin1String("total_bet_txt")) || name.endsWith(QLatin1String("win_txt"))
+                                 ? e->parentItem()
+                                 : e;
+        for (const QRectF &panel : panels)
+            QVERIFY2(!box->sceneBoundingRect().intersects(panel), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(ZdBoardTest)
