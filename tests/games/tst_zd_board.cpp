@@ -242,8 +242,8 @@ void ZdBoardTest::layout()
             panels << text->parentItem()->sceneBoundingRect();
     }
     QVERIFY(!panels.isEmpty());
-    for (const QString &name : {"doubleup_btn", "clear_btn", "repeat_btn", "info_btn", "bet_btn", "take_btn",
-                                "total_bet_txt", "total_win_txt", "info_txt"}) {
+    for (const QString name : {"doubleup_btn", "clear_btn", "repeat_btn", "info_btn", "bet_btn", "take_btn",
+                               "total_bet_txt", "total_win_txt", "info_txt"}) {
         scene::Element *e = f.element(f.named(name));
         QVERIFY2(e, qPrintable(name));
         // A read-out's text stands in its box.
