@@ -3,7 +3,7 @@
 // 1366 x 768 render of the stage, against the 33 ms budget of a step at 30 steps a second.
 #include "bench_support.h"
 #include "client/game_client.h"
-#include "games/crash/crash_game.h"
+#include "games/crash/zr_game.h"
 #include "scene/element.h"
 #include "scene/view.h"
 
@@ -15,14 +15,14 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     bench::ClientRig rig;
-    GameClient &client = rig.client;
+    client::GameClient &client = rig.client;
     client.session.user_name = QStringLiteral("bench");
     client.session.game_balance = 5000;
 
-    auto &game = *static_cast<CrashGame *>(client.game(ScreenId::Crash));
+    auto &game = *static_cast<games::crash::CrashGame *>(client.game(context::ScreenId::Crash));
     game.zurerud_game_count = QStringLiteral("175084");
     game.zurerud_history = {9.53, 8.16, 1.8, 6.21, 8.09, 4.67, 6.9, 2.98, 6.22, 4.92, 1.0, 17.25};
-    client.show(ScreenId::Crash);
+    client.show(context::ScreenId::Crash);
 
     bench::FullRender fullRender;
     auto render = [&] { fullRender(client.stage()); };
@@ -39,9 +39,9 @@ int main(int argc, char **argv)
         game.av_socketData_fn(R"({"messsage":"win_no","winNumber":20,"history":[20]})");
         game.av_buy_send = true;
         game.stakeBox.stakeCents = 10000;
-        while (game.mod != CrashGame::Mod::fly)
+        while (game.mod != games::crash::CrashGame::Mod::fly)
             rig.clock.advance(1000 / platform::Clock::kStepsPerSecond + 1);
-        while (game.mod == CrashGame::Mod::fly) {
+        while (game.mod == games::crash::CrashGame::Mod::fly) {
             QElapsedTimer t;
             t.start();
             rig.clock.advance(1000 / platform::Clock::kStepsPerSecond + 1);

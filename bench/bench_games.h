@@ -17,7 +17,7 @@ inline bool zzStaked(ClientFixture &f)
     ZzPlayer zz(f);
     if (!zz.enter(20))
         return false;
-    ZzBoard &b = zz.board();
+    games::stepped::ZzBoard &b = zz.board();
     for (int i = 0; i < 40; ++i)
         zz.stake(i % 4 == 0 ? b.single(i % 10) : i % 4 == 1 ? b.doubleCell(i * 7 % 100) : b.triple(3, i * 13 % 100), 5);
     return true;
@@ -56,7 +56,7 @@ inline bool c120Staked(ClientFixture &f)
 
 inline bool c120Spinning(ClientFixture &f)
 {
-    return static_cast<const Card120 *>(f.client->game(ScreenId::Card120))->round.spinning();
+    return static_cast<const games::stepped::Card120 *>(f.client->game(context::ScreenId::Card120))->round.spinning();
 }
 
 // Screen 8 with stakes on a suit, a rank and two cards.
@@ -71,7 +71,8 @@ inline bool dzStaked(ClientFixture &f)
 // The double wheel turns (its landing and pop-up not counted).
 inline bool dzSpinning(ClientFixture &f)
 {
-    return static_cast<const TwelveCard *>(f.client->game(ScreenId::TwelveCard))->wheelsTurning();
+    return static_cast<const games::twelve::TwelveCard *>(f.client->game(context::ScreenId::TwelveCard))
+        ->wheelsTurning();
 }
 
 // Runs the clock in tenths of a second, the calls settled, until a spin has started and ended

@@ -90,9 +90,9 @@ int main(int argc, char **argv)
     if (server.listen() == 0)
         qFatal("the development server cannot listen");
     server.addUser(QStringLiteral("demo"), QStringLiteral("demo123"));
-    GameClient::Options options = bench::ClientRig::windowless();
+    client::GameClient::Options options = bench::ClientRig::windowless();
     options.server = server.baseUrl();
-    GameClient client(rig.services, options);
+    client::GameClient client(rig.services, options);
     client.launch();
     auto settle = [&] {
         do
@@ -104,18 +104,19 @@ int main(int argc, char **argv)
         ->setText(QStringLiteral("demo123"));
     client.element(QStringLiteral("submit_btn"))->pressAndClick();
     settle();
-    if (!client.showing(ScreenId::Lobby))
+    if (!client.showing(context::ScreenId::Lobby))
         qFatal("no login");
     settle();
     client.screenRoot(client.current()).setVisible(false);
 
     // Riruri Deveva's window on a root of its own, as the game's screen holds it.
-    const InfoProfile &profile = riruriDevevaInfo();
+    const ui::InfoProfile &profile = ui::riruriDevevaInfo();
     auto *root =
         new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
     client.stage().addItem(root);
-    InfoWindow window(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, profile,
-                      *root);
+    ui::InfoWindow window(client,
+                          {context::ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")},
+                          profile, *root);
     window.setup();
     window.boardOpened();
 
@@ -167,7 +168,7 @@ int main(int argc, char **argv)
         [&] { window.open(); }, [&] { return window.tickets().size(); });
     out << "  row elements made for the pane: " << window.summaryRows().size() << "\n";
 
-    ScrollPane &pane = window.summaryPane();
+    ui::ScrollPane &pane = window.summaryPane();
     qreal offset = 0;
     bench::report(QStringLiteral("summary scroll step of one row (of 1,000 steps)"), 1000, [&] {
         offset = offset + 52 > pane.maxOffset() ? 0 : offset + 52;

@@ -68,7 +68,7 @@ int main(int argc, char **argv)
             qFatal("cannot start %s", name);
         stay();
         out << name << " shown: " << mb(statusMb("VmRSS:")) << "\n";
-        f.client->show(ScreenId::Lobby);
+        f.client->show(context::ScreenId::Lobby);
         if (!f.settle())
             qFatal("no lobby");
         stay();

@@ -25,7 +25,7 @@ std::function<bool(ClientFixture &)> gameScreen(const char *button)
 {
     return [button](ClientFixture &f) {
         return f.login() && f.press(QString::fromLatin1(button)) && f.settle()
-               && f.client->current() != ScreenId::Lobby;
+               && f.client->current() != context::ScreenId::Lobby;
     };
 }
 

@@ -40,30 +40,30 @@ scene::Element *add(scene::Element *parent, const QRectF &r, scene::Element::Pai
 
 // A game screen: backdrop, the wheel set on the left, a board of 100 cells with a side panel of
 // texts on the right.
-void build(Scene &s, const std::vector<theme::WheelFace> &faces, std::span<const qreal> edges)
+void build(Scene &s, const std::vector<ui::theme::WheelFace> &faces, std::span<const qreal> edges)
 {
     s.root = new scene::Element(nullptr, {}, QSizeF(scene::kDesignWidth, scene::kDesignHeight));
-    s.root->setPainter(theme::backdropPainter());
+    s.root->setPainter(ui::theme::backdropPainter());
     s.stage.addItem(s.root);
-    const theme::WheelStack stack = theme::wheelStack(QPointF(330, 384), 300, edges);
-    s.frame = add(s.root, stack.frame, theme::wheelFramePainter());
+    const ui::theme::WheelStack stack = ui::theme::wheelStack(QPointF(330, 384), 300, edges);
+    s.frame = add(s.root, stack.frame, ui::theme::wheelFramePainter());
     for (int i = 0; i < int(faces.size()); ++i)
-        s.rings.push_back(add(s.root, stack.rings[i], theme::wheelRingPainter(faces[i], stack.innerFractions[i])));
-    add(s.root, stack.hub, theme::centrePiecePainter(QStringLiteral("X")));
-    add(s.root, stack.pointer, theme::wheelPointerPainter());
-    add(s.root, QRectF(680, 40, 660, 560), theme::panelPainter());
+        s.rings.push_back(add(s.root, stack.rings[i], ui::theme::wheelRingPainter(faces[i], stack.innerFractions[i])));
+    add(s.root, stack.hub, ui::theme::centrePiecePainter(QStringLiteral("X")));
+    add(s.root, stack.pointer, ui::theme::wheelPointerPainter());
+    add(s.root, QRectF(680, 40, 660, 560), ui::theme::panelPainter());
     for (int i = 0; i < 100; ++i) {
-        auto *cell =
-            add(s.root, QRectF(700 + (i % 10) * 62, 60 + (i / 10) * 52, 58, 48), theme::panelPainter(theme::kNight));
+        auto *cell = add(s.root, QRectF(700 + (i % 10) * 62, 60 + (i / 10) * 52, 58, 48),
+                         ui::theme::panelPainter(ui::theme::kNight));
         auto *label = new scene::TextField(cell, {}, cell->size());
-        label->setFont(theme::font(18, true));
+        label->setFont(ui::theme::font(18, true));
         label->setAlignment(Qt::AlignCenter);
         label->setText(QString::number(i).rightJustified(2, u'0'));
     }
     for (int i = 0; i < 4; ++i) {
         auto *text = new scene::TextField(s.root, {}, QSizeF(300, 36));
         text->setPos(700 + (i % 2) * 330, 630 + (i / 2) * 50);
-        text->setFont(theme::font(22, true));
+        text->setFont(ui::theme::font(22, true));
         text->setText(QStringLiteral("WIN: 0"));
     }
 }
@@ -73,14 +73,14 @@ struct Result {
     int steps = 0;
 };
 
-Result measure(const std::vector<theme::WheelFace> &faces, std::span<const qreal> edges,
-               const std::function<stepped::SteppedSpin(int &)> &make)
+Result measure(const std::vector<ui::theme::WheelFace> &faces, std::span<const qreal> edges,
+               const std::function<games::stepped::SteppedSpin(int &)> &make)
 {
     Scene s;
     build(s, faces, edges);
     QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
     int rotationtime_setter = 0;
-    stepped::SteppedSpin spin = make(rotationtime_setter);
+    games::stepped::SteppedSpin spin = make(rotationtime_setter);
     // The screen shows before its spin starts: its first draw makes the pictures once.
     QElapsedTimer shown;
     shown.start();
@@ -124,17 +124,17 @@ void report(QTextStream &out, const QString &name, const Result &r)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    using namespace stepped;
+    using namespace games::stepped;
     QTextStream out(stdout);
-    report(
-        out, QStringLiteral("three-wheel spin"),
-        measure({theme::digitWheelFace(last_posArr1), theme::digitWheelFace(last_posArr2, theme::kEmerald.darker(130)),
-                 theme::digitWheelFace(last_posArr3)},
-                theme::kThreeRingEdges, [](int &c) { return *threeWheelSpin(3, 0, 5, c); }));
+    report(out, QStringLiteral("three-wheel spin"),
+           measure({ui::theme::digitWheelFace(last_posArr1),
+                    ui::theme::digitWheelFace(last_posArr2, ui::theme::kEmerald.darker(130)),
+                    ui::theme::digitWheelFace(last_posArr3)},
+                   ui::theme::kThreeRingEdges, [](int &c) { return *threeWheelSpin(3, 0, 5, c); }));
     report(out, QStringLiteral("Card 120 spin"),
-           measure({theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names),
-                    theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names)},
-                   theme::kCardRingEdges, [](int &c) {
+           measure({ui::theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names),
+                    ui::theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names)},
+                   ui::theme::kCardRingEdges, [](int &c) {
                        return *card120Spin({7, 3}, c);
                    }));
     return 0;

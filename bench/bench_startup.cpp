@@ -16,9 +16,9 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     QImage image(scene::kDesignWidth, scene::kDesignHeight, QImage::Format_ARGB32_Premultiplied);
     bench::report(QStringLiteral("start-up to first drawn login screen"), runs, [&] {
-        GameClient::Options options;
+        client::GameClient::Options options;
         options.window = false;
-        GameClient client(rig.services, options);
+        client::GameClient client(rig.services, options);
         client.launch();
         QPainter painter(&image);
         client.stage().render(&painter);

@@ -39,14 +39,14 @@ struct Rig {
 
 // The rig with the client launched on it, without a window.
 struct ClientRig : Rig {
-    static GameClient::Options windowless()
+    static client::GameClient::Options windowless()
     {
-        GameClient::Options options;
+        client::GameClient::Options options;
         options.window = false;
         return options;
     }
 
-    GameClient client{services, windowless()};
+    client::GameClient client{services, windowless()};
 
     ClientRig() { client.launch(); }
 };

@@ -16,19 +16,19 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     bench::ClientRig rig;
-    GameClient &client = rig.client;
+    client::GameClient &client = rig.client;
     client.screenRoot(client.current()).setVisible(false);
     client.session.game_balance = 100000;
 
     auto *root =
         new scene::Element(nullptr, QStringLiteral("bench_root"), QSizeF(scene::kDesignWidth, scene::kDesignHeight));
     client.stage().addItem(root);
-    ZzBoard board(client);
+    games::stepped::ZzBoard board(client);
     board.build(*root);
     int seconds = 60;
     board.hooks.secondsLeft = [&] { return seconds; };
 
-    ZzSentStakes sent;
+    games::stepped::ZzSentStakes sent;
     sent.tripple_totalLast_bet = 1110;
     sent.tripple_single_bets = QList<double>(10, 1.0);
     sent.tripple_double_bets = QList<double>(100, 1.0);

@@ -15,11 +15,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     bench::ClientRig rig;
-    GameClient &client = rig.client;
+    client::GameClient &client = rig.client;
     client.session.user_name = QStringLiteral("bench");
     client.session.game_balance = 5000;
 
-    auto &game = *static_cast<ZirereZozoze *>(client.game(ScreenId::ZirereZozoze));
+    auto &game = *static_cast<games::stepped::ZirereZozoze *>(client.game(context::ScreenId::ZirereZozoze));
     game.tripple_pos_1 = 3;
     game.tripple_pos_2 = 0;
     game.tripple_pos_3 = 5;
@@ -31,8 +31,8 @@ int main(int argc, char **argv)
     game.tripple_history_bonus = {1, 3, 1, 2, 1, 1};
     game.tripple_history_time = {"14:02:00", "14:00:00", "13:58:00", "13:56:00", "13:54:00", "13:52:00"};
     game.drawClock().startPeriod(118);
-    client.show(ScreenId::ZirereZozoze);
-    ZzBoard &board = game.tripple_board;
+    client.show(context::ScreenId::ZirereZozoze);
+    games::stepped::ZzBoard &board = game.tripple_board;
     for (int i = 0; i < 40; ++i) {
         ui::BetCell &cell = i % 4 == 0   ? board.single(i % 10)
                             : i % 4 == 1 ? board.doubleCell(i * 7 % 100)

@@ -1,5 +1,5 @@
 // tavroplay-devserver: the development game server on 127.0.0.1, for trying the client by hand.
-#include "devserver/crash.h"
+#include "devserver/zr_calls.h"
 #include "devserver/server.h"
 
 #include "platform/clock.h"

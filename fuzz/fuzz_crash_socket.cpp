@@ -2,7 +2,7 @@
 // every whole message read as the game reads it.
 #include "fuzz_support.h"
 
-#include "games/crash/crash_rules.h"
+#include "games/crash/zr_rules.h"
 #include "net/crash_socket.h"
 
 #include <algorithm>
@@ -15,12 +15,12 @@ using fuzz::require;
 
 void readAsTheGame(const QByteArray &text)
 {
-    const crash::Message message = crash::readMessage(text);
-    if (const auto *start = std::get_if<crash::InitialStart>(&message))
-        crash::planJoin(start->time_left, start->game_progress);
-    if (const auto *win = std::get_if<crash::WinNo>(&message)) {
+    const games::crash::Message message = games::crash::readMessage(text);
+    if (const auto *start = std::get_if<games::crash::InitialStart>(&message))
+        games::crash::planJoin(start->time_left, start->game_progress);
+    if (const auto *win = std::get_if<games::crash::WinNo>(&message)) {
         if (std::isfinite(win->winNumber))
-            crash::crashHundredths(win->winNumber);
+            games::crash::crashHundredths(win->winNumber);
     }
 }
 

@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonObject &object = parsed->json();
 
     readStart(object, [](net::ApiReply &reply) {
-        const auto s = ZirereZozoze::readStart(reply);
+        const auto s = games::stepped::ZirereZozoze::readStart(reply);
         if (!reply.ok())
             return;
-        requirePeriod(s.period, ZirereZozoze::kPeriod, 8);
+        requirePeriod(s.period, games::stepped::ZirereZozoze::kPeriod, 8);
         require(s.win_position >= 0 && s.win_position <= 999, "ZZ result");
         require(wholesIn(s.singles, 0, 9) && wholesIn(s.doubles, 0, 99) && wholesIn(s.tripples, 0, 999)
                     && wholesIn(s.bonus, 1, net::kAnyWhole),
@@ -54,29 +54,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(stakesOf(bets, 100), "ZZ triple stakes");
     });
     readStart(object, [](net::ApiReply &reply) {
-        const auto s = RiruriDeveva::readStart(reply);
+        const auto s = games::stepped::RiruriDeveva::readStart(reply);
         if (!reply.ok())
             return;
-        requirePeriod(s.period, RiruriDeveva::kPeriod, 8);
+        requirePeriod(s.period, games::stepped::RiruriDeveva::kPeriod, 8);
         require(s.win_position >= 0 && s.win_position <= 99, "RD result");
         require(stakesOf(s.bet_andar, 10) && stakesOf(s.bet_bahar, 10) && stakesOf(s.bet_double, 100), "RD stakes");
     });
     readStart(object, [](net::ApiReply &reply) {
-        const auto s = Card120::readStart(reply);
+        const auto s = games::stepped::Card120::readStart(reply);
         if (!reply.ok())
             return;
-        requirePeriod(s.period, Card120::kPeriod, 8);
-        require(stepped::parseCard120Name(s.win_position).has_value(), "C120 result");
-        require(stakesOf(s.single_bets, c120::kBaharCards) && stakesOf(s.double_bets, c120::kPairs), "C120 stakes");
+        requirePeriod(s.period, games::stepped::Card120::kPeriod, 8);
+        require(games::stepped::parseCard120Name(s.win_position).has_value(), "C120 result");
+        require(stakesOf(s.single_bets, games::stepped::c120::kBaharCards)
+                    && stakesOf(s.double_bets, games::stepped::c120::kPairs),
+                "C120 stakes");
     });
-    for (const twelve::StartSpec *spec : {&twelve::kTwelveCardStart, &twelve::kZodiacStart, &twelve::kZiruvStart}) {
+    for (const games::twelve::StartSpec *spec :
+         {&games::twelve::kTwelveCardStart, &games::twelve::kZodiacStart, &games::twelve::kZiruvStart}) {
         readStart(object, [spec](net::ApiReply &reply) {
-            const auto s = twelve::readStart(reply, *spec);
+            const auto s = games::twelve::readStart(reply, *spec);
             if (!reply.ok())
                 return;
             requirePeriod(s.period, 60, 5);
             if (spec->cardCodes)
-                require(twelve::cardPosition(s.win_position) >= 0, "12-card result");
+                require(games::twelve::cardPosition(s.win_position) >= 0, "12-card result");
             else
                 require(s.win_position >= 0 && s.win_position <= 11, "twelve result");
             require(wholesIn(s.history_bonus, 1, net::kAnyWhole, true), "twelve bonus history");

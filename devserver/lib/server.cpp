@@ -1,13 +1,13 @@
 #include "server.h"
 
-#include "card120.h"
-#include "crash.h"
+#include "c120_calls.h"
+#include "zr_calls.h"
 #include "games.h"
-#include "riruri_deveva.h"
-#include "zd_calls.h"
-#include "twelve_card.h"
-#include "vide_zurovi.h"
-#include "zirere_zozoze.h"
+#include "rd_calls.h"
+#include "sign_wheel_calls.h"
+#include "dz_calls.h"
+#include "vz_calls.h"
+#include "zz_calls.h"
 
 #include "platform/clock.h"
 

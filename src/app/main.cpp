@@ -15,12 +15,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("tavroplay"));
     QApplication::setOrganizationName(QStringLiteral("tavroplay"));
 
-    SettingsSources sources;
+    client::SettingsSources sources;
     sources.arguments = QApplication::arguments().mid(1);
     sources.envServer = qEnvironmentVariable("TAVROPLAY_SERVER");
     sources.envCrashPort = qEnvironmentVariable("TAVROPLAY_CRASH_PORT");
     sources.storedServer = platform::Store(QStringLiteral("tavroplay_settings")).value(QStringLiteral("server"));
-    const ClientSettings settings = resolveSettings(sources);
+    const client::ClientSettings settings = client::resolveSettings(sources);
     if (!settings.error.isEmpty()) {
         QTextStream(stderr) << "tavroplay: " << settings.error << "\n"
                             << "usage: tavroplay [--server URL] [--crash-port N]\n";
@@ -35,10 +35,10 @@ int main(int argc, char **argv)
     const auto vault = platform::makeSystemVault();
     platform::Services services{clock, wall, random, sound, shell, *vault};
 
-    GameClient::Options options;
+    client::GameClient::Options options;
     options.server = settings.server;
     options.crashPort = settings.crashPort;
-    GameClient client(services, options);
+    client::GameClient client(services, options);
     client.launch();
     return app.exec();
 }

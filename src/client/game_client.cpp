@@ -12,34 +12,36 @@
 
 #include <QApplication>
 
+namespace client {
+
 GameClient::GameClient(platform::Services &services, Options options, QObject *parent)
     : QObject(parent), services_(services), options_(std::move(options)), api_(services.random),
       stage_(std::make_unique<scene::Stage>())
 {
     api_.setBaseUrl(options_.server);
-    for (ScreenId id : kAllScreens) {
+    for (context::ScreenId id : context::kAllScreens) {
         auto *root = new scene::Element(nullptr, QStringLiteral("screen_%1").arg(static_cast<int>(id)),
                                         QSizeF(scene::kDesignWidth, scene::kDesignHeight));
         root->setVisible(false);
         stage_->addItem(root);
         screens_[id].root = root;
     }
-    sounds_ = std::make_unique<SoundBank>(services_.sound);
+    sounds_ = std::make_unique<context::SoundBank>(services_.sound);
 
     login_ = std::make_unique<LoginScreen>(*this);
-    login_->build(screenRoot(ScreenId::Login));
+    login_->build(screenRoot(context::ScreenId::Login));
     lobby_ = std::make_unique<Lobby>(*this);
-    lobby_->build(screenRoot(ScreenId::Lobby));
-    games_ = makeGames(*this);
+    lobby_->build(screenRoot(context::ScreenId::Lobby));
+    games_ = games::makeGames(*this);
     for (auto &g : games_)
         g->build(screenRoot(g->screen()));
 
-    registerScreen(ScreenId::Login, [this] { startUp(); }, {});
+    registerScreen(context::ScreenId::Login, [this] { startUp(); }, {});
     registerScreen(
-        ScreenId::Lobby, [this] { lobby_->setup(); }, [this] { lobby_->leave(); });
-    registerScreen(ScreenId::VideZuroviRestart, [this] { show(ScreenId::VideZurovi); }, {});
+        context::ScreenId::Lobby, [this] { lobby_->setup(); }, [this] { lobby_->leave(); });
+    registerScreen(context::ScreenId::VideZuroviRestart, [this] { show(context::ScreenId::VideZurovi); }, {});
     for (auto &g : games_) {
-        Game *game = g.get();
+        games::Game *game = g.get();
         registerScreen(
             game->screen(), [game] { game->setup(); }, [game] { game->leave(); });
     }
@@ -53,14 +55,14 @@ GameClient::~GameClient()
     games_.clear();
 }
 
-void GameClient::registerScreen(ScreenId id, std::function<void()> setup, std::function<void()> leave)
+void GameClient::registerScreen(context::ScreenId id, std::function<void()> setup, std::function<void()> leave)
 {
     Screen &s = screens_[id];
     s.setup = std::move(setup);
     s.leave = std::move(leave);
 }
 
-scene::Element &GameClient::screenRoot(ScreenId id)
+scene::Element &GameClient::screenRoot(context::ScreenId id)
 {
     return *screens_.at(id).root;
 }
@@ -78,7 +80,7 @@ scene::Element *GameClient::element(const QString &name) const
     return nullptr;
 }
 
-Game *GameClient::game(ScreenId id) const
+games::Game *GameClient::game(context::ScreenId id) const
 {
     for (const auto &g : games_) {
         if (g->screen() == id)
@@ -89,10 +91,10 @@ Game *GameClient::game(ScreenId id) const
 
 void GameClient::launch()
 {
-    show(ScreenId::Login);
+    show(context::ScreenId::Login);
 }
 
-void GameClient::show(ScreenId id)
+void GameClient::show(context::ScreenId id)
 {
     if (id == current_)
         return;
@@ -101,14 +103,14 @@ void GameClient::show(ScreenId id)
         return; // numbers that name no screen are never shown
     if (auto cur = screens_.find(current_); cur != screens_.end()) {
         cur->second.root->setVisible(false);
-        current_ = ScreenId::None;
+        current_ = context::ScreenId::None;
         if (cur->second.leave)
             cur->second.leave();
     }
     // No date picker outlives the screen it was opened on.
-    closePicker(resultFromCalander);
-    closePicker(historyFromCalendar);
-    closePicker(historyToCalendar);
+    ui::closePicker(resultFromCalander);
+    ui::closePicker(historyFromCalendar);
+    ui::closePicker(historyToCalendar);
     current_ = id;
     next->second.root->setVisible(true);
     if (next->second.setup)
@@ -123,8 +125,8 @@ void GameClient::call(const QString &endpoint, net::QueryForm form, net::Fields 
 void GameClient::fingOut_currentDate()
 {
     const QDate d = todayDate.date();
-    currentMM = twoDigits(d.month());
-    currentDD = twoDigits(d.day());
+    currentMM = context::twoDigits(d.month());
+    currentDD = context::twoDigits(d.day());
 }
 
 void GameClient::security()
@@ -156,7 +158,7 @@ void GameClient::startUp()
     login_->read_logindetails_fn();
     session.resetDefaults();
     login_->hideUpdate();
-    sounds_ = std::make_unique<SoundBank>(services_.sound);
+    sounds_ = std::make_unique<context::SoundBank>(services_.sound);
     login_->armControls();
     login_->read_lastlogin_remember_fn();
     login_->armUpdate();
@@ -166,3 +168,5 @@ void GameClient::startUp()
         g->resetStartValues();
     login_->armClose();
 }
+
+} // namespace client

@@ -15,23 +15,34 @@
 #include <memory>
 #include <vector>
 
+namespace ui {
 class Calendar;
+}
+namespace games {
 class Game;
-class LoginScreen;
-class Lobby;
+}
+namespace context {
 class SoundBank;
+}
 namespace scene {
 class Element;
 class Stage;
 class StageView;
 } // namespace scene
 
+namespace client {
+
+class LoginScreen;
+class Lobby;
+
+// namespace scene
+
 // The one application object: the screens and the moves between them, the session, the sound
 // bank, the server calls and every game.
-class GameClient : public QObject, public GameContext {
+class GameClient : public QObject, public context::GameContext {
     Q_OBJECT
 public:
-    using Options = ClientOptions;
+    using Options = context::ClientOptions;
 
     GameClient(platform::Services &services, Options options, QObject *parent = nullptr);
     ~GameClient() override;
@@ -41,11 +52,11 @@ public:
 
     // The only way to change screens: the current screen's leave step, then N's set-up.
     // Showing the screen that already shows does nothing.
-    void show(ScreenId id) override;
-    ScreenId current() const { return current_; }
-    bool showing(ScreenId id) const override { return current_ == id; }
+    void show(context::ScreenId id) override;
+    context::ScreenId current() const { return current_; }
+    bool showing(context::ScreenId id) const override { return current_ == id; }
 
-    scene::Element &screenRoot(ScreenId id) override;
+    scene::Element &screenRoot(context::ScreenId id) override;
     scene::Stage &stage() { return *stage_; }
     scene::StageView *view() { return view_.get(); }
     // The element of the current screen, or of any screen, with this instance name.
@@ -53,23 +64,23 @@ public:
 
     platform::Services &services() override { return services_; }
     net::ApiClient &apiClient() { return api_; }
-    SoundBank &sounds() override { return *sounds_; }
+    context::SoundBank &sounds() override { return *sounds_; }
     const Options &options() const override { return options_; }
 
     void call(const QString &endpoint, net::QueryForm form, net::Fields fields, net::Handlers handlers) override;
-    using GameContext::call;
+    using context::GameContext::call;
 
     LoginScreen &loginScreen() { return *login_; }
     Lobby &lobby() { return *lobby_; }
-    Game *game(ScreenId id) const;
-    const std::vector<std::unique_ptr<Game>> &games() const { return games_; }
+    games::Game *game(context::ScreenId id) const;
+    const std::vector<std::unique_ptr<games::Game>> &games() const { return games_; }
 
     void fingOut_currentDate();
     void security();
     void fit_screen();
 
     // A game button of the lobby: posts the game's start.
-    void startGame(ScreenId id);
+    void startGame(context::ScreenId id);
 
     // Runs screen 1's set-up: the whole start-up.
     void startUp();
@@ -80,17 +91,19 @@ private:
         std::function<void()> setup;
         std::function<void()> leave;
     };
-    void registerScreen(ScreenId id, std::function<void()> setup, std::function<void()> leave);
+    void registerScreen(context::ScreenId id, std::function<void()> setup, std::function<void()> leave);
 
     platform::Services &services_;
     Options options_;
     net::ApiClient api_;
     std::unique_ptr<scene::Stage> stage_;
     std::unique_ptr<scene::StageView> view_;
-    std::map<ScreenId, Screen> screens_;
-    ScreenId current_ = ScreenId::None;
-    std::unique_ptr<SoundBank> sounds_;
+    std::map<context::ScreenId, Screen> screens_;
+    context::ScreenId current_ = context::ScreenId::None;
+    std::unique_ptr<context::SoundBank> sounds_;
     std::unique_ptr<LoginScreen> login_;
     std::unique_ptr<Lobby> lobby_;
-    std::vector<std::unique_ptr<Game>> games_;
+    std::vector<std::unique_ptr<games::Game>> games_;
 };
+
+} // namespace client

@@ -2,9 +2,13 @@
 
 #include "games/game.h"
 
+namespace client {
+
 // The game buttons of the lobby.
-void GameClient::startGame(ScreenId id)
+void GameClient::startGame(context::ScreenId id)
 {
-    if (Game *g = game(id))
+    if (games::Game *g = game(id))
         g->start();
 }
+
+} // namespace client

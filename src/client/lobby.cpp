@@ -9,34 +9,36 @@
 #include "scene/element.h"
 #include "ui/theme.h"
 
+namespace client {
+
 const std::array<Lobby::GameButton, 8> Lobby::kGameButtons = {{
-    {"triple_chance_btn", ScreenId::ZirereZozoze},
-    {"double_chance_btn", ScreenId::RiruriDeveva},
-    {"cards_120_btn", ScreenId::Card120},
-    {"four_chance_btn", ScreenId::VideZurovi},
-    {"card_12_btn", ScreenId::TwelveCard},
-    {"tavro_rashi_btn", ScreenId::Zodiac},
-    {"ziruv_sorat_btn", ScreenId::Ziruv},
-    {"zurerud_btn", ScreenId::Crash},
+    {"triple_chance_btn", context::ScreenId::ZirereZozoze},
+    {"double_chance_btn", context::ScreenId::RiruriDeveva},
+    {"cards_120_btn", context::ScreenId::Card120},
+    {"four_chance_btn", context::ScreenId::VideZurovi},
+    {"card_12_btn", context::ScreenId::TwelveCard},
+    {"tavro_rashi_btn", context::ScreenId::Zodiac},
+    {"ziruv_sorat_btn", context::ScreenId::Ziruv},
+    {"zurerud_btn", context::ScreenId::Crash},
 }};
 
 namespace {
 
 // The tiles' pictures and texts, in the order of kGameButtons.
 struct Tile {
-    theme::GameArt art;
+    ui::theme::GameArt art;
     const char *title;
     const char *line;
 };
 const std::array<Tile, 8> kTiles = {{
-    {theme::GameArt::ThreeWheels, "Zirere Zozoze", "Three wheels \u00B7 000 to 999"},
-    {theme::GameArt::TwoWheels, "Riruri Deveva", "Two wheels \u00B7 00 to 99"},
-    {theme::GameArt::CardWheel, "Card 120", "Court cards and andar codes"},
-    {theme::GameArt::FourWheels, "Vide Zurovi", "Four wheels, four countdowns"},
-    {theme::GameArt::TwelveCards, "12 Card", "Jack, queen and king"},
-    {theme::GameArt::Zodiac, "Tavro Rashi", "Twelve signs of the zodiac"},
-    {theme::GameArt::Pictures, "Ziruv", "Twelve lucky pictures"},
-    {theme::GameArt::Crash, "Zurerud", "Cash out before the crash"},
+    {ui::theme::GameArt::ThreeWheels, "Zirere Zozoze", "Three wheels \u00B7 000 to 999"},
+    {ui::theme::GameArt::TwoWheels, "Riruri Deveva", "Two wheels \u00B7 00 to 99"},
+    {ui::theme::GameArt::CardWheel, "Card 120", "Court cards and andar codes"},
+    {ui::theme::GameArt::FourWheels, "Vide Zurovi", "Four wheels, four countdowns"},
+    {ui::theme::GameArt::TwelveCards, "12 Card", "Jack, queen and king"},
+    {ui::theme::GameArt::Zodiac, "Tavro Rashi", "Twelve signs of the zodiac"},
+    {ui::theme::GameArt::Pictures, "Ziruv", "Twelve lucky pictures"},
+    {ui::theme::GameArt::Crash, "Zurerud", "Cash out before the crash"},
 }};
 
 constexpr qreal kMargin = 40;
@@ -54,45 +56,45 @@ Lobby::Lobby(GameClient &client) : client_(client)
 void Lobby::build(scene::Element &root)
 {
     root_ = &root;
-    root.setPainter(theme::ornateBackdropPainter());
+    root.setPainter(ui::theme::ornateBackdropPainter());
 
     auto *bar = new scene::Element(&root, QStringLiteral("lobby_bar"), QSizeF(1366, 96));
-    bar->setPainter(theme::topBarPainter());
+    bar->setPainter(ui::theme::topBarPainter());
     auto *logo = new scene::Element(bar, QStringLiteral("lobby_logo"), QSizeF(330, 56));
     logo->setPos(22, 20);
-    logo->setPainter(theme::logoPainter());
-    user_name_txt = theme::label(bar, QStringLiteral("user_name_txt"), QRectF(376, 20, 290, 32), QString(), 22,
-                                 theme::kIvory, true);
-    theme::label(bar, QStringLiteral("lobby_hint"), QRectF(376, 52, 290, 22), QStringLiteral("Pick a game to play"), 15,
-                 theme::kMuted);
+    logo->setPainter(ui::theme::logoPainter());
+    user_name_txt = ui::theme::label(bar, QStringLiteral("user_name_txt"), QRectF(376, 20, 290, 32), QString(), 22,
+                                     ui::theme::kIvory, true);
+    ui::theme::label(bar, QStringLiteral("lobby_hint"), QRectF(376, 52, 290, 22), QStringLiteral("Pick a game to play"),
+                     15, ui::theme::kMuted);
 
     auto *chip = new scene::Element(bar, QStringLiteral("balance_chip"), QSizeF(250, 64));
     chip->setPos(680, 16);
-    chip->setPainter(theme::balanceChipPainter());
-    theme::label(chip, QStringLiteral("balance_caption"), QRectF(18, 6, 170, 18), QStringLiteral("BALANCE"), 12,
-                 theme::kMuted, true);
-    balance_txt =
-        theme::label(chip, QStringLiteral("balance_txt"), QRectF(18, 24, 176, 34), QString(), 26, theme::kGold, true);
+    chip->setPainter(ui::theme::balanceChipPainter());
+    ui::theme::label(chip, QStringLiteral("balance_caption"), QRectF(18, 6, 170, 18), QStringLiteral("BALANCE"), 12,
+                     ui::theme::kMuted, true);
+    balance_txt = ui::theme::label(chip, QStringLiteral("balance_txt"), QRectF(18, 24, 176, 34), QString(), 26,
+                                   ui::theme::kGold, true);
 
     changePwd = new scene::Element(bar, QStringLiteral("changePwd"), QSizeF(224, 46));
     changePwd->setPos(952, 25);
-    changePwd->setPainter(theme::buttonPainter(QStringLiteral("Change Password"), theme::kDeep.lighter(150)));
+    changePwd->setPainter(ui::theme::buttonPainter(QStringLiteral("Change Password"), ui::theme::kDeep.lighter(150)));
     closeLobby = new scene::Element(bar, QStringLiteral("closeLobby"), QSizeF(148, 46));
     closeLobby->setPos(1366 - 148 - 22, 25);
-    closeLobby->setPainter(theme::closePainter(QStringLiteral("Logout")));
+    closeLobby->setPainter(ui::theme::closePainter(QStringLiteral("Logout")));
 
     auto *mainmarkup = new scene::Element(&root, QStringLiteral("mainmarkup"), QSizeF(1366 - 2 * kMargin, 66));
     mainmarkup->setPos(kMargin, 112);
-    mainmarkup->setPainter(theme::bannerPainter(QStringLiteral("NEWS")));
+    mainmarkup->setPainter(ui::theme::bannerPainter(QStringLiteral("NEWS")));
     auto *markup =
         new scene::Element(mainmarkup, QStringLiteral("markup"), QSizeF(mainmarkup->size().width() - 116, 58));
     markup->setPos(100, 4);
-    admin_message_txt = theme::label(markup, QStringLiteral("admin_message_txt"), QRectF(QPointF(0, 0), markup->size()),
-                                     QString(), 17, theme::kIvory);
+    admin_message_txt = ui::theme::label(markup, QStringLiteral("admin_message_txt"),
+                                         QRectF(QPointF(0, 0), markup->size()), QString(), 17, ui::theme::kIvory);
     admin_message_txt->setWordWrap(true);
 
-    error_txt = theme::label(&root, QStringLiteral("error_txt"), QRectF(kMargin, 186, 1366 - 2 * kMargin, 28),
-                             QString(), 18, theme::kGold, true, Qt::AlignCenter);
+    error_txt = ui::theme::label(&root, QStringLiteral("error_txt"), QRectF(kMargin, 186, 1366 - 2 * kMargin, 28),
+                                 QString(), 18, ui::theme::kGold, true, Qt::AlignCenter);
 
     for (std::size_t i = 0; i < kGameButtons.size(); ++i) {
         const int column = int(i % 4);
@@ -100,8 +102,8 @@ void Lobby::build(scene::Element &root)
         auto *tile =
             new scene::Element(&root, QString::fromLatin1(kGameButtons[i].name), QSizeF(kTileWidth, kTileHeight));
         tile->setPos(kMargin + column * (kTileWidth + kGap), kTileTop + row * (kTileHeight + kGap));
-        tile->setPainter(theme::gameTilePainter(kTiles[i].art, QString::fromUtf8(kTiles[i].title),
-                                                QString::fromUtf8(kTiles[i].line)));
+        tile->setPainter(ui::theme::gameTilePainter(kTiles[i].art, QString::fromUtf8(kTiles[i].title),
+                                                    QString::fromUtf8(kTiles[i].line)));
         gameButtons_[i] = tile;
     }
 
@@ -110,13 +112,13 @@ void Lobby::build(scene::Element &root)
                       430 + 2 * kPanelShadow);
     changePwd_bg = new scene::Element(&root, QStringLiteral("changePwd_bg"), QSizeF(1366, 768));
     changePwd_bg->setZValue(10);
-    changePwd_bg->setPainter(theme::dimmedCardPainter(card, kPanelShadow));
+    changePwd_bg->setPainter(ui::theme::dimmedCardPainter(card, kPanelShadow));
     changePwd_bg->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     const qreal x = card.left() + kPanelShadow + 40;
     const qreal w = card.width() - 2 * (kPanelShadow + 40);
     const qreal top = card.top() + kPanelShadow;
-    theme::label(changePwd_bg, QStringLiteral("changepassword_title"), QRectF(x, top + 24, w, 34),
-                 QStringLiteral("Change Password"), 26, theme::kGold, true);
+    ui::theme::label(changePwd_bg, QStringLiteral("changepassword_title"), QRectF(x, top + 24, w, 34),
+                     QStringLiteral("Change Password"), 26, ui::theme::kGold, true);
     const struct {
         const char *name;
         const char *caption;
@@ -129,23 +131,23 @@ void Lobby::build(scene::Element &root)
     qreal y = top + 72;
     for (const auto &in : inputs) {
         const QString name = QString::fromLatin1(in.name);
-        theme::label(changePwd_bg, name + QStringLiteral("_label"), QRectF(x, y, w, 22), QString::fromUtf8(in.caption),
-                     15, theme::kIvory, true);
-        *in.field = theme::input(changePwd_bg, name, QRectF(x, y + 24, w, 46), QString(), true);
+        ui::theme::label(changePwd_bg, name + QStringLiteral("_label"), QRectF(x, y, w, 22),
+                         QString::fromUtf8(in.caption), 15, ui::theme::kIvory, true);
+        *in.field = ui::theme::input(changePwd_bg, name, QRectF(x, y + 24, w, 46), QString(), true);
         y += 82;
     }
-    passwordmessage = theme::label(changePwd_bg, QStringLiteral("passwordmessage"), QRectF(x, y + 2, w, 28), QString(),
-                                   16, theme::kGold, true, Qt::AlignCenter);
+    passwordmessage = ui::theme::label(changePwd_bg, QStringLiteral("passwordmessage"), QRectF(x, y + 2, w, 28),
+                                       QString(), 16, ui::theme::kGold, true, Qt::AlignCenter);
     const qreal buttonWidth = (w - 16) / 2;
     changepassword_btn =
         new scene::Element(changePwd_bg, QStringLiteral("changepassword_btn"), QSizeF(buttonWidth, 54));
     changepassword_btn->setPos(x, y + 40);
     changepassword_btn->setLookCount(2);
-    changepassword_btn->setPainter(theme::primaryButtonPainter(QStringLiteral("CHANGE")));
+    changepassword_btn->setPainter(ui::theme::primaryButtonPainter(QStringLiteral("CHANGE")));
     cancelpassword_btn =
         new scene::Element(changePwd_bg, QStringLiteral("cancelpassword_btn"), QSizeF(buttonWidth, 50));
     cancelpassword_btn->setPos(x + buttonWidth + 16, y + 40);
-    cancelpassword_btn->setPainter(theme::buttonPainter(QStringLiteral("Cancel"), theme::kDeep.lighter(150)));
+    cancelpassword_btn->setPainter(ui::theme::buttonPainter(QStringLiteral("Cancel"), ui::theme::kDeep.lighter(150)));
     changePwd_bg->setVisible(false);
 }
 
@@ -156,7 +158,7 @@ QString Lobby::balanceText(double balance)
 
 void Lobby::setup()
 {
-    const SessionState &session = client_.session;
+    const context::SessionState &session = client_.session;
     user_name_txt->setText(QStringLiteral("Welcome, ") + session.user_name);
     balance_txt->setText(balanceText(session.game_balance));
     admin_message_txt->setText(session.admin_message);
@@ -165,7 +167,7 @@ void Lobby::setup()
     changePwd_bg->setVisible(false);
     client_.sounds().stopAll();
     for (std::size_t i = 0; i < kGameButtons.size(); ++i) {
-        const ScreenId game = kGameButtons[i].game;
+        const context::ScreenId game = kGameButtons[i].game;
         gameButtons_[i]->on(scene::Event::Press, [this, game] { game_selection_fn(game); });
     }
     balance_check();
@@ -178,7 +180,7 @@ void Lobby::setup()
 void Lobby::leave()
 { }
 
-void Lobby::game_selection_fn(ScreenId game)
+void Lobby::game_selection_fn(context::ScreenId game)
 {
     error_txt->setText(QString());
     client_.startGame(game);
@@ -195,7 +197,7 @@ void Lobby::balance_check()
 
 void Lobby::complete_roulette_balance_check(const QString &text)
 {
-    if (!client_.showing(ScreenId::Lobby))
+    if (!client_.showing(context::ScreenId::Lobby))
         return;
     auto reply = net::ApiReply::parse(text);
     if (!reply || !reply->statusTrueByValue())
@@ -261,7 +263,7 @@ void Lobby::change_password()
 void Lobby::completed_change(const QString &text)
 {
     // An outcome that comes after the lobby was left changes nothing on screen.
-    if (!client_.showing(ScreenId::Lobby))
+    if (!client_.showing(context::ScreenId::Lobby))
         return;
     const auto reply = net::ApiReply::parse(text);
     if (!reply)
@@ -278,7 +280,7 @@ void Lobby::completed_change(const QString &text)
 
 void Lobby::onIOErrorEvent_change()
 {
-    if (!client_.showing(ScreenId::Lobby))
+    if (!client_.showing(context::ScreenId::Lobby))
         return;
     passwordmessage->setText(kChangeError);
     armChange();
@@ -297,5 +299,7 @@ void Lobby::cancelpassword_function()
 
 void Lobby::closeLobbyfN()
 {
-    client_.show(ScreenId::Login);
+    client_.show(context::ScreenId::Login);
 }
+
+} // namespace client

@@ -5,13 +5,16 @@
 #include <QString>
 
 #include <array>
-
-class GameClient;
 namespace scene {
 class Element;
 class InputField;
 class TextField;
 } // namespace scene
+
+namespace client {
+
+class GameClient;
+// namespace scene
 
 // Screen 2: the balance, the welcome message, the eight game buttons, password change, logout.
 class Lobby {
@@ -24,7 +27,7 @@ public:
     // A game button: its instance name and the screen of the game it starts.
     struct GameButton {
         const char *name;
-        ScreenId game;
+        context::ScreenId game;
     };
     static const std::array<GameButton, 8> kGameButtons;
 
@@ -33,7 +36,7 @@ public:
     void setup();
     void leave();
 
-    void game_selection_fn(ScreenId game);
+    void game_selection_fn(context::ScreenId game);
     void balance_check();
     void complete_roulette_balance_check(const QString &text);
     void onIOErrorEvent_balance_check();
@@ -70,3 +73,5 @@ private:
     scene::Element *cancelpassword_btn = nullptr;
     scene::Element *closeLobby = nullptr;
 };
+
+} // namespace client

@@ -10,6 +10,8 @@
 #include "scene/element.h"
 #include "ui/theme.h"
 
+namespace client {
+
 namespace {
 
 const QString kRemember = QStringLiteral("remember");
@@ -36,60 +38,60 @@ LoginScreen::~LoginScreen()
 void LoginScreen::build(scene::Element &root)
 {
     root_ = &root;
-    root.setPainter(theme::ornateBackdropPainter());
+    root.setPainter(ui::theme::ornateBackdropPainter());
 
     auto *logo = new scene::Element(&root, QStringLiteral("login_logo"), QSizeF(640, 84));
     logo->setPos(683 - 320, 58);
-    logo->setPainter(theme::logoPainter());
-    theme::label(&root, QStringLiteral("login_tagline"), QRectF(383, 142, 600, 26),
-                 QStringLiteral("Eight games \u00B7 timed draws \u00B7 one account"), 16, theme::kMuted, false,
-                 Qt::AlignCenter);
+    logo->setPainter(ui::theme::logoPainter());
+    ui::theme::label(&root, QStringLiteral("login_tagline"), QRectF(383, 142, 600, 26),
+                     QStringLiteral("Eight games \u00B7 timed draws \u00B7 one account"), 16, ui::theme::kMuted, false,
+                     Qt::AlignCenter);
 
     auto *card = new scene::Element(&root, QStringLiteral("login_card"), kCard.size());
     card->setPos(kCard.topLeft());
-    card->setPainter(theme::cardPainter(kShadow));
+    card->setPainter(ui::theme::cardPainter(kShadow));
     const qreal x = kShadow + 40;
     const qreal w = kCard.width() - 2 * x;
-    theme::label(card, QStringLiteral("login_title"), QRectF(x, kShadow + 26, w, 34), QStringLiteral("Sign in"), 28,
-                 theme::kGold, true);
-    theme::label(card, QStringLiteral("login_subtitle"), QRectF(x, kShadow + 60, w, 22),
-                 QStringLiteral("Welcome back. Enter your account details."), 15, theme::kMuted);
+    ui::theme::label(card, QStringLiteral("login_title"), QRectF(x, kShadow + 26, w, 34), QStringLiteral("Sign in"), 28,
+                     ui::theme::kGold, true);
+    ui::theme::label(card, QStringLiteral("login_subtitle"), QRectF(x, kShadow + 60, w, 22),
+                     QStringLiteral("Welcome back. Enter your account details."), 15, ui::theme::kMuted);
 
-    theme::label(card, QStringLiteral("username_label"), QRectF(x, kShadow + 100, w, 22), QStringLiteral("User name"),
-                 15, theme::kIvory, true);
-    username_txt = theme::input(card, QStringLiteral("username_txt"), QRectF(x, kShadow + 124, w, 50),
-                                QStringLiteral("Your user name"));
-    theme::label(card, QStringLiteral("password_label"), QRectF(x, kShadow + 186, w, 22), QStringLiteral("Password"),
-                 15, theme::kIvory, true);
-    password_txt = theme::input(card, QStringLiteral("password_txt"), QRectF(x, kShadow + 210, w, 50),
-                                QStringLiteral("Your password"), true);
+    ui::theme::label(card, QStringLiteral("username_label"), QRectF(x, kShadow + 100, w, 22),
+                     QStringLiteral("User name"), 15, ui::theme::kIvory, true);
+    username_txt = ui::theme::input(card, QStringLiteral("username_txt"), QRectF(x, kShadow + 124, w, 50),
+                                    QStringLiteral("Your user name"));
+    ui::theme::label(card, QStringLiteral("password_label"), QRectF(x, kShadow + 186, w, 22),
+                     QStringLiteral("Password"), 15, ui::theme::kIvory, true);
+    password_txt = ui::theme::input(card, QStringLiteral("password_txt"), QRectF(x, kShadow + 210, w, 50),
+                                    QStringLiteral("Your password"), true);
 
     remember_btn = new scene::Element(card, QStringLiteral("remember_btn"), QSizeF(240, 30));
     remember_btn->setPos(x, kShadow + 276);
     remember_btn->setLookCount(2);
-    remember_btn->setPainter(theme::togglePainter(QStringLiteral("Remember me")));
+    remember_btn->setPainter(ui::theme::togglePainter(QStringLiteral("Remember me")));
 
     submit_btn = new scene::Element(card, QStringLiteral("submit_btn"), QSizeF(w, 58));
     submit_btn->setPos(x, kShadow + 324);
     submit_btn->setLookCount(2);
-    submit_btn->setPainter(theme::primaryButtonPainter(QStringLiteral("LOG IN")));
+    submit_btn->setPainter(ui::theme::primaryButtonPainter(QStringLiteral("LOG IN")));
 
-    error_txt = theme::label(card, QStringLiteral("error_txt"), QRectF(x, kShadow + 390, w, 46), QString(), 17,
-                             QColor::fromRgb(kWhite), true, Qt::AlignCenter);
+    error_txt = ui::theme::label(card, QStringLiteral("error_txt"), QRectF(x, kShadow + 390, w, 46), QString(), 17,
+                                 QColor::fromRgb(kWhite), true, Qt::AlignCenter);
     error_txt->setWordWrap(true); // the server's refusal texts can be long
 
     version_available = new scene::Element(&root, QStringLiteral("version_available"), QSizeF(500, 70));
     version_available->setPos(683 - 250, kCard.bottom() - kShadow + 22);
     version_available->setPainter(
-        theme::updatePainter(QStringLiteral("A new version is available"),
-                             QStringLiteral("Opens it in your browser, then tavroplay closes")));
+        ui::theme::updatePainter(QStringLiteral("A new version is available"),
+                                 QStringLiteral("Opens it in your browser, then tavroplay closes")));
 
     closeLogin = new scene::Element(&root, QStringLiteral("closeLogin"), QSizeF(150, 48));
     closeLogin->setPos(1366 - 150 - 28, 24);
-    closeLogin->setPainter(theme::closePainter(QStringLiteral("Exit")));
+    closeLogin->setPainter(ui::theme::closePainter(QStringLiteral("Exit")));
 
-    theme::label(&root, QStringLiteral("login_version"), QRectF(28, 730, 400, 22),
-                 QStringLiteral("Version ") + client_.session.version_no, 13, theme::kMuted);
+    ui::theme::label(&root, QStringLiteral("login_version"), QRectF(28, 730, 400, 22),
+                     QStringLiteral("Version ") + client_.session.version_no, 13, ui::theme::kMuted);
 }
 
 void LoginScreen::read_logindetails_fn()
@@ -221,12 +223,12 @@ void LoginScreen::completed_login_fn(const QString &text)
         const QString welcome = reply->text(QStringLiteral("welcome_message"));
         if (!reply->ok())
             return networkError();
-        SessionState &session = client_.session;
+        context::SessionState &session = client_.session;
         session.uid = uid;
         session.game_balance = net::roundCents(credit);
         session.api = token;
         session.admin_message = welcome;
-        client_.show(ScreenId::Lobby);
+        client_.show(context::ScreenId::Lobby);
         return;
     }
 
@@ -299,3 +301,5 @@ void LoginScreen::closeLoginfN()
 {
     Exit_Function();
 }
+
+} // namespace client

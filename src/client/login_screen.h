@@ -3,13 +3,16 @@
 #include "platform/clock.h"
 
 #include <QString>
-
-class GameClient;
 namespace scene {
 class Element;
 class InputField;
 class TextField;
 } // namespace scene
+
+namespace client {
+
+class GameClient;
+// namespace scene
 
 // Screen 1: user name, password, the remember toggle, submit, the status line, the update
 // control and the exit control, with the remembered-login and device-id stores.
@@ -75,3 +78,5 @@ private:
     scene::Element *closeLogin = nullptr;
     platform::CallId quitCall_ = 0;
 };
+
+} // namespace client

@@ -1,5 +1,7 @@
 #include "client/settings.h"
 
+namespace client {
+
 std::optional<QUrl> normalizeServer(const QString &text)
 {
     QUrl url(text.trimmed(), QUrl::StrictMode);
@@ -61,3 +63,5 @@ ClientSettings resolveSettings(const SettingsSources &sources)
     }
     return out;
 }
+
+} // namespace client

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace client {
+
 // Where the client finds its server: --server URL, else TAVROPLAY_SERVER, else the settings
 // store's "server", else the development server on loopback. Only http and https are taken;
 // a missing final "/" is added.
@@ -24,3 +26,5 @@ struct SettingsSources {
 
 ClientSettings resolveSettings(const SettingsSources &sources);
 std::optional<QUrl> normalizeServer(const QString &text);
+
+} // namespace client

@@ -9,11 +9,16 @@
 #include <QString>
 #include <QUrl>
 
+namespace ui {
 class Calendar;
-class SoundBank;
+}
 namespace scene {
 class Element;
 }
+
+namespace context {
+
+class SoundBank;
 
 // How the client was started: the server's base address, the crash game's port, a window or none.
 struct ClientOptions {
@@ -25,9 +30,9 @@ struct ClientOptions {
 // The date pickers that may be open, one per role, shared by every game's information window.
 // The client closes any that is open whenever the screen changes.
 struct DatePickers {
-    Calendar *resultFromCalander = nullptr;
-    Calendar *historyFromCalendar = nullptr;
-    Calendar *historyToCalendar = nullptr;
+    ui::Calendar *resultFromCalander = nullptr;
+    ui::Calendar *historyFromCalendar = nullptr;
+    ui::Calendar *historyToCalendar = nullptr;
 };
 
 // What the games, the draw period and the shared screen pieces see of the client: the services,
@@ -67,3 +72,5 @@ protected:
     GameContext(const GameContext &) = delete;
     GameContext &operator=(const GameContext &) = delete;
 };
+
+} // namespace context

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace context {
+
 // What the shared draw and window pieces need to know of a game: its screen, the id it sends
 // to the server and its name.
 struct GameIdentity {
@@ -11,3 +13,5 @@ struct GameIdentity {
     QString game_id;
     QString title;
 };
+
+} // namespace context

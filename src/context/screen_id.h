@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace context {
+
 // The screens of the client by number. 3, 7, 9, 12, 13, 14 and 16 name no screen.
 enum class ScreenId : int {
     None = 0,
@@ -32,3 +34,5 @@ constexpr bool isScreen(int number)
     }
     return false;
 }
+
+} // namespace context

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace context {
+
 // The logged-in user's state, shared by every screen.
 struct SessionState {
     QString user_name;       // as typed at the last login press
@@ -24,3 +26,5 @@ struct SessionState {
         dev = QStringLiteral("2");
     }
 };
+
+} // namespace context

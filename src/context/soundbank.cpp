@@ -2,6 +2,8 @@
 
 #include "platform/sound.h"
 
+namespace context {
+
 Sound::Sound(platform::SoundOutput &output, QString soundClass) : output_(&output), soundClass_(std::move(soundClass))
 { }
 
@@ -41,3 +43,5 @@ std::vector<const Sound *> SoundBank::all() const
             &doubel_drum6,      &cling_snd,         &triple_final_bell, &winsnd,        &selectSnd,
             &for_wheel_end_snd, &fortune_timer_snd, &joker_drum6,       &dz_wheel_snd,  &zurerudCoinSelectSound};
 }
+
+} // namespace context

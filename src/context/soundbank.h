@@ -8,6 +8,8 @@ namespace platform {
 class SoundOutput;
 }
 
+namespace context {
+
 // One playable sound of a sound class. Plays are fire-and-forget: each starts the recording
 // from its beginning and overlaps any earlier play; only stop-all on the output ends it early.
 class Sound {
@@ -61,3 +63,5 @@ public:
 private:
     platform::SoundOutput &output_;
 };
+
+} // namespace context

@@ -1,5 +1,7 @@
 #include "context/time_text.h"
 
+namespace context {
+
 QString twoDigits(int n)
 {
     return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
@@ -13,3 +15,5 @@ QString am_pm_fun(const QString &next_draw_time)
         return twoDigits(hour - 12) + hhmm.mid(2, 3) + QStringLiteral(" PM");
     return hhmm + (hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
+
+} // namespace context

@@ -14,19 +14,20 @@ void closeWith(const std::function<void()> &close)
 
 } // namespace
 
-net::Fields gameFields(GameContext &client, const GameIdentity &game)
+net::Fields gameFields(context::GameContext &client, const context::GameIdentity &game)
 {
     return {{QStringLiteral("uid"), QString::number(client.session.uid)},
             {QStringLiteral("game_id"), game.game_id},
             {QStringLiteral("dev"), client.session.dev}};
 }
 
-void postBet(GameContext &client, const GameIdentity &game, const net::Fields &fields, bool &inFlight, BetHooks hooks)
+void postBet(context::GameContext &client, const context::GameIdentity &game, const net::Fields &fields, bool &inFlight,
+             BetHooks hooks)
 {
     net::Fields all = gameFields(client, game);
     all += fields;
     inFlight = true;
-    const ScreenId screen = game.screen;
+    const context::ScreenId screen = game.screen;
     auto shared = std::make_shared<BetHooks>(std::move(hooks));
     net::Handlers handlers;
     handlers.onReply = [&client, &inFlight, screen, shared](const QString &text) {
@@ -64,9 +65,9 @@ void postBet(GameContext &client, const GameIdentity &game, const net::Fields &f
     client.call(QStringLiteral("bet"), std::move(all), std::move(handlers));
 }
 
-void postTake(GameContext &client, const GameIdentity &game, TakeHooks hooks)
+void postTake(context::GameContext &client, const context::GameIdentity &game, TakeHooks hooks)
 {
-    const ScreenId screen = game.screen;
+    const context::ScreenId screen = game.screen;
     auto shared = std::make_shared<TakeHooks>(std::move(hooks));
     net::Handlers handlers;
     handlers.onReply = [&client, screen, shared](const QString &text) {

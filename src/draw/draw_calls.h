@@ -8,7 +8,9 @@
 
 #include <functional>
 
+namespace context {
 class GameContext;
+}
 
 // The bet and the take of a draw, the calls the stepped-wheel games share. Each handles the
 // status tests, the screen guard and the failures; the game gives what each outcome does.
@@ -29,7 +31,8 @@ struct BetHooks {
 // Posts api/bet with uid, game_id and dev before the game's own fields, marking `inFlight`.
 // Every reply and failure clears the mark on any screen; the rest acts only while the game's
 // screen shows: another status, an unreadable reply and a transport failure close the game.
-void postBet(GameContext &client, const GameIdentity &game, const net::Fields &fields, bool &inFlight, BetHooks hooks);
+void postBet(context::GameContext &client, const context::GameIdentity &game, const net::Fields &fields, bool &inFlight,
+             BetHooks hooks);
 
 struct TakeHooks {
     // Status true by value; false: the reply is unreadable (the game closes).
@@ -43,9 +46,9 @@ struct TakeHooks {
 
 // Posts api/take with uid, game_id and dev. Only while the game's screen shows: another status
 // changes nothing, an unreadable reply and a transport failure close the game.
-void postTake(GameContext &client, const GameIdentity &game, TakeHooks hooks);
+void postTake(context::GameContext &client, const context::GameIdentity &game, TakeHooks hooks);
 
 // uid, game_id and dev, the fields every game call of a draw starts with.
-net::Fields gameFields(GameContext &client, const GameIdentity &game);
+net::Fields gameFields(context::GameContext &client, const context::GameIdentity &game);
 
 } // namespace draw

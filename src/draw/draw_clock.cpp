@@ -25,8 +25,8 @@ DrawClock::~DrawClock()
     platform::retire(timer_);
 }
 
-void DrawClock::configure(GameContext &client, const GameIdentity &game, DrawParams params, DrawHooks hooks,
-                          bool &waitFlag)
+void DrawClock::configure(context::GameContext &client, const context::GameIdentity &game, DrawParams params,
+                          DrawHooks hooks, bool &waitFlag)
 {
     client_ = &client;
     game_ = game;

@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
+namespace context {
 class GameContext;
+}
 
 namespace draw {
 
@@ -109,7 +111,8 @@ public:
 
     // The game whose period this is, its values, its hooks and its wait flag. params.period
     // replaces the constructor's period.
-    void configure(GameContext &client, const GameIdentity &game, DrawParams params, DrawHooks hooks, bool &waitFlag);
+    void configure(context::GameContext &client, const context::GameIdentity &game, DrawParams params, DrawHooks hooks,
+                   bool &waitFlag);
     const DrawParams &params() const { return params_; }
     DrawHooks &hooks() { return hooks_; }
 
@@ -167,8 +170,8 @@ private:
     void close();
 
     platform::Clock &clock_;
-    GameContext *client_ = nullptr;
-    GameIdentity game_;
+    context::GameContext *client_ = nullptr;
+    context::GameIdentity game_;
     void reachDrawSecond();
 
     bool *waitFlag_ = nullptr;

@@ -5,7 +5,7 @@
 
 namespace draw {
 
-DrawRequest::DrawRequest(GameContext &client, const GameIdentity &game) : client_(client), game_(game)
+DrawRequest::DrawRequest(context::GameContext &client, const context::GameIdentity &game) : client_(client), game_(game)
 { }
 
 DrawRequest::~DrawRequest()

@@ -35,7 +35,7 @@ public:
         std::function<bool()> spinning;
     };
 
-    DrawRequest(GameContext &client, const GameIdentity &game);
+    DrawRequest(context::GameContext &client, const context::GameIdentity &game);
     ~DrawRequest();
     DrawRequest(const DrawRequest &) = delete;
     DrawRequest &operator=(const DrawRequest &) = delete;
@@ -67,8 +67,8 @@ private:
     bool showing() const;
     void deliver(net::ApiReply &reply);
 
-    GameContext &client_;
-    GameIdentity game_;
+    context::GameContext &client_;
+    context::GameIdentity game_;
     DrawParams params_;
     Hooks hooks_;
     platform::TimerPtr wait_;

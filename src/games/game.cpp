@@ -2,6 +2,8 @@
 
 #include "context/game_context.h"
 
+namespace games {
+
 void Game::start()
 {
     net::Fields fields{{QStringLiteral("uid"), QString::number(client_.session.uid)},
@@ -13,3 +15,5 @@ void Game::start()
     handlers.onSecurityError = [] {};
     client_.call(QStringLiteral("start"), std::move(fields), std::move(handlers));
 }
+
+} // namespace games

@@ -9,17 +9,20 @@ namespace scene {
 class Element;
 }
 
+namespace games {
+
 // One game of the client: its fields, its screen and its handlers. The client owns one of each;
 // the game sees the client through its GameContext.
 class Game {
 public:
-    Game(GameContext &client, GameIdentity identity) : client_(client), identity_(std::move(identity)) { }
+    Game(context::GameContext &client, context::GameIdentity identity) : client_(client), identity_(std::move(identity))
+    { }
     virtual ~Game() = default;
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    const GameIdentity &identity() const { return identity_; }
-    ScreenId screen() const { return identity_.screen; }
+    const context::GameIdentity &identity() const { return identity_; }
+    context::ScreenId screen() const { return identity_.screen; }
     const QString &game_id() const { return identity_.game_id; }
     const QString &title() const { return identity_.title; }
 
@@ -41,8 +44,10 @@ protected:
     // The game's start reply handler, run on whatever screen shows when the reply comes.
     virtual void startReplied(const QString &text) = 0;
 
-    GameContext &client_;
+    context::GameContext &client_;
 
 private:
-    GameIdentity identity_;
+    context::GameIdentity identity_;
 };
+
+} // namespace games

@@ -16,10 +16,10 @@ namespace {
 // A caption in small capitals above a panel's value.
 scene::Element::Painter captionPanel(const QString &caption, QColor accent)
 {
-    return [caption, accent, panel = theme::panelPainter()](QPainter &p, const QRectF &r, int look) {
+    return [caption, accent, panel = ui::theme::panelPainter()](QPainter &p, const QRectF &r, int look) {
         panel(p, r, look);
         p.setPen(accent.lighter(130));
-        QFont f = theme::font(13, true);
+        QFont f = ui::theme::font(13, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
         p.setFont(f);
         p.drawText(r.adjusted(18, 10, -18, 0), Qt::AlignLeft | Qt::AlignTop, caption);
@@ -33,16 +33,16 @@ scene::Element::Painter dialPainter(QColor accent)
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF disc = r.adjusted(6, 6, -6, -6);
         QRadialGradient g(disc.center(), disc.width() / 2);
-        g.setColorAt(0, theme::kDeep.lighter(140));
-        g.setColorAt(1, theme::kNight);
+        g.setColorAt(0, ui::theme::kDeep.lighter(140));
+        g.setColorAt(1, ui::theme::kNight);
         p.setBrush(g);
-        p.setPen(QPen(theme::kGold, 5));
+        p.setPen(QPen(ui::theme::kGold, 5));
         p.drawEllipse(disc);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(accent, 3, Qt::DotLine));
         p.drawEllipse(disc.adjusted(16, 16, -16, -16));
-        p.setPen(theme::kMuted);
-        QFont f = theme::font(14, true);
+        p.setPen(ui::theme::kMuted);
+        QFont f = ui::theme::font(14, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
         p.setFont(f);
         p.drawText(disc.adjusted(0, disc.height() * 0.68, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
@@ -60,7 +60,7 @@ scene::Element::Painter tablePainter(const QString &title, QColor accent)
         g.setColorAt(0, accent.darker(170));
         g.setColorAt(1, accent.darker(320));
         p.setBrush(g);
-        p.setPen(QPen(theme::kGoldDark, 3));
+        p.setPen(QPen(ui::theme::kGoldDark, 3));
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 28, 28);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(245, 194, 66, 70), 1.5));
@@ -71,7 +71,7 @@ scene::Element::Painter tablePainter(const QString &title, QColor accent)
         p.setPen(QPen(QColor(245, 194, 66, 80), 1.5, Qt::DashLine));
         p.drawEllipse(r.center(), radius - 18, radius - 18);
         // The name fits inside the ring.
-        QFont f = theme::font(54, true);
+        QFont f = ui::theme::font(54, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
         while (f.pixelSize() > 24 && QFontMetricsF(f).horizontalAdvance(title.toUpper()) > radius * 1.6)
             f.setPixelSize(f.pixelSize() - 2);
@@ -88,12 +88,12 @@ scene::Element::Painter closePainter()
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF disc = r.adjusted(2, 2, -2, -2);
         QRadialGradient g(disc.center(), disc.width() / 2);
-        g.setColorAt(0, theme::kCrimson.lighter(130));
-        g.setColorAt(1, theme::kCrimson.darker(140));
+        g.setColorAt(0, ui::theme::kCrimson.lighter(130));
+        g.setColorAt(1, ui::theme::kCrimson.darker(140));
         p.setBrush(g);
-        p.setPen(QPen(theme::kGold, 2));
+        p.setPen(QPen(ui::theme::kGold, 2));
         p.drawEllipse(disc);
-        p.setPen(QPen(theme::kIvory, 4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(ui::theme::kIvory, 4, Qt::SolidLine, Qt::RoundCap));
         const qreal k = disc.width() * 0.28;
         const QPointF c = disc.center();
         p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
@@ -108,7 +108,7 @@ scene::TextField *text(scene::Element *parent, const QString &name, QRectF at, i
         return nullptr;
     auto *t = new scene::TextField(parent, name, at.size());
     t->setPos(at.topLeft());
-    t->setFont(theme::font(size, bold));
+    t->setFont(ui::theme::font(size, bold));
     t->setColor(color);
     t->setAlignment(align);
     return t;
@@ -128,15 +128,15 @@ scene::Element *panel(scene::Element *parent, QRectF at, scene::Element::Painter
 
 void GameScreen::build(scene::Element &root, const QString &title, QColor accent, const ScreenNames &names)
 {
-    root.setPainter(theme::backdropPainter());
+    root.setPainter(ui::theme::backdropPainter());
     root.setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
-    auto *header = panel(&root, QRectF(20, 16, 1326, 92), theme::panelPainter());
-    text(header, QStringLiteral("game_title"), QRectF(28, 8, 700, 46), 32, true, theme::kGold)->setText(title);
-    player = text(header, names.player, QRectF(30, 54, 700, 28), 18, false, theme::kIvory);
+    auto *header = panel(&root, QRectF(20, 16, 1326, 92), ui::theme::panelPainter());
+    text(header, QStringLiteral("game_title"), QRectF(28, 8, 700, 46), 32, true, ui::theme::kGold)->setText(title);
+    player = text(header, names.player, QRectF(30, 54, 700, 28), 18, false, ui::theme::kIvory);
     auto *purse = panel(header, QRectF(930, 14, 290, 64), captionPanel(QStringLiteral("BALANCE"), accent));
-    balance =
-        text(purse, names.balance, QRectF(18, 22, 254, 38), 26, true, theme::kIvory, Qt::AlignRight | Qt::AlignVCenter);
+    balance = text(purse, names.balance, QRectF(18, 22, 254, 38), 26, true, ui::theme::kIvory,
+                   Qt::AlignRight | Qt::AlignVCenter);
 
     close = new scene::Element(&root, names.close, QSizeF(64, 64));
     close->setPos(1262, 30);
@@ -145,7 +145,7 @@ void GameScreen::build(scene::Element &root, const QString &title, QColor accent
     panel(&root, QRectF(20, 126, 980, 626), tablePainter(title, accent));
 
     auto *dial = panel(&root, QRectF(1058, 126, 250, 250), dialPainter(accent));
-    countdown = text(dial, names.countdown, QRectF(25, 60, 200, 110), 64, true, theme::kGold, Qt::AlignCenter);
+    countdown = text(dial, names.countdown, QRectF(25, 60, 200, 110), 64, true, ui::theme::kGold, Qt::AlignCenter);
     // The info panels stack below the dial, as many as the game has.
     qreal y = 396;
     auto infoPanel = [&](const QString &caption, const QString &name) -> scene::TextField * {
@@ -153,7 +153,7 @@ void GameScreen::build(scene::Element &root, const QString &title, QColor accent
             return nullptr;
         auto *box = panel(&root, QRectF(1020, y, 326, 96), captionPanel(caption, accent));
         y += 110;
-        return text(box, name, QRectF(18, 34, 290, 48), 26, true, theme::kIvory);
+        return text(box, name, QRectF(18, 34, 290, 48), 26, true, ui::theme::kIvory);
     };
     drawNumber = infoPanel(QStringLiteral("DRAW"), names.drawNumber);
     drawTime = infoPanel(QStringLiteral("NEXT DRAW"), names.drawTime);
@@ -172,7 +172,7 @@ void GameScreen::setCountdown(const QString &text)
 {
     if (!countdown)
         return;
-    countdown->setFont(theme::font(text.size() <= 3 ? 64 : 40, true));
+    countdown->setFont(ui::theme::font(text.size() <= 3 ? 64 : 40, true));
     countdown->setText(text);
 }
 

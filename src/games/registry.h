@@ -5,5 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace games {
+
 // One object per game, in the order start-up resets them.
-std::vector<std::unique_ptr<Game>> makeGames(GameContext &client);
+std::vector<std::unique_ptr<Game>> makeGames(context::GameContext &client);
+
+} // namespace games

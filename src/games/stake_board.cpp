@@ -7,7 +7,7 @@
 
 namespace games {
 
-StakeBoard::StakeBoard(GameContext &client, std::vector<int> coinValues)
+StakeBoard::StakeBoard(context::GameContext &client, std::vector<int> coinValues)
     : client_(client), coinValues_(std::move(coinValues))
 {
     groupStakes_.coin = [this] { return coinValue; };
@@ -45,7 +45,7 @@ scene::Element *StakeBoard::addCoin(scene::Element &parent, const QString &name,
 {
     auto *c = new scene::Element(&parent, name, size);
     c->setLookCount(2);
-    c->setPainter(theme::coinPainter(worth));
+    c->setPainter(ui::theme::coinPainter(worth));
     c->setProperty("coin_value", worth);
     coins_.push_back(c);
     return c;

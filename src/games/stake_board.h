@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
+namespace context {
 class GameContext;
+}
 namespace scene {
 class Element;
 class TextField;
@@ -34,7 +36,7 @@ public:
     static constexpr int kOpenAbove = 11;  // the board opens only with more seconds left than this
     static constexpr int kDrawAtEntry = 5; // the entry asks for the draw with this many seconds or fewer
 
-    StakeBoard(GameContext &client, std::vector<int> coinValues);
+    StakeBoard(context::GameContext &client, std::vector<int> coinValues);
     virtual ~StakeBoard();
     StakeBoard(const StakeBoard &) = delete;
     StakeBoard &operator=(const StakeBoard &) = delete;
@@ -128,7 +130,7 @@ protected:
     // The start-up values of the shared state; the cell hold timer retired.
     void resetSharedValues();
 
-    GameContext &client_;
+    context::GameContext &client_;
     std::vector<int> coinValues_;
     std::vector<scene::Element *> coins_; // in the order of coinValues_
     scene::TextField *totalText_ = nullptr;

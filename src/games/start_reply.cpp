@@ -8,18 +8,19 @@
 
 namespace games {
 
-void showLobbyStatus(GameContext &client, const QString &text)
+void showLobbyStatus(context::GameContext &client, const QString &text)
 {
-    auto *line = scene::findAs<scene::TextField>(&client.screenRoot(ScreenId::Lobby), QStringLiteral("error_txt"));
+    auto *line =
+        scene::findAs<scene::TextField>(&client.screenRoot(context::ScreenId::Lobby), QStringLiteral("error_txt"));
     if (line)
         line->setText(text);
 }
 
-std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &text, OtherStatus other)
+std::optional<net::ApiReply> startSucceeded(context::GameContext &client, const QString &text, OtherStatus other)
 {
     auto reply = net::ApiReply::parse(text);
     if (!reply) {
-        client.show(ScreenId::Login);
+        client.show(context::ScreenId::Login);
         return std::nullopt;
     }
     if (reply->statusExactTrue())
@@ -27,27 +28,28 @@ std::optional<net::ApiReply> startSucceeded(GameContext &client, const QString &
     if (reply->statusExactFalse()) {
         const QString message = reply->text(QStringLiteral("message"));
         if (!reply->ok() || message == QLatin1String("User blocked"))
-            client.show(ScreenId::Login);
+            client.show(context::ScreenId::Login);
         else if (message == QLatin1String("Game blocked"))
             showLobbyStatus(client, QStringLiteral("Could Not Connect To Server"));
         else
             showLobbyStatus(client, message);
     } else if (other == OtherStatus::Login) {
-        client.show(ScreenId::Login);
+        client.show(context::ScreenId::Login);
     }
     return std::nullopt;
 }
 
-void finishStart(GameContext &client, const Game &game, net::ApiReply &reply, const std::function<void()> &store)
+void finishStart(context::GameContext &client, const Game &game, net::ApiReply &reply,
+                 const std::function<void()> &store)
 {
     const double credit = reply.number(QStringLiteral("credit"));
     if (!reply.ok()) {
-        client.show(ScreenId::Login);
+        client.show(context::ScreenId::Login);
         return;
     }
     client.session.game_balance = net::roundCents(credit);
     store();
-    if (client.showing(ScreenId::Lobby))
+    if (client.showing(context::ScreenId::Lobby))
         client.show(game.screen());
 }
 

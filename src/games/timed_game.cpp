@@ -3,7 +3,9 @@
 #include "context/game_context.h"
 #include "context/soundbank.h"
 
-TimedGame::TimedGame(GameContext &client, GameIdentity identity, int period)
+namespace games {
+
+TimedGame::TimedGame(context::GameContext &client, context::GameIdentity identity, int period)
     : Game(client, std::move(identity)), drawClock_(client.clock(), period)
 { }
 
@@ -30,7 +32,7 @@ void TimedGame::showFrame(const QString &player, const QString &drawNumber, cons
 
 void TimedGame::closeToLobby()
 {
-    client_.show(ScreenId::Lobby);
+    client_.show(context::ScreenId::Lobby);
 }
 
 void TimedGame::wireRound(draw::DrawHooks &hooks)
@@ -39,3 +41,5 @@ void TimedGame::wireRound(draw::DrawHooks &hooks)
     hooks.spinning = [this] { return round.spinning(); };
     hooks.forgetResult = [this] { round.forget(); };
 }
+
+} // namespace games

@@ -5,6 +5,8 @@
 #include "games/game.h"
 #include "games/game_screen.h"
 
+namespace games {
+
 // A game whose draws run on a DrawClock: its screen frame, the tick's countdown, the leave step
 // and the close to the lobby, shared by the six timed games.
 class TimedGame : public Game {
@@ -21,7 +23,7 @@ public:
     draw::Round round;
 
 protected:
-    TimedGame(GameContext &client, GameIdentity identity, int period);
+    TimedGame(context::GameContext &client, context::GameIdentity identity, int period);
 
     // The tick's first step, on every screen: the seconds left; the countdown text follows
     // while the game's screen shows.
@@ -39,3 +41,5 @@ protected:
     draw::DrawClock drawClock_;
     games::GameScreen screen_;
 };
+
+} // namespace games

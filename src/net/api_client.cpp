@@ -11,10 +11,10 @@
 #include <cstring>
 #include <memory>
 
+namespace net {
+
 // Endpoints and outcome kinds only: never a password, the token, a query, a body or a reply.
 Q_LOGGING_CATEGORY(lcNet, "tavroplay.net", QtWarningMsg)
-
-namespace net {
 
 namespace {
 

@@ -77,10 +77,10 @@ BetCell::BetCell(QGraphicsItem *parent, const QString &name, QSizeF size)
 {
     setLookCount(3);
     no_txt->setAlignment(Qt::AlignCenter);
-    no_txt->setColor(theme::kIvory);
+    no_txt->setColor(ui::theme::kIvory);
     value_txt->setAlignment(Qt::AlignCenter);
-    value_txt->setColor(theme::kNight);
-    value_txt->setFont(theme::font(std::clamp(int(size.height() * 0.36), 9, 14), true));
+    value_txt->setColor(ui::theme::kNight);
+    value_txt->setFont(ui::theme::font(std::clamp(int(size.height() * 0.36), 9, 14), true));
     value_txt->setVisible(false);
     // The texts take no pointer input: a press on them is a press on the cell.
     no_txt->setAcceptedMouseButtons(Qt::NoButton);
@@ -104,19 +104,19 @@ void BetCell::drawEmpty()
     no_txt->setPos(0, 0);
     // Long labels get a smaller font so that neighbouring labels keep apart.
     const int fits = int(size().width() / (std::max<qsizetype>(1, string_no.size()) * 0.74));
-    no_txt->setFont(theme::font(std::min(std::clamp(int(size().height() * 0.46), 10, 18), fits), true));
+    no_txt->setFont(ui::theme::font(std::min(std::clamp(int(size().height() * 0.46), 10, 18), fits), true));
     value_txt->setVisible(false);
 }
 
 void BetCell::drawStaked()
 {
     setLook(2);
-    const QRectF label = theme::cellLabelRect(boundingRect());
+    const QRectF label = ui::theme::cellLabelRect(boundingRect());
     no_txt->setText(string_no);
     no_txt->setPos(label.topLeft());
     no_txt->setSize(label.size());
-    no_txt->setFont(theme::font(std::clamp(int(label.height() * 0.8), 9, 15), true));
-    const QRectF chip = theme::cellChipRect(boundingRect());
+    no_txt->setFont(ui::theme::font(std::clamp(int(label.height() * 0.8), 9, 15), true));
+    const QRectF chip = ui::theme::cellChipRect(boundingRect());
     value_txt->setPos(chip.topLeft());
     value_txt->setSize(chip.size());
     value_txt->setText(plainNumber(value));
@@ -339,20 +339,21 @@ void ButtonRule::disable() const
 }
 
 StakeTooltip::StakeTooltip(QGraphicsItem *parent, const QString &name)
-    : scene::Element(parent, name, theme::kTooltipSize), tool_no(new scene::TextField(this, QStringLiteral("tool_no"))),
+    : scene::Element(parent, name, ui::theme::kTooltipSize),
+      tool_no(new scene::TextField(this, QStringLiteral("tool_no"))),
       tool_play(new scene::TextField(this, QStringLiteral("tool_play"))),
       tool_win(new scene::TextField(this, QStringLiteral("tool_win")))
 {
-    setPainter(theme::tooltipPainter());
+    setPainter(ui::theme::tooltipPainter());
     setZValue(1000);
-    const QRectF rows[] = {theme::tooltipRow(0), theme::tooltipRow(1), theme::tooltipRow(2)};
+    const QRectF rows[] = {ui::theme::tooltipRow(0), ui::theme::tooltipRow(1), ui::theme::tooltipRow(2)};
     scene::TextField *fields[] = {tool_no, tool_play, tool_win};
     for (int i = 0; i < 3; ++i) {
         fields[i]->setPos(rows[i].topLeft());
         fields[i]->setSize(rows[i].size());
         fields[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fields[i]->setFont(theme::font(15, true));
-        fields[i]->setColor(i == 2 ? theme::kGold : theme::kIvory);
+        fields[i]->setFont(ui::theme::font(15, true));
+        fields[i]->setColor(i == 2 ? ui::theme::kGold : ui::theme::kIvory);
     }
     setVisible(false);
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace theme {
+namespace ui::theme {
 
 namespace {
 
@@ -340,4 +340,4 @@ scene::Element::Painter tooltipPainter()
     };
 }
 
-} // namespace theme
+} // namespace ui::theme

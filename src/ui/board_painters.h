@@ -13,7 +13,7 @@ namespace scene {
 class TextField;
 }
 
-namespace theme {
+namespace ui::theme {
 
 // The accent of a kind of stake position; the board, its window and its tab share it.
 enum class StakeKind { Single, Double, Triple };
@@ -59,4 +59,4 @@ inline constexpr QSizeF kTooltipSize{170, 86};
 QRectF tooltipRow(int row);
 scene::Element::Painter tooltipPainter();
 
-} // namespace theme
+} // namespace ui::theme

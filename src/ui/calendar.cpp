@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QSpinBox>
 
+namespace ui {
+
 namespace {
 
 constexpr unsigned kBackground = 0xFF9900;
@@ -112,8 +114,8 @@ Calendar::Calendar(const QDateTime &present, QGraphicsItem *parent, const QStrin
         c->setPainter([](QPainter &p, const QRectF &r, int look) {
             p.setRenderHint(QPainter::Antialiasing);
             if (look == 2) {
-                p.setBrush(theme::kDeep);
-                p.setPen(QPen(theme::kGold, 2));
+                p.setBrush(ui::theme::kDeep);
+                p.setPen(QPen(ui::theme::kGold, 2));
             } else {
                 p.setBrush(QColor(0xff, 0xf7, 0xe6));
                 p.setPen(QPen(QColor(0xc7, 0x7a, 0x00), 1));
@@ -229,8 +231,8 @@ void Calendar::buttonClickfN(int i)
         return;
     clearEmphasis();
     cell(i)->setLook(2);
-    const QString dd = twoDigits(cell(i)->text().toInt());
-    const QString mm = twoDigits(monthChooser()->currentIndex() + 1);
+    const QString dd = context::twoDigits(cell(i)->text().toInt());
+    const QString mm = context::twoDigits(monthChooser()->currentIndex() + 1);
     const QString yyyy = QString::number(yearChooser()->value());
     dateArray = QStringList{dd + QLatin1Char('/') + mm + QLatin1Char('/') + yyyy};
 }
@@ -289,3 +291,5 @@ void closePicker(Calendar *&slot)
     picker->setParentItem(nullptr);
     picker->deleteLater();
 }
+
+} // namespace ui

@@ -16,6 +16,8 @@ namespace scene {
 class WidgetHost;
 }
 
+namespace ui {
+
 // The date picker of the information windows: one month as 42 day cells under the weekday
 // headings, a month chooser and a year stepper. A press on a day of the shown month records it
 // in dateArray as DD/MM/YYYY. The picker knows nothing of its owner: the owner attaches one
@@ -105,3 +107,5 @@ private:
 // Closes the picker of a slot: its listener is detached, it leaves its window and the slot is
 // emptied. An empty slot is left alone.
 void closePicker(Calendar *&slot);
+
+} // namespace ui

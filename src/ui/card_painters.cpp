@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
+
 namespace theme {
 
 namespace {
@@ -405,3 +407,5 @@ QString dz_findWinCard(int code)
     const QString &s = suit >= 1 && suit <= 4 ? suits[suit] : suits[0];
     return r + QLatin1Char(' ') + s;
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+namespace ui {
+
 // The pictures of the card board (screen 6): pair cells, single cards, the group controls, the
 // history tiles, the countdown dial, the win pop-up and the spin and bonus animations.
 namespace theme {
@@ -75,3 +77,5 @@ public:
 // digit, a blank, the suit letter H, S, D or C of its tens; a digit that names none gives no
 // letter ("J H" for 11).
 QString dz_findWinCard(int code);
+
+} // namespace ui

@@ -17,16 +17,17 @@ constexpr qreal kHeading = 24;
 // The panel with a band behind every other row.
 scene::Element::Painter stripPainter(int rows, qreal rowHeight)
 {
-    return [rows, rowHeight, panel = theme::panelPainter(theme::kNight)](QPainter &p, const QRectF &r, int look) {
-        panel(p, r, look);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 14));
-        for (int i = 0; i < rows; i += 2)
-            p.drawRect(QRectF(r.left() + 4, r.top() + kPad + kHeading + i * rowHeight, r.width() - 8, rowHeight));
-        p.setPen(QPen(QColor(245, 194, 66, 90), 1));
-        const qreal y = r.top() + kPad + kHeading - 1;
-        p.drawLine(QPointF(r.left() + kPad, y), QPointF(r.right() - kPad, y));
-    };
+    return
+        [rows, rowHeight, panel = ui::theme::panelPainter(ui::theme::kNight)](QPainter &p, const QRectF &r, int look) {
+            panel(p, r, look);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 14));
+            for (int i = 0; i < rows; i += 2)
+                p.drawRect(QRectF(r.left() + 4, r.top() + kPad + kHeading + i * rowHeight, r.width() - 8, rowHeight));
+            p.setPen(QPen(QColor(245, 194, 66, 90), 1));
+            const qreal y = r.top() + kPad + kHeading - 1;
+            p.drawLine(QPointF(r.left() + kPad, y), QPointF(r.right() - kPad, y));
+        };
 }
 
 } // namespace
@@ -43,17 +44,17 @@ void HistoryStrip::build(scene::Element &parent, const QString &name, QPointF at
 
     qreal x = kPad;
     for (const Column &c : columns_) {
-        theme::label(panel_, c.prefix + QStringLiteral("caption"), QRectF(x, kPad, c.width, kHeading), c.caption, 12,
-                     theme::kMuted, true, Qt::AlignCenter);
+        ui::theme::label(panel_, c.prefix + QStringLiteral("caption"), QRectF(x, kPad, c.width, kHeading), c.caption,
+                         12, ui::theme::kMuted, true, Qt::AlignCenter);
         x += c.width;
     }
     texts_.assign(rows, {});
     for (int i = 0; i < rows; ++i) {
         x = kPad;
         for (const Column &c : columns_) {
-            texts_[i].push_back(theme::label(panel_, c.prefix + QString::number(i),
-                                             QRectF(x, kPad + kHeading + i * rowHeight, c.width, rowHeight), QString(),
-                                             int(rowHeight * 0.62), c.colour, true, Qt::AlignCenter));
+            texts_[i].push_back(ui::theme::label(panel_, c.prefix + QString::number(i),
+                                                 QRectF(x, kPad + kHeading + i * rowHeight, c.width, rowHeight),
+                                                 QString(), int(rowHeight * 0.62), c.colour, true, Qt::AlignCenter));
             x += c.width;
         }
     }

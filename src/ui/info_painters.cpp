@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace theme {
+namespace ui::theme {
 
 scene::Element::Painter infoPagePainter()
 {
@@ -172,4 +172,4 @@ scene::Element::Painter scrollBarPainter(std::function<bool()> scrolls, std::fun
     };
 }
 
-} // namespace theme
+} // namespace ui::theme

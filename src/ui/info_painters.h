@@ -14,7 +14,7 @@ namespace scene {
 class TextField;
 }
 
-namespace theme {
+namespace ui::theme {
 
 // A column of a list: its heading, its x and its width within a row.
 struct ListColumn {
@@ -45,4 +45,4 @@ scene::Element::Painter statusBadgePainter(const scene::TextField &status);
 // A vertical scroll bar: the track and, while there is anything to scroll, the thumb.
 scene::Element::Painter scrollBarPainter(std::function<bool()> scrolls, std::function<QRectF()> thumb);
 
-} // namespace theme
+} // namespace ui::theme

@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+namespace ui {
+
 QList<InfoProfile::StatusColour> standardStatusColours(const QString &won)
 {
     return {
@@ -30,7 +32,7 @@ QString twoDigitDraw(const QString &result)
 {
     bool ok = false;
     const int n = result.trimmed().toInt(&ok);
-    return ok && n >= 0 && n < 10 ? twoDigits(n) : result;
+    return ok && n >= 0 && n < 10 ? context::twoDigits(n) : result;
 }
 
 // A value as sent: a text as it stands, a number in its shortest exact form, anything else as "".
@@ -246,3 +248,5 @@ const InfoProfile &videZuroviInfo()
     }();
     return p;
 }
+
+} // namespace ui

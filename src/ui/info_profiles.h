@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+namespace ui {
+
 // What sets one game's information window apart from the others, beside the game's identity:
 // its names, request keys, row texts, colours, rules page, close variant and guards.
 struct InfoProfile {
@@ -69,3 +71,5 @@ const InfoProfile &zodiacInfo();
 const InfoProfile &ziruvInfo();
 const InfoProfile &twelveCardInfo();
 const InfoProfile &videZuroviInfo();
+
+} // namespace ui

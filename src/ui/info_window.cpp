@@ -10,6 +10,8 @@
 #include "ui/info_window_parts.h"
 #include "ui/theme.h"
 
+namespace ui {
+
 using scene::Element;
 using scene::Event;
 using scene::TextField;
@@ -32,7 +34,7 @@ constexpr int kPickerY = 208;
 const QString kNoData = QStringLiteral("No data found !!!");
 const QString kWinAdded = QStringLiteral("Win Added Successfully");
 
-using theme::ListColumn;
+using ui::theme::ListColumn;
 
 // The columns of the two lists: heading, x and width within a row.
 constexpr ListColumn kSummaryColumns[] = {
@@ -43,11 +45,11 @@ constexpr ListColumn kSummaryColumns[] = {
 constexpr ListColumn kResultColumns[] = {{"Draw Time", 16, 330}, {"Result", 360, 330}};
 
 TextField *label(Element *parent, const QString &name, QRectF r, const QString &text, Qt::Alignment align,
-                 int size = 16, bool bold = true, QColor colour = theme::kIvory)
+                 int size = 16, bool bold = true, QColor colour = ui::theme::kIvory)
 {
     auto *t = new TextField(parent, name, r.size());
     t->setPos(r.topLeft());
-    t->setFont(theme::font(size, bold));
+    t->setFont(ui::theme::font(size, bold));
     t->setColor(colour);
     t->setAlignment(align);
     t->setText(text);
@@ -65,8 +67,8 @@ Element *control(Element *parent, const QString &name, QRectF r, Element::Painte
 
 TextField *makeDateField(Element *parent, QRectF r)
 {
-    TextField *t = label(parent, QStringLiteral("fromDate"), r, {}, Qt::AlignCenter, 16, true, theme::kNight);
-    t->setPainter(theme::dateFieldPainter());
+    TextField *t = label(parent, QStringLiteral("fromDate"), r, {}, Qt::AlignCenter, 16, true, ui::theme::kNight);
+    t->setPainter(ui::theme::dateFieldPainter());
     return t;
 }
 
@@ -88,52 +90,53 @@ public:
     std::array<TextField *, ui::DrawRow::kFields> texts{};
 };
 
-InfoWindow::InfoWindow(GameContext &client, const GameIdentity &game, const InfoProfile &profile, scene::Element &root)
+InfoWindow::InfoWindow(context::GameContext &client, const context::GameIdentity &game, const InfoProfile &profile,
+                       scene::Element &root)
     : client_(client), game_(game), profile_(profile), root_(&root)
 {
     page_ = new Element(root_, profile_.page, kPageSize);
     page_->setPos((scene::kDesignWidth - kPageSize.width()) / 2, (scene::kDesignHeight - kPageSize.height()) / 2);
     page_->setZValue(1000);
     page_->setVisible(false);
-    page_->setPainter(theme::infoPagePainter());
+    page_->setPainter(ui::theme::infoPagePainter());
     // The page takes the presses that its controls leave, so they never reach the game below.
     page_->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 
     label(page_, QStringLiteral("title_txt"), QRectF(28, 18, 420, 36), game_.title, Qt::AlignLeft | Qt::AlignVCenter,
-          26, true, theme::kGold);
+          26, true, ui::theme::kGold);
     label(page_, QStringLiteral("subtitle_txt"), QRectF(28, 52, 300, 22), QStringLiteral("Tickets, results and rules"),
-          Qt::AlignLeft | Qt::AlignVCenter, 14, false, theme::kMuted.lighter(120));
+          Qt::AlignLeft | Qt::AlignVCenter, 14, false, ui::theme::kMuted.lighter(120));
     historyBtn_ = control(page_, QStringLiteral("history_btn"), QRectF(315, 64, 170, 42),
-                          theme::tabPainter(QStringLiteral("Summary")), 2);
+                          ui::theme::tabPainter(QStringLiteral("Summary")), 2);
     resultBtn_ = control(page_, QStringLiteral("result_btn"), QRectF(495, 64, 170, 42),
-                         theme::tabPainter(QStringLiteral("Results")), 2);
+                         ui::theme::tabPainter(QStringLiteral("Results")), 2);
     rulesBtn_ = control(page_, QStringLiteral("rules_btn"), QRectF(675, 64, 170, 42),
-                        theme::tabPainter(QStringLiteral("Rules")), 2);
+                        ui::theme::tabPainter(QStringLiteral("Rules")), 2);
     closeBtn_ = control(page_, QStringLiteral("close_btn"), QRectF(kPageSize.width() - 66, 14, 42, 42),
-                        theme::closeButtonPainter(), 1);
+                        ui::theme::closeButtonPainter(), 1);
 
     // The summary window.
     summary_ = new Element(page_, QStringLiteral("window_summary"));
     summary_->setPos(kPaneCentre, 0);
     label(summary_, QStringLiteral("from_lbl"), QRectF(-236, 128, 70, 30), QStringLiteral("From"),
           Qt::AlignRight | Qt::AlignVCenter);
-    pickers_[int(Picker::SummaryFrom)] = {
-        makeDateField(summary_, QRectF(-160, 128, 124, 30)),
-        control(summary_, QStringLiteral("fromCalendar"), QRectF(-32, 127, 32, 32), theme::calendarOpenerPainter(), 1),
-        summary_};
+    pickers_[int(Picker::SummaryFrom)] = {makeDateField(summary_, QRectF(-160, 128, 124, 30)),
+                                          control(summary_, QStringLiteral("fromCalendar"), QRectF(-32, 127, 32, 32),
+                                                  ui::theme::calendarOpenerPainter(), 1),
+                                          summary_};
     label(summary_, QStringLiteral("to_lbl"), QRectF(79, 128, 70, 30), QStringLiteral("To"),
           Qt::AlignRight | Qt::AlignVCenter);
-    pickers_[int(Picker::SummaryTo)] = {
-        makeDateField(summary_, QRectF(155, 128, 124, 30)),
-        control(summary_, QStringLiteral("toCalendar"), QRectF(283, 127, 32, 32), theme::calendarOpenerPainter(), 1),
-        summary_};
+    pickers_[int(Picker::SummaryTo)] = {makeDateField(summary_, QRectF(155, 128, 124, 30)),
+                                        control(summary_, QStringLiteral("toCalendar"), QRectF(283, 127, 32, 32),
+                                                ui::theme::calendarOpenerPainter(), 1),
+                                        summary_};
     pickers_[int(Picker::SummaryTo)].field->setObjectName(QStringLiteral("toDate"));
     optAll_ = control(summary_, QStringLiteral("opt_all"), QRectF(336, 128, 124, 30),
-                      theme::optionPainter(QStringLiteral("All tickets")), 2);
+                      ui::theme::optionPainter(QStringLiteral("All tickets")), 2);
     viewBtn_ = control(summary_, QStringLiteral("view_btn"), QRectF(466, 126, 90, 34),
-                       theme::readyPainter(QStringLiteral("View")), 2);
+                       ui::theme::readyPainter(QStringLiteral("View")), 2);
     control(summary_, QStringLiteral("header"), QRectF(-kSummaryWidth / 2, 172, kSummaryWidth, 28),
-            theme::listHeaderPainter(kSummaryColumns), 1);
+            ui::theme::listHeaderPainter(kSummaryColumns), 1);
     summaryPane_ = new ScrollPane(summary_, QStringLiteral("scrlpane"), QSizeF(kSummaryWidth, kListHeight));
     summaryPane_->setPos(-kSummaryWidth / 2, kListTop);
     summaryHolder_ = new RecycledList(
@@ -142,23 +145,23 @@ InfoWindow::InfoWindow(GameContext &client, const GameIdentity &game, const Info
         [this](Element &row, std::size_t k) { bindTicketRow(static_cast<TicketItem &>(row), k); });
     summaryPane_->setContent(summaryHolder_);
     txtInfo_ = label(summary_, QStringLiteral("txt_info"), QRectF(-kSummaryWidth / 2, 600, 960, 34), {},
-                     Qt::AlignLeft | Qt::AlignVCenter, 17, true, theme::kGold);
+                     Qt::AlignLeft | Qt::AlignVCenter, 17, true, ui::theme::kGold);
     refreshBtn_ = control(summary_, QStringLiteral("refresh_btn"), QRectF(kSummaryWidth / 2 - 112, 600, 112, 34),
-                          theme::readyPainter(QStringLiteral("Refresh")), 2);
+                          ui::theme::readyPainter(QStringLiteral("Refresh")), 2);
 
     // The results window.
     result_ = new Element(page_, QStringLiteral("window_result"));
     result_->setPos(kPaneCentre, 0);
     label(result_, QStringLiteral("date_lbl"), QRectF(-166, 128, 70, 30), QStringLiteral("Date"),
           Qt::AlignRight | Qt::AlignVCenter);
-    pickers_[int(Picker::ResultFrom)] = {
-        makeDateField(result_, QRectF(-90, 128, 124, 30)),
-        control(result_, QStringLiteral("fromCalendar"), QRectF(38, 127, 32, 32), theme::calendarOpenerPainter(), 1),
-        result_};
+    pickers_[int(Picker::ResultFrom)] = {makeDateField(result_, QRectF(-90, 128, 124, 30)),
+                                         control(result_, QStringLiteral("fromCalendar"), QRectF(38, 127, 32, 32),
+                                                 ui::theme::calendarOpenerPainter(), 1),
+                                         result_};
     resultViewBtn_ = control(result_, QStringLiteral("view_btn"), QRectF(92, 126, 90, 34),
-                             theme::readyPainter(QStringLiteral("View"), true), 2);
+                             ui::theme::readyPainter(QStringLiteral("View"), true), 2);
     control(result_, QStringLiteral("header"), QRectF(-kResultsWidth / 2, 172, kResultsWidth, 28),
-            theme::listHeaderPainter(kResultColumns), 1);
+            ui::theme::listHeaderPainter(kResultColumns), 1);
     resultPane_ = new ScrollPane(result_, QStringLiteral("scrlpane"), QSizeF(kResultsWidth, kListHeight));
     resultPane_->setPos(-kResultsWidth / 2, kListTop);
     resultHolder_ = new RecycledList(
@@ -409,7 +412,7 @@ Element *InfoWindow::makeTicketRow(RecycledList &list)
 {
     const qreal width = list.size().width();
     auto *row = new TicketItem(&list, QStringLiteral("summary_item"), QSizeF(width, kRowHeight));
-    row->base = control(row, QStringLiteral("base"), QRectF(0, 0, width, kRowHeight), theme::listRowPainter(), 2);
+    row->base = control(row, QStringLiteral("base"), QRectF(0, 0, width, kRowHeight), ui::theme::listRowPainter(), 2);
 
     // Each text in its column; the draw and ticket times in two lines, the date over the time.
     using F = ui::TicketRow;
@@ -424,11 +427,12 @@ Element *InfoWindow::makeTicketRow(RecycledList &list)
             r = QRectF(c.x, 4, c.w, 20);
         if (lower)
             r = QRectF(c.x, 24, c.w, 20);
-        row->texts[field] = label(row, QString(names[field]), r, {}, Qt::AlignCenter, upper || lower ? 13 : 15,
-                                  !(upper || lower), upper || lower ? theme::kIvory.darker(115) : theme::kIvory);
+        row->texts[field] =
+            label(row, QString(names[field]), r, {}, Qt::AlignCenter, upper || lower ? 13 : 15, !(upper || lower),
+                  upper || lower ? ui::theme::kIvory.darker(115) : ui::theme::kIvory);
     }
     TextField *status = row->texts[F::Status];
-    status->setPainter(theme::statusBadgePainter(*status));
+    status->setPainter(ui::theme::statusBadgePainter(*status));
     if (profile_.rowSelection)
         row->base->on(Event::Click, [this, row] { selectTicket(row->ticket); });
     return row;
@@ -439,7 +443,7 @@ void InfoWindow::bindTicketRow(TicketItem &row, std::size_t k)
     const ui::TicketRow &t = tickets_[k];
     for (std::size_t field = 0; field < ui::TicketRow::kFields; ++field)
         row.texts[field]->setText(t.text(ui::TicketRow::Field(field)));
-    row.texts[ui::TicketRow::Status]->setColor(t.statusColour.value_or(theme::kIvory));
+    row.texts[ui::TicketRow::Status]->setColor(t.statusColour.value_or(ui::theme::kIvory));
     row.base->setLook(selected_ == k ? 2 : 1);
     row.ticket = k;
 }
@@ -489,13 +493,13 @@ Element *InfoWindow::makeDrawRow(RecycledList &list)
 {
     const qreal width = list.size().width();
     auto *row = new DrawItem(&list, QStringLiteral("result_item"), QSizeF(width, kRowHeight));
-    row->setPainter(theme::listRowPainter());
+    row->setPainter(ui::theme::listRowPainter());
     const ListColumn &t = kResultColumns[0];
     const ListColumn &r = kResultColumns[1];
     row->texts[ui::DrawRow::DrawTime] =
         label(row, QStringLiteral("txt_drawtime"), QRectF(t.x, 0, t.w, kRowHeight), {}, Qt::AlignCenter, 16, false);
     row->texts[ui::DrawRow::Result] = label(row, QStringLiteral("txt_result"), QRectF(r.x, 0, r.w, kRowHeight), {},
-                                            Qt::AlignCenter, 18, true, theme::kGold);
+                                            Qt::AlignCenter, 18, true, ui::theme::kGold);
     return row;
 }
 
@@ -617,3 +621,5 @@ std::vector<scene::Element *> InfoWindow::resultRows() const
 {
     return resultHolder_->shownRows();
 }
+
+} // namespace ui

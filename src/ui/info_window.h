@@ -10,16 +10,22 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class Calendar;
+namespace context {
 class GameContext;
-class RecycledList;
-class RulesView;
-class ScrollPane;
+}
 namespace scene {
 class Element;
 class TextField;
 } // namespace scene
+
+namespace ui {
+
+class Calendar;
+
+class RecycledList;
+class RulesView;
+class ScrollPane;
+// namespace scene
 
 // A game's information window: a popup on the game's screen with three tabs, the summary of the
 // player's tickets between two dates, the results of one day and the game's rules page. One
@@ -34,12 +40,13 @@ public:
     enum class Picker { ResultFrom, SummaryFrom, SummaryTo };
 
     // The window of this game, set apart from the others by its profile.
-    InfoWindow(GameContext &client, const GameIdentity &game, const InfoProfile &profile, scene::Element &root);
+    InfoWindow(context::GameContext &client, const context::GameIdentity &game, const InfoProfile &profile,
+               scene::Element &root);
     ~InfoWindow();
     InfoWindow(const InfoWindow &) = delete;
     InfoWindow &operator=(const InfoWindow &) = delete;
 
-    const GameIdentity &game() const { return game_; }
+    const context::GameIdentity &game() const { return game_; }
     const InfoProfile &profile() const { return profile_; }
 
     // The window set-up, run by the screen's set-up at every entry: hidden, summary tab current,
@@ -126,8 +133,8 @@ private:
     void bindDrawRow(DrawItem &row, std::size_t k);
     void selectTicket(std::size_t k);
 
-    GameContext &client_;
-    GameIdentity game_;
+    context::GameContext &client_;
+    context::GameIdentity game_;
     const InfoProfile &profile_;
     scene::Element *root_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -169,3 +176,5 @@ private:
     unsigned summaryRequest_ = 0;
     unsigned resultsRequest_ = 0;
 };
+
+} // namespace ui

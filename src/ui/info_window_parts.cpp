@@ -12,13 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ui {
+
 // The scroll bar: a track with a thumb; dragging the thumb or pressing the track moves the pane.
 class ScrollPane::Bar : public scene::Element {
 public:
     Bar(ScrollPane *pane, QSizeF size) : scene::Element(pane, QStringLiteral("scrollbar"), size), pane_(pane)
     {
         setAcceptedMouseButtons(Qt::LeftButton);
-        setPainter(theme::scrollBarPainter([this] { return pane_->maxOffset() > 0; }, [this] { return thumb(); }));
+        setPainter(ui::theme::scrollBarPainter([this] { return pane_->maxOffset() > 0; }, [this] { return thumb(); }));
     }
 
     QRectF thumb() const
@@ -193,15 +195,15 @@ constexpr qreal kRulesPad = 24;
 
 QFont titleFont()
 {
-    return theme::font(26, true);
+    return ui::theme::font(26, true);
 }
 QFont headingFont()
 {
-    return theme::font(19, true);
+    return ui::theme::font(19, true);
 }
 QFont bodyFont()
 {
-    return theme::font(16);
+    return ui::theme::font(16);
 }
 
 // Lays the page out from the top: calls draw (when given) for every block with its rectangle;
@@ -218,11 +220,11 @@ template <class Draw> qreal layoutRules(const RulesPage &page, qreal width, Draw
     };
     if (page.isEmpty())
         return 0;
-    block(page.title, titleFont(), theme::kGold, 14);
+    block(page.title, titleFont(), ui::theme::kGold, 14);
     for (const RulesSection &s : page.sections) {
-        block(s.heading, headingFont(), theme::kGold.lighter(115), 6);
+        block(s.heading, headingFont(), ui::theme::kGold.lighter(115), 6);
         for (const QString &para : s.paragraphs)
-            block(para, bodyFont(), theme::kIvory, 8);
+            block(para, bodyFont(), ui::theme::kIvory, 8);
         y += 8;
     }
     return y + kRulesPad;
@@ -252,3 +254,5 @@ void RulesView::setPage(int number)
     setSize(QSizeF(size().width(), h));
     update();
 }
+
+} // namespace ui

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+
 // A scrolling pane: it shows one content element through a clipped viewport with a vertical
 // scroll bar; the pointer wheel and the bar move the content.
 class ScrollPane : public scene::Element {
@@ -93,3 +95,5 @@ public:
 private:
     int page_ = 0;
 };
+
+} // namespace ui

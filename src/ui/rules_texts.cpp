@@ -1,5 +1,7 @@
 #include "ui/rules_texts.h"
 
+namespace ui {
+
 namespace {
 
 using S = RulesSection;
@@ -210,3 +212,5 @@ QList<int> rulesPageNumbers()
 {
     return {1, 3, 6, 8, 13, 14, 15, 16};
 }
+
+} // namespace ui

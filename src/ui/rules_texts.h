@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ui {
+
 // The rules pages of the information windows, one per game:
 // 1 Zirere Zozoze, 3 Riruri Deveva, 6 12-card game, 8 Card 120, 13 zodiac game, 14 crash game,
 // 15 Ziruv, 16 Vide Zurovi.
@@ -22,3 +24,5 @@ struct RulesPage {
 RulesPage rulesPage(int number);
 // The numbers of every page there is.
 QList<int> rulesPageNumbers();
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include "scene/element.h"
 
+namespace ui {
+
 StepClip::StepClip(platform::Clock &clock, scene::Element &element, Mode mode)
     : clock_(clock), element_(element), mode_(mode)
 {
@@ -43,3 +45,5 @@ void StepClip::onStep()
         stop();
     }
 }
+
+} // namespace ui

@@ -8,6 +8,8 @@ namespace scene {
 class Element;
 }
 
+namespace ui {
+
 // A clip: an element whose numbered looks are played one look per animation step. A clip that
 // plays once is shown at look 1 and hides itself, stopped, when it reaches its last look; a
 // looping clip starts again at look 1.
@@ -37,3 +39,5 @@ private:
     Mode mode_;
     platform::CallId hook_ = 0;
 };
+
+} // namespace ui

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace theme {
+namespace ui::theme {
 
 QPointF polar(QPointF centre, qreal radius, double degrees)
 {
@@ -624,4 +624,4 @@ scene::Element::Painter closeButtonPainter()
     };
 }
 
-} // namespace theme
+} // namespace ui::theme

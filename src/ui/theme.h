@@ -14,7 +14,7 @@ class TextField;
 #include <QString>
 
 // The one look of every screen: colours, fonts and the painters of the common pictures.
-namespace theme {
+namespace ui::theme {
 
 inline const QColor kNight{0x0b, 0x10, 0x2a};
 inline const QColor kDeep{0x1b, 0x1f, 0x4b};
@@ -85,4 +85,4 @@ enum class GameArt { ThreeWheels, TwoWheels, CardWheel, TwelveCards, FourWheels,
 // A game tile: its picture, the title and a line below; look 2 disabled.
 scene::Element::Painter gameTilePainter(GameArt art, const QString &title, const QString &line);
 
-} // namespace theme
+} // namespace ui::theme

@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-namespace theme {
+namespace ui::theme {
 
 namespace {
 
@@ -603,4 +603,4 @@ void drawCourtCard(QPainter &p, const QRectF &r, const QString &card)
     p.restore();
 }
 
-} // namespace theme
+} // namespace ui::theme

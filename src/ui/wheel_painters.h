@@ -17,7 +17,7 @@
 // turns it, and the pointer stands at 12 o'clock. Each painter draws a look once per size into
 // an image and afterwards only draws that image, so a turning wheel costs one image draw a step.
 // Looks are numbered from 1; the element's look count must admit the looks it is given.
-namespace theme {
+namespace ui::theme {
 
 // One sector of a wheel: its label, its fill and the angle of its centre on the unturned wheel
 // (degrees clockwise from 12 o'clock).
@@ -89,4 +89,4 @@ void drawCourtCard(QPainter &p, const QRectF &r, const QString &card);
 QString suitGlyph(QChar suit);
 bool isRedSuit(QChar suit);
 
-} // namespace theme
+} // namespace ui::theme

@@ -4,7 +4,7 @@
 #include "client/settings.h"
 #include "context/time_text.h"
 #include "games/game.h"
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 #include "platform/clock.h"
 #include "platform/password_vault.h"
 #include "platform/recording_sound_output.h"
@@ -33,14 +33,14 @@ struct Frame {
     platform::RecordingShell shell;
     PlainVault vault;
     platform::Services services{clock, wall, random, sound, shell, vault};
-    std::unique_ptr<GameClient> client;
+    std::unique_ptr<client::GameClient> client;
 
     Frame()
     {
         platform::setDataDir(dir.path());
-        GameClient::Options options;
+        client::GameClient::Options options;
         options.window = false;
-        client = std::make_unique<GameClient>(services, options);
+        client = std::make_unique<client::GameClient>(services, options);
     }
 };
 
@@ -69,9 +69,9 @@ void FrameTest::launchShowsLoginWithDefaults()
     f.client->session.api = QStringLiteral("token");
     f.client->session.game_balance = 12.5;
     f.client->launch();
-    QCOMPARE(f.client->current(), ScreenId::Login);
-    QVERIFY(f.client->screenRoot(ScreenId::Login).isVisible());
-    QVERIFY(!f.client->screenRoot(ScreenId::Lobby).isVisible());
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
+    QVERIFY(f.client->screenRoot(context::ScreenId::Login).isVisible());
+    QVERIFY(!f.client->screenRoot(context::ScreenId::Lobby).isVisible());
     QCOMPARE(f.client->session.api, QString());
     QCOMPARE(f.client->session.game_balance, 0.0);
     QCOMPARE(f.client->session.dev, QStringLiteral("2"));
@@ -85,7 +85,7 @@ void FrameTest::showingCurrentScreenRunsNoSetUp()
     Frame f;
     f.client->launch();
     f.client->session.game_balance = 7;
-    f.client->show(ScreenId::Login); // a second start-up would reset the balance
+    f.client->show(context::ScreenId::Login); // a second start-up would reset the balance
     QCOMPARE(f.client->session.game_balance, 7.0);
 }
 
@@ -93,21 +93,21 @@ void FrameTest::restartScreenPassesOnToVideZurovi()
 {
     Frame f;
     f.client->launch();
-    f.client->show(ScreenId::VideZuroviRestart);
-    QCOMPARE(f.client->current(), ScreenId::VideZurovi);
-    QVERIFY(f.client->screenRoot(ScreenId::VideZurovi).isVisible());
-    QVERIFY(!f.client->screenRoot(ScreenId::VideZuroviRestart).isVisible());
+    f.client->show(context::ScreenId::VideZuroviRestart);
+    QCOMPARE(f.client->current(), context::ScreenId::VideZurovi);
+    QVERIFY(f.client->screenRoot(context::ScreenId::VideZurovi).isVisible());
+    QVERIFY(!f.client->screenRoot(context::ScreenId::VideZuroviRestart).isVisible());
 
     // From screen 10 itself: showing 10 runs no set-up, passing through 11 runs it again.
-    auto *vide = static_cast<VideZurovi *>(f.client->game(ScreenId::VideZurovi));
-    const auto *countdown =
-        scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::VideZurovi), QStringLiteral("timerText"));
+    auto *vide = static_cast<games::videzurovi::VideZurovi *>(f.client->game(context::ScreenId::VideZurovi));
+    const auto *countdown = scene::findAs<scene::TextField>(&f.client->screenRoot(context::ScreenId::VideZurovi),
+                                                            QStringLiteral("timerText"));
     QCOMPARE(countdown->text(), QStringLiteral("01:00"));
     vide->videZurovi_Response = QJsonObject{{QStringLiteral("fortune_time"), 15}};
-    f.client->show(ScreenId::VideZurovi);
+    f.client->show(context::ScreenId::VideZurovi);
     QCOMPARE(countdown->text(), QStringLiteral("01:00"));
-    f.client->show(ScreenId::VideZuroviRestart);
-    QCOMPARE(f.client->current(), ScreenId::VideZurovi);
+    f.client->show(context::ScreenId::VideZuroviRestart);
+    QCOMPARE(f.client->current(), context::ScreenId::VideZurovi);
     QCOMPARE(countdown->text(), QStringLiteral("00:45"));
 }
 
@@ -116,9 +116,9 @@ void FrameTest::numbersThatNameNoScreenAreNeverShown()
     Frame f;
     f.client->launch();
     for (int n : {0, 3, 7, 9, 12, 13, 14, 16, 19}) {
-        QVERIFY(!isScreen(n));
-        f.client->show(static_cast<ScreenId>(n));
-        QCOMPARE(f.client->current(), ScreenId::Login);
+        QVERIFY(!context::isScreen(n));
+        f.client->show(static_cast<context::ScreenId>(n));
+        QCOMPARE(f.client->current(), context::ScreenId::Login);
     }
 }
 
@@ -126,10 +126,10 @@ void FrameTest::leavingAScreenRunsItsLeaveStep()
 {
     Frame f;
     f.client->launch();
-    f.client->show(ScreenId::Lobby);
-    f.client->show(ScreenId::Login);
-    QCOMPARE(f.client->current(), ScreenId::Login);
-    QVERIFY(!f.client->screenRoot(ScreenId::Lobby).isVisible());
+    f.client->show(context::ScreenId::Lobby);
+    f.client->show(context::ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
+    QVERIFY(!f.client->screenRoot(context::ScreenId::Lobby).isVisible());
 }
 
 void FrameTest::startUpTakesTodayOnce()
@@ -141,9 +141,9 @@ void FrameTest::startUpTakesTodayOnce()
     QCOMPARE(f.client->currentYY, QStringLiteral("2024"));
     // Past midnight the start-up day stays today until screen 1 shows again.
     f.clock.advance(qint64(20) * 3600 * 1000);
-    f.client->show(ScreenId::Lobby);
+    f.client->show(context::ScreenId::Lobby);
     QCOMPARE(f.client->currentDD, QStringLiteral("05"));
-    f.client->show(ScreenId::Login);
+    f.client->show(context::ScreenId::Login);
     QCOMPARE(f.client->currentDD, QStringLiteral("06"));
 }
 
@@ -169,7 +169,7 @@ void FrameTest::amPm()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(am_pm_fun(in), out);
+    QCOMPARE(context::am_pm_fun(in), out);
 }
 
 void FrameTest::settings_data()
@@ -217,7 +217,7 @@ void FrameTest::settings()
     QFETCH(QString, server);
     QFETCH(int, crashPort);
     QFETCH(bool, fails);
-    const ClientSettings s = resolveSettings({args, env, QString(), stored});
+    const client::ClientSettings s = client::resolveSettings({args, env, QString(), stored});
     QCOMPARE(!s.error.isEmpty(), fails);
     if (fails)
         return;

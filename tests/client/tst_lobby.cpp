@@ -63,7 +63,7 @@ void LobbyTest::showsSessionAndRefreshesBalance()
     QVERIFY(f.type(QStringLiteral("password_txt"), ClientFixture::kPassword));
     QVERIFY(f.press(QStringLiteral("submit_btn")));
     QVERIFY(f.arrived(QStringLiteral("credit")));
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
     QCOMPARE(f.text(QStringLiteral("user_name_txt")), QStringLiteral("Welcome, demo"));
     QCOMPARE(f.text(QStringLiteral("balance_txt")), QStringLiteral("1000.00"));
     QCOMPARE(f.text(QStringLiteral("admin_message_txt")), QStringLiteral("<b>Jackpot</b> & more"));
@@ -116,7 +116,7 @@ void LobbyTest::balanceReplies()
         f.server.script(credit, Action::drop());
     QVERIFY(f.login());
     QCOMPARE(f.text(QStringLiteral("balance_txt")), shown);
-    QCOMPARE(Lobby::balanceText(f.client->session.game_balance), shown);
+    QCOMPARE(client::Lobby::balanceText(f.client->session.game_balance), shown);
 }
 
 void LobbyTest::gameButtonsStartTheirGames()
@@ -141,8 +141,8 @@ void LobbyTest::gameButtonsStartTheirGames()
         QStringLiteral("start"),
         Action::reply({{QStringLiteral("status"), false}, {QStringLiteral("message"), QStringLiteral("No")}}), 0);
     for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
-        auto *status =
-            scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), QStringLiteral("error_txt"));
+        auto *status = scene::findAs<scene::TextField>(&f.client->screenRoot(context::ScreenId::Lobby),
+                                                       QStringLiteral("error_txt"));
         status->setText(QStringLiteral("old"));
         f.server.clearReceived();
         QVERIFY2(f.press(it.key()), qPrintable(it.key()));
@@ -153,7 +153,7 @@ void LobbyTest::gameButtonsStartTheirGames()
         const devserver::Fields expected{{QStringLiteral("uid"), QString::number(f.client->session.uid)},
                                          {QStringLiteral("game_id"), it.value()}};
         QCOMPARE(starts[0].fields, expected);
-        QCOMPARE(f.client->current(), ScreenId::Lobby);
+        QCOMPARE(f.client->current(), context::ScreenId::Lobby);
     }
     // Two quick presses send two start calls.
     f.server.clearReceived();
@@ -170,14 +170,16 @@ void LobbyTest::passwordChecks_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<bool>("sent");
     const QStringList empty{QString(), QString(), QString()};
-    QTest::newRow("all empty") << empty << Lobby::kAllRequired << empty << false;
-    QTest::newRow("confirmation empty") << QStringList{"demo123", "n1", ""} << Lobby::kAllRequired
+    QTest::newRow("all empty") << empty << client::Lobby::kAllRequired << empty << false;
+    QTest::newRow("confirmation empty") << QStringList{"demo123", "n1", ""} << client::Lobby::kAllRequired
                                         << QStringList{"demo123", "n1", ""} << false;
-    QTest::newRow("current empty") << QStringList{"", "n1", "n1"} << Lobby::kAllRequired << QStringList{"", "n1", "n1"}
-                                   << false;
-    QTest::newRow("not matching") << QStringList{"demo123", "n1", "n2"} << Lobby::kNotMatching << empty << false;
-    QTest::newRow("case counts") << QStringList{"demo123", "abc", "ABC"} << Lobby::kNotMatching << empty << false;
-    QTest::newRow("matching") << QStringList{"demo123", "a+b&c=", "a+b&c="} << Lobby::kChanged << empty << true;
+    QTest::newRow("current empty") << QStringList{"", "n1", "n1"} << client::Lobby::kAllRequired
+                                   << QStringList{"", "n1", "n1"} << false;
+    QTest::newRow("not matching") << QStringList{"demo123", "n1", "n2"} << client::Lobby::kNotMatching << empty
+                                  << false;
+    QTest::newRow("case counts") << QStringList{"demo123", "abc", "ABC"} << client::Lobby::kNotMatching << empty
+                                 << false;
+    QTest::newRow("matching") << QStringList{"demo123", "a+b&c=", "a+b&c="} << client::Lobby::kChanged << empty << true;
 }
 
 void LobbyTest::passwordChecks()
@@ -211,15 +213,16 @@ void LobbyTest::passwordOutcomes_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("rearmed");
     QTest::addColumn<bool>("emptied");
-    QTest::newRow("changed") << "server" << QByteArray() << "demo123" << Lobby::kChanged << false << true;
+    QTest::newRow("changed") << "server" << QByteArray() << "demo123" << client::Lobby::kChanged << false << true;
     QTest::newRow("changed, status text 1")
-        << "reply" << QByteArray(R"({"status":"1"})") << "demo123" << Lobby::kChanged << false << true;
+        << "reply" << QByteArray(R"({"status":"1"})") << "demo123" << client::Lobby::kChanged << false << true;
     QTest::newRow("refused") << "server" << QByteArray() << "not-it"
                              << "Current password is wrong" << true << false;
     QTest::newRow("refused, status text true")
         << "reply" << QByteArray(R"({"status":"true","msg":"Too short"})") << "demo123"
         << "Too short" << true << false;
-    QTest::newRow("transport failure") << "drop" << QByteArray() << "demo123" << Lobby::kChangeError << true << false;
+    QTest::newRow("transport failure") << "drop" << QByteArray() << "demo123" << client::Lobby::kChangeError << true
+                                       << false;
     QTest::newRow("unreadable") << "raw" << QByteArray("{oops") << "demo123"
                                 << "" << false << false;
 }
@@ -266,8 +269,8 @@ void LobbyTest::passwordOutcomes()
     QCOMPARE(f.text(kMessage), QString());
 
     // The next showing of the lobby arms the control again.
-    f.client->show(ScreenId::ZirereZozoze);
-    f.client->show(ScreenId::Lobby);
+    f.client->show(context::ScreenId::ZirereZozoze);
+    f.client->show(context::ScreenId::Lobby);
     QVERIFY(f.settle());
     QCOMPARE(f.element(kChange)->look(), 1);
 }
@@ -280,14 +283,14 @@ void LobbyTest::changedPasswordLogsInAfterLogout()
     QVERIFY(fillPanel(f, ClientFixture::kPassword, QStringLiteral("n3w pass"), QStringLiteral("n3w pass")));
     QVERIFY(f.press(kChange));
     QVERIFY(f.settle());
-    QCOMPARE(f.text(kMessage), Lobby::kChanged);
+    QCOMPARE(f.text(kMessage), client::Lobby::kChanged);
 
     // Logout (the panel, which lies over the lobby, closed first): screen 1 at once, nothing
     // sent; balance and token reset, uid and name kept.
     QVERIFY(f.press(QStringLiteral("cancelpassword_btn")));
     f.server.clearReceived();
     QVERIFY(f.press(QStringLiteral("closeLobby")));
-    QCOMPARE(f.client->current(), ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
     QVERIFY(f.settle());
     QVERIFY(f.server.received().isEmpty());
     QCOMPARE(f.client->session.game_balance, 0.0);
@@ -296,7 +299,7 @@ void LobbyTest::changedPasswordLogsInAfterLogout()
     QCOMPARE(f.client->session.user_name, ClientFixture::kUser);
 
     QVERIFY(f.submitLogin(ClientFixture::kUser, ClientFixture::kPassword));
-    QCOMPARE(f.client->current(), ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
     QCOMPARE(f.text(QStringLiteral("error_txt")), QStringLiteral("Invalid username or password"));
     QVERIFY(f.login(ClientFixture::kUser, QStringLiteral("n3w pass")));
     QCOMPARE(f.text(QStringLiteral("balance_txt")), QStringLiteral("1000.00"));
@@ -309,18 +312,18 @@ void LobbyTest::lateRepliesChangeNothing()
     ClientFixture f;
     QVERIFY(f.login());
     const auto *balance =
-        scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), QStringLiteral("balance_txt"));
-    const auto *message = scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Lobby), kMessage);
+        scene::findAs<scene::TextField>(&f.client->screenRoot(context::ScreenId::Lobby), QStringLiteral("balance_txt"));
+    const auto *message = scene::findAs<scene::TextField>(&f.client->screenRoot(context::ScreenId::Lobby), kMessage);
     const QString credit = QStringLiteral("credit");
 
     // The lobby is left for a game screen while a balance and a password call are out.
     f.server.script(credit, Action::delay(1000));
     f.server.script(kChangeCall, Action::delay(1000));
-    f.client->show(ScreenId::ZirereZozoze);
-    f.client->show(ScreenId::Lobby);
+    f.client->show(context::ScreenId::ZirereZozoze);
+    f.client->show(context::ScreenId::Lobby);
     QVERIFY(fillPanel(f, ClientFixture::kPassword, QStringLiteral("later"), QStringLiteral("later")));
     QVERIFY(f.press(kChange));
-    f.client->show(ScreenId::ZirereZozoze);
+    f.client->show(context::ScreenId::ZirereZozoze);
     QVERIFY(f.arrived(credit, 2));
     QVERIFY(f.arrived(kChangeCall));
     f.server.account(ClientFixture::kUser)->cents = 5;
@@ -334,7 +337,7 @@ void LobbyTest::lateRepliesChangeNothing()
     // A balance reply of an ended login is dropped, also when the next login's lobby shows.
     f.server.account(ClientFixture::kUser)->cents = 777700;
     f.server.script(credit, Action::delay(5000));
-    f.client->show(ScreenId::Lobby);
+    f.client->show(context::ScreenId::Lobby);
     QVERIFY(f.arrived(credit, 3));
     QVERIFY(f.press(QStringLiteral("closeLobby")));
     QVERIFY(f.type(QStringLiteral("password_txt"), QStringLiteral("later")));

@@ -28,7 +28,7 @@ int look(ClientFixture &f, const QString &name)
 
 QColor statusColour(ClientFixture &f)
 {
-    return scene::findAs<scene::TextField>(&f.client->screenRoot(ScreenId::Login), kStatus)->color();
+    return scene::findAs<scene::TextField>(&f.client->screenRoot(context::ScreenId::Login), kStatus)->color();
 }
 
 // A credential store that answers through a local event loop, as the platform's does: whatever
@@ -105,7 +105,7 @@ void LoginTest::pressSendsTypedFieldsAndWaits()
                                      {QStringLiteral("password"), QStringLiteral("p=%1 \u00E9")},
                                      {QStringLiteral("dev"), QStringLiteral("2")}};
     QCOMPARE(sent[0].fields, expected);
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
 }
 
 void LoginTest::slowCredentialStore_data()
@@ -113,8 +113,8 @@ void LoginTest::slowCredentialStore_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("line"); // the lobby's welcome or the login's status line
-    QTest::newRow("accepted") << ClientFixture::kPassword << int(ScreenId::Lobby) << "Welcome, demo";
-    QTest::newRow("refused") << "wrong" << int(ScreenId::Login) << "Invalid username or password";
+    QTest::newRow("accepted") << ClientFixture::kPassword << int(context::ScreenId::Lobby) << "Welcome, demo";
+    QTest::newRow("refused") << "wrong" << int(context::ScreenId::Login) << "Invalid username or password";
 }
 
 // Remembering the login while the credential store works: the reply acts after the press has
@@ -133,7 +133,7 @@ void LoginTest::slowCredentialStore()
     QVERIFY(f.press(kRememberBtn));
     QVERIFY(f.submitLogin(ClientFixture::kUser, password));
     QCOMPARE(int(f.client->current()), screen);
-    if (screen == int(ScreenId::Lobby)) {
+    if (screen == int(context::ScreenId::Lobby)) {
         QCOMPARE(f.text(QStringLiteral("user_name_txt")), line);
         return;
     }
@@ -153,8 +153,8 @@ void LoginTest::replies_data()
     QTest::addColumn<qint64>("uid");
     QTest::addColumn<double>("balance");
 
-    const int login = int(ScreenId::Login);
-    const int lobby = int(ScreenId::Lobby);
+    const int login = int(context::ScreenId::Login);
+    const int lobby = int(context::ScreenId::Lobby);
     const QString loading = QStringLiteral("Loading ... ");
     const QString network = QStringLiteral("Network Error!!!");
     const qint64 kept = 5; // the uid of an earlier login, kept when no field is taken
@@ -230,7 +230,7 @@ void LoginTest::replies()
     QCOMPARE(int(f.client->current()), screen);
     QCOMPARE(f.client->session.uid, uid);
     QCOMPARE(f.client->session.game_balance, balance);
-    if (screen == int(ScreenId::Lobby)) {
+    if (screen == int(context::ScreenId::Lobby)) {
         QCOMPARE(f.client->session.api, QStringLiteral("tok"));
         return;
     }
@@ -256,9 +256,9 @@ void LoginTest::rememberedLoginSurvivesRestart()
     QCOMPARE(look(f, kRememberBtn), 2);
     // A refused login is remembered as well: the store is written at the press.
     QVERIFY(f.submitLogin(ClientFixture::kUser, QStringLiteral("demo1234")));
-    QCOMPARE(f.client->current(), ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
 
-    const auto disk = f.storeOnDisk(LoginScreen::kRememberStore);
+    const auto disk = f.storeOnDisk(client::LoginScreen::kRememberStore);
     QCOMPARE(disk.value(QStringLiteral("remember")), QStringLiteral("true"));
     QCOMPARE(disk.value(QStringLiteral("username")), ClientFixture::kUser);
     const QString stored = disk.value(QStringLiteral("password"));
@@ -291,7 +291,7 @@ void LoginTest::rememberOffClearsTheDiskAtOnce()
     QVERIFY(f.press(kSubmit));
 
     // Before any reply, on disk.
-    const auto disk = f.storeOnDisk(LoginScreen::kRememberStore);
+    const auto disk = f.storeOnDisk(client::LoginScreen::kRememberStore);
     QCOMPARE(disk.value(QStringLiteral("remember")), QStringLiteral("false"));
     QCOMPARE(disk.value(QStringLiteral("username")), QStringLiteral(" "));
     QCOMPARE(disk.value(QStringLiteral("password")), QStringLiteral(" "));
@@ -309,7 +309,7 @@ void LoginTest::legacyPlainPasswordIsStoredProtectedAtTheNextSave()
 {
     ClientFixture f;
     {
-        platform::Store store(LoginScreen::kRememberStore);
+        platform::Store store(client::LoginScreen::kRememberStore);
         store.setValue(QStringLiteral("remember"), QStringLiteral("true"));
         store.setValue(QStringLiteral("username"), ClientFixture::kUser);
         store.setValue(QStringLiteral("password"), ClientFixture::kPassword);
@@ -320,9 +320,9 @@ void LoginTest::legacyPlainPasswordIsStoredProtectedAtTheNextSave()
     QCOMPARE(f.text(QStringLiteral("password_txt")), ClientFixture::kPassword);
     QVERIFY(f.press(kSubmit));
     QVERIFY(f.settle());
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
 
-    const QString stored = f.storeOnDisk(LoginScreen::kRememberStore).value(QStringLiteral("password"));
+    const QString stored = f.storeOnDisk(client::LoginScreen::kRememberStore).value(QStringLiteral("password"));
     QVERIFY(stored.startsWith(QLatin1String("sb1:")));
     QVERIFY(!stored.contains(ClientFixture::kPassword));
     QCOMPARE(f.vault->restore(ClientFixture::kUser, stored), std::optional<QString>(ClientFixture::kPassword));
@@ -331,7 +331,7 @@ void LoginTest::legacyPlainPasswordIsStoredProtectedAtTheNextSave()
 void LoginTest::deviceIdIsMadeOnceAndKept()
 {
     ClientFixture f;
-    QFile::remove(platform::Store(LoginScreen::kDeviceStore).filePath());
+    QFile::remove(platform::Store(client::LoginScreen::kDeviceStore).filePath());
     f.clock.advance(1234);
     // The first letter, the second letter and the number at both ends of their ranges.
     f.random.push(0.0);
@@ -340,11 +340,11 @@ void LoginTest::deviceIdIsMadeOnceAndKept()
     f.restart();
     const QString made = f.client->session.store_id;
     QCOMPARE(made, QStringLiteral("a%1z999").arg(f.wall.epochMs()));
-    auto disk = f.storeOnDisk(LoginScreen::kDeviceStore);
+    auto disk = f.storeOnDisk(client::LoginScreen::kDeviceStore);
     QCOMPARE(disk.value(QStringLiteral("tavroplay_lastlogin_remember")), QStringLiteral("true"));
     QCOMPARE(disk.value(QStringLiteral("store_id")), made);
 
-    QFile::remove(platform::Store(LoginScreen::kDeviceStore).filePath());
+    QFile::remove(platform::Store(client::LoginScreen::kDeviceStore).filePath());
     f.random.push(0.5);
     f.random.push(0.04);
     f.random.push(0.0);
@@ -359,9 +359,9 @@ void LoginTest::deviceIdIsMadeOnceAndKept()
     QCOMPARE(f.client->session.store_id, other);
     QVERIFY(f.login());
     QVERIFY(f.press(QStringLiteral("closeLobby")));
-    QCOMPARE(f.client->current(), ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
     QCOMPARE(f.client->session.store_id, other);
-    QCOMPARE(f.storeOnDisk(LoginScreen::kDeviceStore).value(QStringLiteral("store_id")), other);
+    QCOMPARE(f.storeOnDisk(client::LoginScreen::kDeviceStore).value(QStringLiteral("store_id")), other);
 }
 
 void LoginTest::updateOpensPackageAndQuits_data()

@@ -122,16 +122,16 @@ void PaintBoundsTest::everyElementPaintsInsideItsRect_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("screen");
-    QTest::newRow("login") << QString() << int(ScreenId::Login);
-    QTest::newRow("lobby") << QString() << int(ScreenId::Lobby);
-    QTest::newRow("Zirere Zozoze") << QStringLiteral("triple_chance_btn") << int(ScreenId::ZirereZozoze);
-    QTest::newRow("Riruri Deveva") << QStringLiteral("double_chance_btn") << int(ScreenId::RiruriDeveva);
-    QTest::newRow("Card 120") << QStringLiteral("cards_120_btn") << int(ScreenId::Card120);
-    QTest::newRow("12 cards") << QStringLiteral("card_12_btn") << int(ScreenId::TwelveCard);
-    QTest::newRow("Vide Zurovi") << QStringLiteral("four_chance_btn") << int(ScreenId::VideZurovi);
-    QTest::newRow("crash game") << QStringLiteral("zurerud_btn") << int(ScreenId::Crash);
-    QTest::newRow("zodiac") << QStringLiteral("tavro_rashi_btn") << int(ScreenId::Zodiac);
-    QTest::newRow("Ziruv") << QStringLiteral("ziruv_sorat_btn") << int(ScreenId::Ziruv);
+    QTest::newRow("login") << QString() << int(context::ScreenId::Login);
+    QTest::newRow("lobby") << QString() << int(context::ScreenId::Lobby);
+    QTest::newRow("Zirere Zozoze") << QStringLiteral("triple_chance_btn") << int(context::ScreenId::ZirereZozoze);
+    QTest::newRow("Riruri Deveva") << QStringLiteral("double_chance_btn") << int(context::ScreenId::RiruriDeveva);
+    QTest::newRow("Card 120") << QStringLiteral("cards_120_btn") << int(context::ScreenId::Card120);
+    QTest::newRow("12 cards") << QStringLiteral("card_12_btn") << int(context::ScreenId::TwelveCard);
+    QTest::newRow("Vide Zurovi") << QStringLiteral("four_chance_btn") << int(context::ScreenId::VideZurovi);
+    QTest::newRow("crash game") << QStringLiteral("zurerud_btn") << int(context::ScreenId::Crash);
+    QTest::newRow("zodiac") << QStringLiteral("tavro_rashi_btn") << int(context::ScreenId::Zodiac);
+    QTest::newRow("Ziruv") << QStringLiteral("ziruv_sorat_btn") << int(context::ScreenId::Ziruv);
 }
 
 void PaintBoundsTest::everyElementPaintsInsideItsRect()
@@ -139,8 +139,8 @@ void PaintBoundsTest::everyElementPaintsInsideItsRect()
     QFETCH(QString, button);
     QFETCH(int, screen);
     ClientFixture f;
-    const auto id = static_cast<ScreenId>(screen);
-    if (id != ScreenId::Login)
+    const auto id = static_cast<context::ScreenId>(screen);
+    if (id != context::ScreenId::Login)
         QVERIFY(f.login());
     if (!button.isEmpty()) {
         QVERIFY(f.press(button));
@@ -155,21 +155,21 @@ void PaintBoundsTest::everyElementPaintsInsideItsRect()
 void PaintBoundsTest::spinLeavesNoTrails_data()
 {
     QTest::addColumn<int>("screen");
-    QTest::newRow("Zirere Zozoze") << int(ScreenId::ZirereZozoze);
-    QTest::newRow("12 cards: the double wheel") << int(ScreenId::TwelveCard);
+    QTest::newRow("Zirere Zozoze") << int(context::ScreenId::ZirereZozoze);
+    QTest::newRow("12 cards: the double wheel") << int(context::ScreenId::TwelveCard);
 }
 
 void PaintBoundsTest::spinLeavesNoTrails()
 {
     QFETCH(int, screen);
-    const auto id = static_cast<ScreenId>(screen);
+    const auto id = static_cast<context::ScreenId>(screen);
     ClientFixture f;
     GamePlayer player(f, id);
     QVERIFY(player.enter(3));
     const std::function<bool()> spinning = [&f, id] {
-        if (id == ScreenId::TwelveCard)
-            return static_cast<const TwelveCard *>(f.client->game(id))->wheelsTurning();
-        return static_cast<const TimedGame *>(f.client->game(id))->round.spinning();
+        if (id == context::ScreenId::TwelveCard)
+            return static_cast<const games::twelve::TwelveCard *>(f.client->game(id))->wheelsTurning();
+        return static_cast<const games::TimedGame *>(f.client->game(id))->round.spinning();
     };
     scene::StageView view(&f.client->stage());
     view.show();

@@ -40,7 +40,7 @@ const QGraphicsItem *popupOf(const QGraphicsItem *item)
 {
     for (; item; item = item->parentItem()) {
         const auto *e = dynamic_cast<const Element *>(item->toGraphicsObject());
-        if (dynamic_cast<const Calendar *>(e))
+        if (dynamic_cast<const ui::Calendar *>(e))
             return item;
         if (e && e->acceptedMouseButtons() != Qt::NoButton && !armed(*e) && !e->has(Event::RightPress)
             && !e->has(Event::Release))

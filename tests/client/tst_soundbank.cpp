@@ -14,7 +14,7 @@
 using platform::Clock;
 using platform::RecordingSoundOutput;
 
-using Entry = Sound SoundBank::*;
+using Entry = context::Sound context::SoundBank::*;
 Q_DECLARE_METATYPE(Entry)
 
 class TstSoundBank : public QObject {
@@ -35,47 +35,47 @@ private slots:
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RecordingSoundOutput> output_;
-    std::unique_ptr<SoundBank> bank_;
+    std::unique_ptr<context::SoundBank> bank_;
 };
 
 void TstSoundBank::init()
 {
     clock_ = std::make_unique<Clock>(Clock::Mode::Manual);
     output_ = std::make_unique<RecordingSoundOutput>(*clock_);
-    bank_ = std::make_unique<SoundBank>(*output_);
+    bank_ = std::make_unique<context::SoundBank>(*output_);
 }
 
 void TstSoundBank::entryPlaysItsClass_data()
 {
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("soundClass");
-    QTest::newRow("clickSnd") << &SoundBank::clickSnd << "click_snd";
-    QTest::newRow("click_sound") << &SoundBank::click_sound << "clicksnd";
-    QTest::newRow("coin_snd") << &SoundBank::coin_snd << "coin_sound";
-    QTest::newRow("coin_clickSnd") << &SoundBank::coin_clickSnd << "coin_click_snd";
-    QTest::newRow("bet_snd") << &SoundBank::bet_snd << "bet_sound";
-    QTest::newRow("clear_sound") << &SoundBank::clear_sound << "clearsnd";
-    QTest::newRow("place_your_bets") << &SoundBank::place_your_bets << "place_bet_sound";
-    QTest::newRow("no_more_bets") << &SoundBank::no_more_bets << "no_more_sound";
-    QTest::newRow("tripple_snd") << &SoundBank::tripple_snd << "tripple_sound";
-    QTest::newRow("ticket1") << &SoundBank::ticket1 << "got_my_ticket";
-    QTest::newRow("doubel_drum6") << &SoundBank::doubel_drum6 << "all_wheel_sound";
-    QTest::newRow("cling_snd") << &SoundBank::cling_snd << "cling_sound";
-    QTest::newRow("triple_final_bell") << &SoundBank::triple_final_bell << "finalbell";
-    QTest::newRow("winsnd") << &SoundBank::winsnd << "winSound";
-    QTest::newRow("selectSnd") << &SoundBank::selectSnd << "selectSound";
-    QTest::newRow("for_wheel_end_snd") << &SoundBank::for_wheel_end_snd << "for_wheel_end";
-    QTest::newRow("fortune_timer_snd") << &SoundBank::fortune_timer_snd << "tic_sound";
-    QTest::newRow("joker_drum6") << &SoundBank::joker_drum6 << "tripple_wheel";
-    QTest::newRow("dz_wheel_snd") << &SoundBank::dz_wheel_snd << "joker_wheel";
-    QTest::newRow("zurerudCoinSelectSound") << &SoundBank::zurerudCoinSelectSound << "click1";
+    QTest::newRow("clickSnd") << &context::SoundBank::clickSnd << "click_snd";
+    QTest::newRow("click_sound") << &context::SoundBank::click_sound << "clicksnd";
+    QTest::newRow("coin_snd") << &context::SoundBank::coin_snd << "coin_sound";
+    QTest::newRow("coin_clickSnd") << &context::SoundBank::coin_clickSnd << "coin_click_snd";
+    QTest::newRow("bet_snd") << &context::SoundBank::bet_snd << "bet_sound";
+    QTest::newRow("clear_sound") << &context::SoundBank::clear_sound << "clearsnd";
+    QTest::newRow("place_your_bets") << &context::SoundBank::place_your_bets << "place_bet_sound";
+    QTest::newRow("no_more_bets") << &context::SoundBank::no_more_bets << "no_more_sound";
+    QTest::newRow("tripple_snd") << &context::SoundBank::tripple_snd << "tripple_sound";
+    QTest::newRow("ticket1") << &context::SoundBank::ticket1 << "got_my_ticket";
+    QTest::newRow("doubel_drum6") << &context::SoundBank::doubel_drum6 << "all_wheel_sound";
+    QTest::newRow("cling_snd") << &context::SoundBank::cling_snd << "cling_sound";
+    QTest::newRow("triple_final_bell") << &context::SoundBank::triple_final_bell << "finalbell";
+    QTest::newRow("winsnd") << &context::SoundBank::winsnd << "winSound";
+    QTest::newRow("selectSnd") << &context::SoundBank::selectSnd << "selectSound";
+    QTest::newRow("for_wheel_end_snd") << &context::SoundBank::for_wheel_end_snd << "for_wheel_end";
+    QTest::newRow("fortune_timer_snd") << &context::SoundBank::fortune_timer_snd << "tic_sound";
+    QTest::newRow("joker_drum6") << &context::SoundBank::joker_drum6 << "tripple_wheel";
+    QTest::newRow("dz_wheel_snd") << &context::SoundBank::dz_wheel_snd << "joker_wheel";
+    QTest::newRow("zurerudCoinSelectSound") << &context::SoundBank::zurerudCoinSelectSound << "click1";
 }
 
 void TstSoundBank::entryPlaysItsClass()
 {
     QFETCH(Entry, entry);
     QFETCH(QString, soundClass);
-    const Sound &sound = (*bank_).*entry;
+    const context::Sound &sound = (*bank_).*entry;
     QCOMPARE(sound.soundClass(), soundClass);
     const auto all = bank_->all();
     QVERIFY(std::find(all.begin(), all.end(), &sound) != all.end());
@@ -93,7 +93,7 @@ void TstSoundBank::everyClassHasARecording()
     QCOMPARE(all.size(), std::size_t(20));
     QSet<QString> classes;
     qint64 bytes = 0;
-    for (const Sound *sound : all) {
+    for (const context::Sound *sound : all) {
         const QString &cls = sound->soundClass();
         QVERIFY2(!classes.contains(cls), qPrintable(cls));
         classes.insert(cls);
@@ -132,10 +132,10 @@ void TstSoundBank::loopCountReachesTheOutput()
 // wheel-stop sound that follows still plays.
 void TstSoundBank::stopAllSilencesBankAndOtherSounds()
 {
-    const Sound ownWheel(*output_, "all_wheel_sound");
+    const context::Sound ownWheel(*output_, "all_wheel_sound");
     bank_->doubel_drum6.play();
     ownWheel.play();
-    Sound(*output_, "got_my_ticket").play();
+    context::Sound(*output_, "got_my_ticket").play();
     bank_->dz_wheel_snd.play(20);
     QCOMPARE(output_->playing().size(), 4);
 
@@ -146,7 +146,7 @@ void TstSoundBank::stopAllSilencesBankAndOtherSounds()
     QCOMPARE(output_->stopAlls(), 1);
 
     // A bank made anew at the next start-up reaches the same output.
-    SoundBank next(*output_);
+    context::SoundBank next(*output_);
     next.stopAll();
     QVERIFY(output_->playing().isEmpty());
 }

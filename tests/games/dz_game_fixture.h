@@ -9,24 +9,24 @@
 #include "support/client_fixture.h"
 #include "support/game_player.h"
 #include "devserver/games.h"
-#include "devserver/twelve_card.h"
+#include "devserver/dz_calls.h"
 
 #include <QtTest>
 
 // The fixture and the player of every game in one, with the 12-card game's own parts.
 struct DzFixture : ClientFixture, GamePlayer {
-    static constexpr int kPeriod = TwelveCard::kPeriod;
+    static constexpr int kPeriod = games::twelve::TwelveCard::kPeriod;
     static inline const QStringList kCards{"hearts_jack",   "hearts_queen", "hearts_king",   "spades_jack",
                                            "spades_queen",  "spades_king",  "diamonds_jack", "diamonds_queen",
                                            "diamonds_king", "clubs_jack",   "clubs_queen",   "clubs_king"};
 
-    DzFixture() : GamePlayer(static_cast<ClientFixture &>(*this), ScreenId::TwelveCard) { }
+    DzFixture() : GamePlayer(static_cast<ClientFixture &>(*this), context::ScreenId::TwelveCard) { }
 
-    TwelveCard &game() { return static_cast<TwelveCard &>(gameBase()); }
-    dz::Board &board() { return game().dz_board; }
+    games::twelve::TwelveCard &game() { return static_cast<games::twelve::TwelveCard &>(gameBase()); }
+    games::twelve::dz::Board &board() { return game().dz_board; }
     devserver::TwelveCardCalls &dzServer() { return server.twelveCard(); }
     QString info() { return board().infoText().text(); }
-    int played(const Sound &s) const { return sound.count(s.soundClass()); }
+    int played(const context::Sound &s) const { return sound.count(s.soundClass()); }
 
     // The clock moves one second at a time, the calls settled after each.
     [[nodiscard]] bool run(int seconds) { return runSeconds(seconds); }

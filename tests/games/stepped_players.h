@@ -6,8 +6,8 @@
 #include "client/game_client.h"
 #include "context/soundbank.h"
 #include "devserver/games.h"
-#include "devserver/riruri_deveva.h"
-#include "devserver/zirere_zozoze.h"
+#include "devserver/rd_calls.h"
+#include "devserver/zz_calls.h"
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"
 #include "games/stepped/zz_game.h"
@@ -19,16 +19,16 @@
 
 // Plays Zirere Zozoze on a client fixture: the game's own parts beside the player of every game.
 struct ZzPlayer : GamePlayer {
-    static constexpr int kPeriod = ZirereZozoze::kPeriod;
+    static constexpr int kPeriod = games::stepped::ZirereZozoze::kPeriod;
 
-    explicit ZzPlayer(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::ZirereZozoze) { }
+    explicit ZzPlayer(ClientFixture &fixture) : GamePlayer(fixture, context::ScreenId::ZirereZozoze) { }
 
-    ZirereZozoze &game() { return static_cast<ZirereZozoze &>(gameBase()); }
-    ZzBoard &board() { return game().tripple_board; }
+    games::stepped::ZirereZozoze &game() { return static_cast<games::stepped::ZirereZozoze &>(gameBase()); }
+    games::stepped::ZzBoard &board() { return game().tripple_board; }
     devserver::ZirereZozozeCalls &zzServer() { return fx.server.zirereZozoze(); }
     QString info() { return board().infoText().text(); }
-    int played(const Sound &s) const { return fx.sound.count(s.soundClass()); }
-    SoundBank &sounds() { return fx.client->sounds(); }
+    int played(const context::Sound &s) const { return fx.sound.count(s.soundClass()); }
+    context::SoundBank &sounds() { return fx.client->sounds(); }
 
     // Runs the 237 animation steps of a whole spin started now, and the seconds' ticks within
     // them: a spin started with L seconds left ends with L - 7 left.
@@ -39,7 +39,7 @@ struct ZzPlayer : GamePlayer {
     void stake(ui::BetCell &cell, int coin)
     {
         QVERIFY(fx.press(board().coin(coin)));
-        for (int w = 0; w < ZzBoard::kWindows && !cell.isVisible(); ++w)
+        for (int w = 0; w < games::stepped::ZzBoard::kWindows && !cell.isVisible(); ++w)
             if (board().window(w).isAncestorOf(&cell))
                 QVERIFY(fx.press(board().tab(w)));
         QVERIFY2(fx.press(cell), qPrintable(cell.objectName()));
@@ -53,17 +53,17 @@ struct ZzFixture : ClientFixture, ZzPlayer {
 
 // Plays Riruri Deveva on a client fixture: the game's own parts beside the player of every game.
 struct RdPlay : GamePlayer {
-    static constexpr int kPeriod = RiruriDeveva::kPeriod;
+    static constexpr int kPeriod = games::stepped::RiruriDeveva::kPeriod;
 
-    explicit RdPlay(ClientFixture &fixture) : GamePlayer(fixture, ScreenId::RiruriDeveva) { }
+    explicit RdPlay(ClientFixture &fixture) : GamePlayer(fixture, context::ScreenId::RiruriDeveva) { }
 
-    RiruriDeveva &game() const { return static_cast<RiruriDeveva &>(gameBase()); }
-    RdBoard &board() const { return game().board; }
+    games::stepped::RiruriDeveva &game() const { return static_cast<games::stepped::RiruriDeveva &>(gameBase()); }
+    games::stepped::RdBoard &board() const { return game().board; }
     devserver::RiruriDevevaCalls &calls() const { return fx.server.riruriDeveva(); }
     const devserver::DrawSchedule &draws() const { return schedule(); }
     double &balance() const { return fx.client->session.game_balance; }
-    SoundBank &sounds() const { return fx.client->sounds(); }
-    int played(const Sound &s) const { return fx.sound.count(s.soundClass()); }
+    context::SoundBank &sounds() const { return fx.client->sounds(); }
+    int played(const context::Sound &s) const { return fx.sound.count(s.soundClass()); }
 
     // Seconds elapsed in the server's running period of the game.
     int elapsed() const { return int(fx.wall.now().toSecsSinceEpoch() % kPeriod); }
@@ -82,9 +82,9 @@ struct RdPlay : GamePlayer {
 // Card 120, logged in and on screen 6, with its board and cells by name.
 struct C120Fixture {
     ClientFixture f;
-    GamePlayer player{f, ScreenId::Card120};
-    Card120 &game = *static_cast<Card120 *>(f.client->game(ScreenId::Card120));
-    c120::Board &board = game.card120_board;
+    GamePlayer player{f, context::ScreenId::Card120};
+    games::stepped::Card120 &game = *static_cast<games::stepped::Card120 *>(f.client->game(context::ScreenId::Card120));
+    games::stepped::c120::Board &board = game.card120_board;
 
     // Logs in and enters the game from the lobby; false when screen 6 does not show.
     [[nodiscard]] bool enter() { return player.enterNow(); }
@@ -107,20 +107,23 @@ struct C120Fixture {
     [[nodiscard]] bool run(int ms, int stepMs = 50) { return player.run(ms, stepMs); }
 
     double &balance() { return f.client->session.game_balance; }
-    SoundBank &sounds() { return f.client->sounds(); }
-    int played(const Sound &s) const { return f.sound.count(s.soundClass()); }
+    context::SoundBank &sounds() { return f.client->sounds(); }
+    int played(const context::Sound &s) const { return f.sound.count(s.soundClass()); }
     scene::Element *el(const QString &name) const { return f.element(name); }
     QString text(const QString &name) const { return f.text(name); }
-    c120::PairCell &pair(const QString &name) { return board.pair(c120::cardNames120().indexOf(name)); }
-    c120::Group &group(const QString &name) { return *board.group(name); }
+    games::stepped::c120::PairCell &pair(const QString &name)
+    {
+        return board.pair(games::stepped::c120::cardNames120().indexOf(name));
+    }
+    games::stepped::c120::Group &group(const QString &name) { return *board.group(name); }
 
     // The stake of every pair and single cell.
     double sumOfCells() const
     {
         double sum = 0;
-        for (int i = 0; i < c120::kPairs; ++i)
+        for (int i = 0; i < games::stepped::c120::kPairs; ++i)
             sum += board.pair(i).value;
-        for (int j = 0; j < c120::kBaharCards; ++j)
+        for (int j = 0; j < games::stepped::c120::kBaharCards; ++j)
             sum += board.single(j).value;
         return sum;
     }

@@ -41,14 +41,14 @@ char *toString(const Heard &h)
 }
 
 struct Board {
-    ScreenId screen;
-    int holdMs;               // the cell hold's period
-    int lockAt;               // the seconds left at which the board locks
-    Sound SoundBank::*placed; // the sound of each coin placed
-    std::function<games::StakeBoard &(Game &)> board;
+    context::ScreenId screen;
+    int holdMs;                                 // the cell hold's period
+    int lockAt;                                 // the seconds left at which the board locks
+    context::Sound context::SoundBank::*placed; // the sound of each coin placed
+    std::function<games::StakeBoard &(games::Game &)> board;
     // Cells that show at entry (0 and 1, two different ones), and the cell that the result n wins.
-    std::function<ui::BetCell &(ClientFixture &, Game &, int)> cell;
-    std::function<ui::BetCell &(Game &, int)> winning;
+    std::function<ui::BetCell &(ClientFixture &, games::Game &, int)> cell;
+    std::function<ui::BetCell &(games::Game &, int)> winning;
     QString clear, repeat, take, totalText, balanceText; // instance names
     int emptyLook;                                       // a cell without a stake on the open board
     double cap;                                          // the cap of cell 0
@@ -62,38 +62,40 @@ struct Board {
     Heard repeatLays, repeatRefused;
 };
 
-ZzBoard &zzBoard(Game &g)
+games::stepped::ZzBoard &zzBoard(games::Game &g)
 {
-    return static_cast<ZirereZozoze &>(g).tripple_board;
+    return static_cast<games::stepped::ZirereZozoze &>(g).tripple_board;
 }
-RdBoard &rdBoard(Game &g)
+games::stepped::RdBoard &rdBoard(games::Game &g)
 {
-    return static_cast<RiruriDeveva &>(g).board;
+    return static_cast<games::stepped::RiruriDeveva &>(g).board;
 }
-c120::Board &c120Board(Game &g)
+games::stepped::c120::Board &c120Board(games::Game &g)
 {
-    return static_cast<Card120 &>(g).card120_board;
+    return static_cast<games::stepped::Card120 &>(g).card120_board;
 }
-twelve::SignBoard &zdBoard(Game &g)
+games::twelve::SignBoard &zdBoard(games::Game &g)
 {
-    return static_cast<Zodiac &>(g).board;
+    return static_cast<games::twelve::Zodiac &>(g).board;
 }
-dz::Board &dzBoard(Game &g)
+games::twelve::dz::Board &dzBoard(games::Game &g)
 {
-    return static_cast<TwelveCard &>(g).dz_board;
+    return static_cast<games::twelve::TwelveCard &>(g).dz_board;
 }
 
 const std::vector<Board> &boards()
 {
     static const std::vector<Board> rows = {
         {
-            .screen = ScreenId::ZirereZozoze,
-            .holdMs = ZzBoard::kCellHoldMs,
+            .screen = context::ScreenId::ZirereZozoze,
+            .holdMs = games::stepped::ZzBoard::kCellHoldMs,
             .lockAt = 11,
-            .placed = &SoundBank::coin_snd,
+            .placed = &context::SoundBank::coin_snd,
             .board = zzBoard,
-            .cell = [](ClientFixture &, Game &g, int i) -> ui::BetCell & { return zzBoard(g).doubleCell(55 + i); },
-            .winning = [](Game &g, int n) -> ui::BetCell & { return zzBoard(g).triple(n / 100, n % 100); },
+            .cell = [](ClientFixture &, games::Game &g, int i) -> ui::BetCell & {
+                return zzBoard(g).doubleCell(55 + i);
+            },
+            .winning = [](games::Game &g, int n) -> ui::BetCell & { return zzBoard(g).triple(n / 100, n % 100); },
             .clear = QStringLiteral("triple_clear_btn"),
             .repeat = QStringLiteral("tripple_previous_btn"),
             .take = QStringLiteral("take_btn"),
@@ -114,13 +116,15 @@ const std::vector<Board> &boards()
             .repeatRefused = {},
         },
         {
-            .screen = ScreenId::RiruriDeveva,
-            .holdMs = RdBoard::kCellHoldMs,
+            .screen = context::ScreenId::RiruriDeveva,
+            .holdMs = games::stepped::RdBoard::kCellHoldMs,
             .lockAt = 11,
-            .placed = &SoundBank::coin_snd,
+            .placed = &context::SoundBank::coin_snd,
             .board = rdBoard,
-            .cell = [](ClientFixture &, Game &g, int i) -> ui::BetCell & { return rdBoard(g).doubleCell(55 + i); },
-            .winning = [](Game &g, int n) -> ui::BetCell & { return rdBoard(g).doubleCell(n); },
+            .cell = [](ClientFixture &, games::Game &g, int i) -> ui::BetCell & {
+                return rdBoard(g).doubleCell(55 + i);
+            },
+            .winning = [](games::Game &g, int n) -> ui::BetCell & { return rdBoard(g).doubleCell(n); },
             .clear = QStringLiteral("double_clear_btn"),
             .repeat = QStringLiteral("double_previous_btn"),
             .take = QStringLiteral("double_takeBtn"),
@@ -141,22 +145,22 @@ const std::vector<Board> &boards()
             .repeatRefused = {},
         },
         {
-            .screen = ScreenId::Card120,
-            .holdMs = c120::Board::kHoldMs,
+            .screen = context::ScreenId::Card120,
+            .holdMs = games::stepped::c120::Board::kHoldMs,
             .lockAt = 11,
-            .placed = &SoundBank::bet_snd,
+            .placed = &context::SoundBank::bet_snd,
             .board = c120Board,
-            .cell = [](ClientFixture &f, Game &, int i) -> ui::BetCell & {
+            .cell = [](ClientFixture &f, games::Game &, int i) -> ui::BetCell & {
                 return *static_cast<ui::BetCell *>(f.element(QStringLiteral("pt%1").arg(7 + i)));
             },
-            .winning = [](Game &g, int n) -> ui::BetCell & { return c120Board(g).pair(n); },
+            .winning = [](games::Game &g, int n) -> ui::BetCell & { return c120Board(g).pair(n); },
             .clear = QStringLiteral("Btn_Clear_120"),
             .repeat = QStringLiteral("Btn_Repeat_120"),
             .take = QStringLiteral("take_120"),
             .totalText = QStringLiteral("card120_total_bet_txt"),
             .balanceText = QStringLiteral("card120_balance_txt"),
             .emptyLook = 1,
-            .cap = c120::kCap,
+            .cap = games::stepped::c120::kCap,
             .capCoins = {100, 50, 40, 5, 2},
             .coins = {5, 20},
             .clearStaked = {.click = 1},
@@ -170,20 +174,20 @@ const std::vector<Board> &boards()
             .repeatRefused = {},
         },
         {
-            .screen = ScreenId::Zodiac,
-            .holdMs = twelve::SignBoard::kHoldMs,
+            .screen = context::ScreenId::Zodiac,
+            .holdMs = games::twelve::SignBoard::kHoldMs,
             .lockAt = 10,
-            .placed = &SoundBank::bet_snd,
+            .placed = &context::SoundBank::bet_snd,
             .board = zdBoard,
-            .cell = [](ClientFixture &, Game &g, int i) -> ui::BetCell & { return zdBoard(g).cell(3 + i); },
-            .winning = [](Game &g, int n) -> ui::BetCell & { return zdBoard(g).cell(n); },
+            .cell = [](ClientFixture &, games::Game &g, int i) -> ui::BetCell & { return zdBoard(g).cell(3 + i); },
+            .winning = [](games::Game &g, int n) -> ui::BetCell & { return zdBoard(g).cell(n); },
             .clear = QStringLiteral("zd_clear_btn"),
             .repeat = QStringLiteral("zd_repeat_btn"),
             .take = QStringLiteral("zd_take_btn"),
             .totalText = QStringLiteral("zd_total_bet_txt"),
             .balanceText = QStringLiteral("zd_balance_txt"),
             .emptyLook = 2, // the open look, with or without a stake
-            .cap = twelve::SignBoard::kCap,
+            .cap = games::twelve::SignBoard::kCap,
             .capCoins = {1000},
             .coins = {5, 10},
             .clearStaked = {},
@@ -197,20 +201,20 @@ const std::vector<Board> &boards()
             .repeatRefused = {},
         },
         {
-            .screen = ScreenId::TwelveCard,
-            .holdMs = dz::Board::kHoldMs,
+            .screen = context::ScreenId::TwelveCard,
+            .holdMs = games::twelve::dz::Board::kHoldMs,
             .lockAt = 10,
-            .placed = &SoundBank::bet_snd,
+            .placed = &context::SoundBank::bet_snd,
             .board = dzBoard,
-            .cell = [](ClientFixture &, Game &g, int i) -> ui::BetCell & { return dzBoard(g).card(2 + 3 * i); },
-            .winning = [](Game &g, int n) -> ui::BetCell & { return dzBoard(g).card(n); },
+            .cell = [](ClientFixture &, games::Game &g, int i) -> ui::BetCell & { return dzBoard(g).card(2 + 3 * i); },
+            .winning = [](games::Game &g, int n) -> ui::BetCell & { return dzBoard(g).card(n); },
             .clear = QStringLiteral("dz_jokerClear"),
             .repeat = QStringLiteral("dz_jokerRepeat"),
             .take = QStringLiteral("dz_jokerTake_btn"),
             .totalText = QStringLiteral("dz_joker_total_bet_txt"),
             .balanceText = QStringLiteral("dz_joker_balance_txt"),
             .emptyLook = 1,
-            .cap = dz::kCellCap,
+            .cap = games::twelve::dz::kCellCap,
             .capCoins = {500},
             .coins = {5, 10},
             .clearStaked = {.click = 1},
@@ -235,13 +239,16 @@ struct Visit {
     ClientFixture f;
     GamePlayer player{f, row.screen};
 
-    Game &game() const { return player.gameBase(); }
+    games::Game &game() const { return player.gameBase(); }
     games::StakeBoard &board() const { return row.board(game()); }
     ui::BetCell &cell(int i) { return row.cell(f, game(), i); }
     scene::Element &element(const QString &name) const { return *f.element(name); }
     QString text(const QString &name) const { return f.text(name); }
-    int played(Sound SoundBank::*s) const { return f.sound.count((f.client->sounds().*s).soundClass()); }
-    Heard heard() const { return {played(&SoundBank::click_sound), played(&SoundBank::clear_sound)}; }
+    int played(context::Sound context::SoundBank::*s) const
+    {
+        return f.sound.count((f.client->sounds().*s).soundClass());
+    }
+    Heard heard() const { return {played(&context::SoundBank::click_sound), played(&context::SoundBank::clear_sound)}; }
 
     // Enters the game with this balance on the server and `left` seconds left in the period.
     [[nodiscard]] bool enter(int left, double money = ClientFixture::kBalance)
@@ -254,9 +261,9 @@ struct Visit {
     // Zozoze hundreds window first when the cell lies in a hidden one.
     [[nodiscard]] bool stake(ui::BetCell &c, int worth)
     {
-        if (row.screen == ScreenId::ZirereZozoze) {
-            ZzBoard &zz = zzBoard(game());
-            for (int w = 0; w < ZzBoard::kWindows && !c.isVisible(); ++w)
+        if (row.screen == context::ScreenId::ZirereZozoze) {
+            games::stepped::ZzBoard &zz = zzBoard(game());
+            for (int w = 0; w < games::stepped::ZzBoard::kWindows && !c.isVisible(); ++w)
                 if (zz.window(w).isAncestorOf(&c) && !f.press(zz.tab(w)))
                     return false;
         }
@@ -280,7 +287,7 @@ struct Visit {
     // The seconds left stand still at this value, as though the draw clock stood there.
     void standAt(int seconds)
     {
-        auto &timed = dynamic_cast<TimedGame &>(game());
+        auto &timed = dynamic_cast<games::TimedGame &>(game());
         timed.drawClock().stop();
         timed.drawClock().time_remaining = seconds;
     }
@@ -413,7 +420,7 @@ void BoardsTest::holdStops()
         QVERIFY(cell.value > 3 * coin); // the hold went on up to the lock
         break;
     case Stop::LeaveScreen:
-        v.f.client->show(ScreenId::Lobby);
+        v.f.client->show(context::ScreenId::Lobby);
         QVERIFY(!v.player.showing());
         break;
     }

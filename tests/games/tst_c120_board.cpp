@@ -17,7 +17,7 @@ using scene::Event;
 
 namespace {
 
-std::vector<int> membersOf(c120::Group &g)
+std::vector<int> membersOf(games::stepped::c120::Group &g)
 {
     std::vector<int> out;
     for (ui::BetCell *c : g.members)
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
 void C120BoardTest::namesAndGroupsFromData()
 {
-    const QStringList names = c120::cardNames120();
+    const QStringList names = games::stepped::c120::cardNames120();
     QCOMPARE(names.size(), 120);
     QCOMPARE(names[0], QStringLiteral("A1JC"));
     QCOMPARE(names[13], QStringLiteral("A2JD"));
@@ -76,10 +76,10 @@ void C120BoardTest::namesAndGroupsFromData()
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
     QCOMPARE(fx.board.cardNames120, names);
-    QCOMPARE(int(fx.board.card120_row_col_arr.size()), c120::kGroups);
+    QCOMPARE(int(fx.board.card120_row_col_arr.size()), games::stepped::c120::kGroups);
     // Every pair in exactly seven groups, no single cell in any.
-    std::vector<int> memberships(c120::kPairs, 0);
-    for (c120::Group *g : fx.board.card120_row_col_arr) {
+    std::vector<int> memberships(games::stepped::c120::kPairs, 0);
+    for (games::stepped::c120::Group *g : fx.board.card120_row_col_arr) {
         for (ui::BetCell *c : g->members) {
             QVERIFY2(c->objectName().startsWith(QLatin1String("pt"))
                          && !c->objectName().startsWith(QLatin1String("pts")),
@@ -89,16 +89,17 @@ void C120BoardTest::namesAndGroupsFromData()
         const std::vector<int> m = membersOf(*g);
         QCOMPARE(int(std::set<int>(m.begin(), m.end()).size()), int(m.size()));
     }
-    for (int i = 0; i < c120::kPairs; ++i)
+    for (int i = 0; i < games::stepped::c120::kPairs; ++i)
         QVERIFY2(memberships[i] == 7, qPrintable(names[i]));
     // The instance names of the elements.
-    for (int i = 0; i < c120::kPairs; ++i)
+    for (int i = 0; i < games::stepped::c120::kPairs; ++i)
         QVERIFY(fx.el(QStringLiteral("pt%1").arg(i)));
-    for (int j = 0; j < c120::kBaharCards; ++j) {
-        auto *c = static_cast<c120::SingleCell *>(fx.el(QStringLiteral("pts%1").arg(j)));
+    for (int j = 0; j < games::stepped::c120::kBaharCards; ++j) {
+        auto *c = static_cast<games::stepped::c120::SingleCell *>(fx.el(QStringLiteral("pts%1").arg(j)));
         QVERIFY(c);
-        QCOMPARE(c->nameId, c120::baharCard(j));
-        QCOMPARE(scene::findAs<scene::TextField>(c, QStringLiteral("no_txt"))->text(), c120::baharCard(j));
+        QCOMPARE(c->nameId, games::stepped::c120::baharCard(j));
+        QCOMPARE(scene::findAs<scene::TextField>(c, QStringLiteral("no_txt"))->text(),
+                 games::stepped::c120::baharCard(j));
     }
     for (const QString &name :
          QStringList{"Btn_Bet_120", "DoubleUp_120", "Btn_Repeat_120", "Btn_Clear_120", "Btn_LP_120", "take_120",
@@ -136,10 +137,10 @@ void C120BoardTest::groupMembers()
     QFETCH(std::vector<int>, members);
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
-    c120::Group &g = *fx.board.card120_row_col_arr[index];
+    games::stepped::c120::Group &g = *fx.board.card120_row_col_arr[index];
     QCOMPARE(g.objectName(), name);
     QCOMPARE(membersOf(g), members);
-    QCOMPARE(g.point_type, c120::PointType::Group);
+    QCOMPARE(g.point_type, games::stepped::c120::PointType::Group);
     QCOMPARE(g.maxValue, 999.0);
 }
 
@@ -164,7 +165,7 @@ void C120BoardTest::coinGuard()
     C120Fixture fx;
     QVERIFY(fx.enterAt(40, money));
     fx.board.coin(coin).pressAndClick();
-    c120::PairCell &cell = fx.pair("A3KS");
+    games::stepped::c120::PairCell &cell = fx.pair("A3KS");
     if (before > 0) {
         cell.value = before;
         cell.drawStaked();
@@ -245,7 +246,7 @@ void C120BoardTest::groupPressStakesEachMemberThatPasses()
     QVERIFY(fx.enterAt(40, 3));
     fx.board.coin(1).pressAndClick();
     fx.f.sound.clear();
-    c120::Group &alla1 = fx.group(QStringLiteral("alla1"));
+    games::stepped::c120::Group &alla1 = fx.group(QStringLiteral("alla1"));
     alla1.trigger(Event::Press);
     alla1.trigger(Event::Release);
     // The running balance serves the first members in the group's order.
@@ -268,7 +269,7 @@ void C120BoardTest::groupHoldAndItsShownValue()
     C120Fixture fx;
     QVERIFY(fx.enterAt(40, 100000));
     fx.board.coin(100).pressAndClick();
-    c120::Group &alla1 = fx.group(QStringLiteral("alla1"));
+    games::stepped::c120::Group &alla1 = fx.group(QStringLiteral("alla1"));
     // The press places once, each 100 ms tick once more.
     alla1.trigger(Event::Press);
     QCOMPARE(fx.board.card120_RowColbettingObject(), &alla1);
@@ -286,12 +287,12 @@ void C120BoardTest::groupHoldAndItsShownValue()
     QCOMPARE(fx.board.pair(0).value, 100.0);
     QCOMPARE(fx.board.pair(1).value, 900.0);
     // Another group's hold takes the group timer over; a release of the first does not stop it.
-    c120::Group &alljd = fx.group(QStringLiteral("alljd"));
+    games::stepped::c120::Group &alljd = fx.group(QStringLiteral("alljd"));
     alljd.trigger(Event::Press);
     alla1.trigger(Event::Release);
     fx.f.clock.advance(250);
     QCOMPARE(alljd.value, 300.0);
-    QCOMPARE(fx.board.pair(c120::pairIndex(9, 1)).value, 300.0);
+    QCOMPARE(fx.board.pair(games::stepped::c120::pairIndex(9, 1)).value, 300.0);
     alljd.trigger(Event::Release);
     C120_CHECK_MONEY(fx, 100000.0);
 }
@@ -300,8 +301,8 @@ void C120BoardTest::rightPresses()
 {
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
-    c120::Group &alla1 = fx.group(QStringLiteral("alla1"));
-    c120::Group &alljc = fx.group(QStringLiteral("alljc"));
+    games::stepped::c120::Group &alla1 = fx.group(QStringLiteral("alla1"));
+    games::stepped::c120::Group &alljc = fx.group(QStringLiteral("alljc"));
     alla1.pressAndClick();
     alla1.pressAndClick();
     QCOMPARE(fx.board.pair(0).value, 4.0);
@@ -347,7 +348,7 @@ void C120BoardTest::doubleUpOrderAndCaps()
     stake(fx.board.single(5), 300);
     stake(fx.board.pair(10), 400);
     stake(fx.board.pair(20), 50);
-    c120::Group &allred = fx.group(QStringLiteral("allred"));
+    games::stepped::c120::Group &allred = fx.group(QStringLiteral("allred"));
     allred.value = 20;
     allred.drawStaked();
     // Balance 251: the single first (300 skipped: above the balance), then pair 3 (499 skipped),
@@ -478,7 +479,7 @@ void C120BoardTest::randomPick()
     for (int j = 0; j < 12; ++j)
         QCOMPARE(fx.board.single(j).value, 0.0);
     // With every pair cell staked nothing happens, not even the sound.
-    for (int i = 0; i < c120::kPairs; ++i)
+    for (int i = 0; i < games::stepped::c120::kPairs; ++i)
         if (fx.board.pair(i).value == 0)
             fx.board.pair(i).pressAndClick();
     const double total = fx.game.card120_board.totalBet;
@@ -506,9 +507,9 @@ void C120BoardTest::coinsAndEveryVisitStartsWithCoin2()
     QCOMPARE(fx.game.card120_board.coinValue, 100);
     // The next visit starts with coin 2 again.
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
-    QVERIFY(fx.f.client->showing(ScreenId::Lobby));
+    QVERIFY(fx.f.client->showing(context::ScreenId::Lobby));
     QVERIFY(fx.f.press(QStringLiteral("cards_120_btn")) && fx.f.settle());
-    QVERIFY(fx.f.client->showing(ScreenId::Card120));
+    QVERIFY(fx.f.client->showing(context::ScreenId::Card120));
     QCOMPARE(fx.game.card120_board.coinValue, 2);
     QCOMPARE(fx.board.coin(2).look(), 2);
     QCOMPARE(fx.board.coin(100).look(), 1);

@@ -3,7 +3,7 @@
 // the result, the bonus, the pending take under a late result, and two whole draws.
 #include "games/stepped_players.h"
 
-#include "devserver/card120.h"
+#include "devserver/c120_calls.h"
 #include "devserver/draws.h"
 #include "devserver/games.h"
 #include "games/stepped/c120_groups.h"
@@ -130,7 +130,7 @@ void C120DrawTest::betBody()
     pairs[119] = 2;
     for (int a = 0; a < 10; ++a)
         for (int b = 4; b < 8; ++b)
-            pairs[c120::pairIndex(a, b)] += 2;
+            pairs[games::stepped::c120::pairIndex(a, b)] += 2;
     singles[3] = 2;
     auto json = [](const QList<double> &l) {
         QStringList parts;
@@ -170,7 +170,8 @@ void C120DrawTest::betReplies_data()
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("info");
-    const int game = int(ScreenId::Card120), lobby = int(ScreenId::Lobby), login = int(ScreenId::Login);
+    const int game = int(context::ScreenId::Card120), lobby = int(context::ScreenId::Lobby),
+              login = int(context::ScreenId::Login);
     QTest::newRow("accepted, numeric id") << 0 << QJsonObject{{"status", true}, {"unique_id", 77}} << QByteArray()
                                           << game << "Your Bet has been Accepted. Id: 77";
     QTest::newRow("accepted, text id") << 0 << QJsonObject{{"status", true}, {"unique_id", "A-9"}} << QByteArray()
@@ -203,11 +204,11 @@ void C120DrawTest::betReplies()
     QVERIFY(fx.f.settle());
     QCOMPARE(int(fx.f.client->current()), screen);
     QVERIFY(!fx.game.card120_buy_send);
-    QCOMPARE(fx.game.card120_board.alreadyPlacedBet, screen == int(ScreenId::Card120));
-    if (screen == int(ScreenId::Card120))
+    QCOMPARE(fx.game.card120_board.alreadyPlacedBet, screen == int(context::ScreenId::Card120));
+    if (screen == int(context::ScreenId::Card120))
         QCOMPARE(fx.text(QStringLiteral("card120_info_txt")), info);
     // Whatever the outcome, the clock of a left game is stopped.
-    if (screen != int(ScreenId::Card120))
+    if (screen != int(context::ScreenId::Card120))
         QVERIFY(!fx.game.drawClock().running());
 }
 
@@ -220,13 +221,13 @@ void C120DrawTest::betReplyAfterTheCloseClearsTheMark()
     fx.board.buyButton().trigger(Event::Press);
     QVERIFY(fx.f.arrived(kBet));
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
-    QVERIFY(fx.f.client->showing(ScreenId::Lobby));
+    QVERIFY(fx.f.client->showing(context::ScreenId::Lobby));
     QVERIFY(fx.game.card120_buy_send);
     fx.f.clock.advance(2100);
     QVERIFY(fx.f.settle());
     QVERIFY(!fx.game.card120_buy_send);
     QVERIFY(!fx.game.card120_board.alreadyPlacedBet);
-    QVERIFY(fx.f.client->showing(ScreenId::Lobby));
+    QVERIFY(fx.f.client->showing(context::ScreenId::Lobby));
 }
 
 void C120DrawTest::drawReplies_data()
@@ -277,7 +278,7 @@ void C120DrawTest::drawReplies()
     fx.f.server.clearReceived();
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
-    QCOMPARE(fx.f.client->showing(ScreenId::Card120), stays);
+    QCOMPARE(fx.f.client->showing(context::ScreenId::Card120), stays);
     QCOMPARE(fx.game.round.resultIn(), result);
     if (result) {
         QCOMPARE(fx.balance(), 990.5);
@@ -322,7 +323,7 @@ void C120DrawTest::drawFailures()
     fx.game.drawRequest().attempts = 5;
     fx.game.access_card120_win_value();
     QVERIFY(fx.f.settle());
-    QCOMPARE(fx.f.client->showing(ScreenId::Card120), stays);
+    QCOMPARE(fx.f.client->showing(context::ScreenId::Card120), stays);
     QCOMPARE(fx.f.requests(kWin).size(), stays ? failures + 1 : failures);
     QCOMPARE(fx.game.round.resultIn(), stays);
     fx.f.server.clearScripts();
@@ -376,7 +377,7 @@ void C120DrawTest::take()
     QVERIFY(!fx.el(QStringLiteral("take_120"))->has(Event::Press));
     QVERIFY(fx.f.settle());
     QCOMPARE(fx.f.requests(kTake).size(), 1);
-    QCOMPARE(fx.f.client->showing(ScreenId::Card120), outcome != 2);
+    QCOMPARE(fx.f.client->showing(context::ScreenId::Card120), outcome != 2);
     if (outcome == 2)
         return;
     QCOMPARE(fx.game.card120_board.takeActive, outcome != 0);
@@ -398,8 +399,8 @@ void C120DrawTest::take()
     QCOMPARE(fx.game.next_draw_time, QStringLiteral("14:06:00"));
     QCOMPARE(fx.game.card120_history_bahar, (QStringList{"QD", "JS"}));
     // The wheels rest on the taken name, the markers name it, the history shows two rows.
-    QCOMPARE(restOf(fx.game.elements().wheel1_120->angle()), restOf(stepped::card120_wheel1_lastpos[5]));
-    QCOMPARE(restOf(fx.game.elements().wheel2_120->angle()), restOf(stepped::card120_wheel2_lastpos[3]));
+    QCOMPARE(restOf(fx.game.elements().wheel1_120->angle()), restOf(games::stepped::card120_wheel1_lastpos[5]));
+    QCOMPARE(restOf(fx.game.elements().wheel2_120->angle()), restOf(games::stepped::card120_wheel2_lastpos[3]));
     QCOMPARE(fx.game.elements().midTxt->text(), QStringLiteral("QD"));
     QCOMPARE(fx.game.elements().bottomTxt->text(), QStringLiteral("A4"));
     QVERIFY(fx.el(QStringLiteral("card120_his1"))->isVisible());
@@ -429,7 +430,7 @@ void C120DrawTest::resync_data()
     QTest::addColumn<int>("left"); // seconds the clock runs with afterwards (-1: unchanged)
     QTest::addColumn<bool>("locked");
     QTest::addColumn<int>("drawRequests");
-    const int game = int(ScreenId::Card120), lobby = int(ScreenId::Lobby);
+    const int game = int(context::ScreenId::Card120), lobby = int(context::ScreenId::Lobby);
     auto seconds = [](int s) { return QJsonObject{{"status", true}, {"seconds", s}}; };
     QTest::newRow("server 35") << seconds(25) << false << game << -1 << false << 0;
     QTest::newRow("server 39") << seconds(21) << false << game << -1 << false << 0;
@@ -465,7 +466,7 @@ void C120DrawTest::resync()
     QCOMPARE(fieldOf(asked[0], QStringLiteral("game_id")), QStringLiteral("93"));
     QVERIFY(fx.f.settle());
     QCOMPARE(int(fx.f.client->current()), screen);
-    if (screen != int(ScreenId::Card120))
+    if (screen != int(context::ScreenId::Card120))
         return;
     QCOMPARE(fx.game.drawClock().time_left, left < 0 ? 51 : left);
     QCOMPARE(fx.game.drawClock().time_remaining, left < 0 ? 30 : left);
@@ -520,13 +521,13 @@ void C120DrawTest::spinLandsOnEveryName()
 {
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
-    const c120::Scene &s = fx.game.elements();
-    const theme::WheelFace cards =
-        theme::cardWheelFace(stepped::card120_wheel1_lastpos, stepped::Array_120Card_bahar_names);
-    const theme::WheelFace codes =
-        theme::codeWheelFace(stepped::card120_wheel2_lastpos, stepped::Array_120Card_andar_names);
-    for (const QString &name : c120::cardNames120()) {
-        const auto parsed = stepped::parseCard120Name(name);
+    const games::stepped::c120::Scene &s = fx.game.elements();
+    const ui::theme::WheelFace cards =
+        ui::theme::cardWheelFace(games::stepped::card120_wheel1_lastpos, games::stepped::Array_120Card_bahar_names);
+    const ui::theme::WheelFace codes =
+        ui::theme::codeWheelFace(games::stepped::card120_wheel2_lastpos, games::stepped::Array_120Card_andar_names);
+    for (const QString &name : games::stepped::c120::cardNames120()) {
+        const auto parsed = games::stepped::parseCard120Name(name);
         QVERIFY(parsed);
         fx.game.card120_winindex1 = parsed->andar;
         fx.game.card120_winindex2 = parsed->bahar;
@@ -543,17 +544,17 @@ void C120DrawTest::spinLandsOnEveryName()
         // Wheel 1 rests at slow step 121 (step 247), its marker half a second later.
         fx.f.clock.advance(247 * 1000 / 30 + 10);
         QCOMPARE(fx.played(fx.sounds().cling_snd), 1);
-        QCOMPARE(s.midTxt->text(), stepped::Array_120Card_bahar_names[parsed->bahar].toString());
+        QCOMPARE(s.midTxt->text(), games::stepped::Array_120Card_bahar_names[parsed->bahar].toString());
         fx.f.clock.advance(kSpinMs - 247 * 1000 / 30 - 10);
         QVERIFY2(!fx.game.round.spinning(), qPrintable(name));
         QVERIFY(s.doubleMid->isVisible());
         QCOMPARE(fx.played(fx.sounds().cling_snd), 2);
         QCOMPARE(fx.f.sound.stopAlls(), 1);
         const double w1 = restOf(s.wheel1_120->angle()), w2 = restOf(s.wheel2_120->angle());
-        QCOMPARE(w1, restOf(stepped::card120_wheel1_lastpos[parsed->bahar]));
-        QCOMPARE(w2, restOf(stepped::card120_wheel2_lastpos[parsed->andar]));
-        QVERIFY2(theme::sectorUnderPointer(cards, w1) == parsed->bahar, qPrintable(name));
-        QVERIFY2(theme::sectorUnderPointer(codes, w2) == parsed->andar, qPrintable(name));
+        QCOMPARE(w1, restOf(games::stepped::card120_wheel1_lastpos[parsed->bahar]));
+        QCOMPARE(w2, restOf(games::stepped::card120_wheel2_lastpos[parsed->andar]));
+        QVERIFY2(ui::theme::sectorUnderPointer(cards, w1) == parsed->bahar, qPrintable(name));
+        QVERIFY2(ui::theme::sectorUnderPointer(codes, w2) == parsed->andar, qPrintable(name));
         QCOMPARE(s.winText->text(), name.mid(2) + name.left(2));
         QCOMPARE(s.bottomTxt->text(), name.left(2));
         QCOMPARE(s.midTxt->text(), name.mid(2));
@@ -586,7 +587,7 @@ void C120DrawTest::spinLabelsComeFromTheSpinsName()
     QCOMPARE(fx.game.card120_winindex1, 9);
     QCOMPARE(fx.f.client->rotationtime_setter, fast); // not restarted
     fx.f.clock.advance(kSpinMs);
-    const c120::Scene &s = fx.game.elements();
+    const games::stepped::c120::Scene &s = fx.game.elements();
     QVERIFY(!fx.game.round.spinning());
     QCOMPARE(s.winText->text(), QStringLiteral("JCA1"));
     QCOMPARE(s.midTxt->text(), QStringLiteral("JC"));
@@ -644,7 +645,7 @@ void C120DrawTest::spinEnd()
         QCOMPARE(fx.game.card120_board.totalBet, 24.0);
         QVERIFY(fx.game.card120_board.alreadyPlacedBet);
         fx.f.clock.advance(1000);
-        QCOMPARE(popup->look(), theme::kWinPopupLooks);
+        QCOMPARE(popup->look(), ui::theme::kWinPopupLooks);
         QVERIFY(popup->isVisible());
         return;
     }
@@ -668,7 +669,7 @@ void C120DrawTest::bonusDraw()
 {
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
-    const c120::Scene &s = fx.game.elements();
+    const games::stepped::c120::Scene &s = fx.game.elements();
     fx.game.card120_winindex1 = 2;
     fx.game.card120_winindex2 = 3;
     fx.game.card120_center_position = 3;
@@ -681,7 +682,7 @@ void C120DrawTest::bonusDraw()
     }
     fx.f.clock.advance(1000);
     for (scene::Element *b : s.bonus_animations)
-        QCOMPARE(b->look(), theme::kBonusBurstLooks);
+        QCOMPARE(b->look(), ui::theme::kBonusBurstLooks);
     // A later draw without a bonus leaves them shown; the next set-up hides them.
     fx.game.card120_center_position = 1;
     fx.game.rotate_card120_wheel_fn();
@@ -750,7 +751,7 @@ void C120DrawTest::closingDuringASpin()
     const qint64 count = fx.game.card120_game_count;
     fx.f.sound.clear();
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
-    QVERIFY(fx.f.client->showing(ScreenId::Lobby));
+    QVERIFY(fx.f.client->showing(context::ScreenId::Lobby));
     QVERIFY(!fx.game.drawClock().running());
     QVERIFY(fx.f.sound.stopAlls() >= 1);
     fx.f.clock.advance(10000);
@@ -759,7 +760,7 @@ void C120DrawTest::closingDuringASpin()
     QVERIFY(!fx.game.card120_board.takeActive);
     // The next visit starts clean.
     QVERIFY(fx.f.press(QStringLiteral("cards_120_btn")) && fx.f.settle());
-    QVERIFY(fx.f.client->showing(ScreenId::Card120));
+    QVERIFY(fx.f.client->showing(context::ScreenId::Card120));
     QVERIFY(!fx.game.round.spinning());
     QVERIFY(!fx.el(QStringLiteral("card120_Center"))->isVisible());
     QVERIFY(!fx.el(QStringLiteral("card120_bonus_anim"))->isVisible());
@@ -771,7 +772,7 @@ void C120DrawTest::infoWindowOnTheScreen()
 {
     C120Fixture fx;
     QVERIFY(fx.enterAt(40));
-    InfoWindow &info = fx.game.card120_info_page();
+    ui::InfoWindow &info = fx.game.card120_info_page();
     QCOMPARE(info.page().objectName(), QStringLiteral("card120_info_page"));
     QVERIFY(!info.isOpen());
     QVERIFY(fx.f.press(QStringLiteral("card120_info_btn")));
@@ -781,7 +782,7 @@ void C120DrawTest::infoWindowOnTheScreen()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(fieldOf(asked[0], QStringLiteral("game_id")), QStringLiteral("93"));
     // The spin start hides it, with its open picker closed; the info button opens it again.
-    info.togglePicker(InfoWindow::Picker::SummaryFrom);
+    info.togglePicker(ui::InfoWindow::Picker::SummaryFrom);
     QVERIFY(fx.f.client->historyFromCalendar);
     fx.game.rotate_card120_wheel_fn();
     QVERIFY(!info.isOpen());
@@ -790,7 +791,7 @@ void C120DrawTest::infoWindowOnTheScreen()
     QVERIFY(info.isOpen());
     QVERIFY(fx.f.settle());
     // Leaving the screen takes the window's picker with it; the next set-up hides the window.
-    info.togglePicker(InfoWindow::Picker::ResultFrom);
+    info.togglePicker(ui::InfoWindow::Picker::ResultFrom);
     QVERIFY(fx.f.client->resultFromCalander);
     QVERIFY(fx.f.press(QStringLiteral("close_ace")));
     QVERIFY(!fx.f.client->resultFromCalander);
@@ -810,7 +811,7 @@ void C120DrawTest::twoWholeDraws()
 
     // Draw 1: a code group that misses the drawn name (its andar code differs).
     const int missCode = (lost / 12 + 1) % 10;
-    fx.group(QStringLiteral("all") + c120::andarCode(missCode).toLower()).pressAndClick();
+    fx.group(QStringLiteral("all") + games::stepped::c120::andarCode(missCode).toLower()).pressAndClick();
     QCOMPARE(fx.game.card120_board.totalBet, 24.0);
     QVERIFY(fx.run(40000, 250)); // 11 seconds left: the lock sends the stakes
     QCOMPARE(fx.f.requests(kBet).size(), 1);
@@ -819,8 +820,9 @@ void C120DrawTest::twoWholeDraws()
     QVERIFY(fx.run(11000, 100)); // the period end, with or without the wait flag
     QVERIFY(fx.run(kSpinMs + 200, 100));
     QVERIFY(!fx.game.round.spinning());
-    QCOMPARE(fx.game.card120_win_position, c120::cardNames120()[lost]);
-    QCOMPARE(fx.game.elements().winText->text(), c120::baharCard(lost % 12) + c120::andarCode(lost / 12));
+    QCOMPARE(fx.game.card120_win_position, games::stepped::c120::cardNames120()[lost]);
+    QCOMPARE(fx.game.elements().winText->text(),
+             games::stepped::c120::baharCard(lost % 12) + games::stepped::c120::andarCode(lost / 12));
     QVERIFY(!fx.game.card120_board.takeActive);
     QVERIFY(fx.board.isOpen());
     QCOMPARE(fx.sumOfCells(), 0.0);
@@ -828,7 +830,8 @@ void C120DrawTest::twoWholeDraws()
     QCOMPARE(fx.balance(), 976.0);
 
     // Draw 2: the card group of the drawn bahar card (all ten codes) wins.
-    c120::Group &g = fx.group(QStringLiteral("all") + c120::baharCard(won % 12).toLower());
+    games::stepped::c120::Group &g =
+        fx.group(QStringLiteral("all") + games::stepped::c120::baharCard(won % 12).toLower());
     g.pressAndClick();
     g.pressAndClick();
     QCOMPARE(fx.game.card120_board.totalBet, 40.0);

@@ -1,5 +1,5 @@
 // The development server's Card 120 calls: the payout table and the checks of a bet.
-#include "devserver/card120.h"
+#include "devserver/c120_calls.h"
 #include "devserver/games.h"
 #include "support/client_fixture.h"
 

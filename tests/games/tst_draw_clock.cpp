@@ -4,14 +4,14 @@
 #include "draw/draw_clock.h"
 #include "context/game_identity.h"
 #include "support/client_fixture.h"
-#include "devserver/zirere_zozoze.h"
+#include "devserver/zz_calls.h"
 
 #include <QtTest>
 
 namespace {
 
 // A game that is nothing but its screen and number.
-const GameIdentity kStubGame{ScreenId::Lobby, QStringLiteral("17"), QStringLiteral("stub")};
+const context::GameIdentity kStubGame{context::ScreenId::Lobby, QStringLiteral("17"), QStringLiteral("stub")};
 
 struct Harness {
     static constexpr int kPeriod = 120;

@@ -57,9 +57,9 @@ void DzClockTest::leavingStopsTheTick_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("screen");
-    QTest::newRow("the close") << "close" << int(ScreenId::Lobby);
-    QTest::newRow("a bet reply Expired") << "Expired" << int(ScreenId::Login);
-    QTest::newRow("a bet transport failure") << "failure" << int(ScreenId::Lobby);
+    QTest::newRow("the close") << "close" << int(context::ScreenId::Lobby);
+    QTest::newRow("a bet reply Expired") << "Expired" << int(context::ScreenId::Login);
+    QTest::newRow("a bet transport failure") << "failure" << int(context::ScreenId::Lobby);
 }
 
 void DzClockTest::leavingStopsTheTick()
@@ -68,7 +68,7 @@ void DzClockTest::leavingStopsTheTick()
     QFETCH(int, screen);
     DzFixture f;
     QVERIFY(f.enter(40));
-    TwelveCard &g = f.game();
+    games::twelve::TwelveCard &g = f.game();
     if (way == QLatin1String("close")) {
         QVERIFY(f.press(QStringLiteral("dz_joker_closeGame")));
     } else {
@@ -87,7 +87,7 @@ void DzClockTest::leavingStopsTheTick()
     QCOMPARE(g.currentTime().text(), shown);
 
     // The next visit starts the clock again, once.
-    if (screen == int(ScreenId::Login))
+    if (screen == int(context::ScreenId::Login))
         QVERIFY(f.login());
     QVERIFY(f.enter(50)); // 14:04:10
     QCOMPARE(g.currentTime().text(), QStringLiteral("1-5-2024 02:04:10 PM"));

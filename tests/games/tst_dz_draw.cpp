@@ -69,14 +69,15 @@ void DzDrawTest::betReply_data()
 {
     QTest::addColumn<Action>("reply");
     QTest::addColumn<int>("screen");
-    QTest::newRow("accepted") << Action::reply({{"status", true}, {"unique_id", 77}}) << int(ScreenId::TwelveCard);
-    QTest::newRow("Expired") << Action::reply({{"status", false}, {"msg", "Expired"}}) << int(ScreenId::Login);
-    QTest::newRow("refused") << Action::reply({{"status", false}, {"msg", "Limit"}}) << int(ScreenId::Lobby);
+    QTest::newRow("accepted") << Action::reply({{"status", true}, {"unique_id", 77}})
+                              << int(context::ScreenId::TwelveCard);
+    QTest::newRow("Expired") << Action::reply({{"status", false}, {"msg", "Expired"}}) << int(context::ScreenId::Login);
+    QTest::newRow("refused") << Action::reply({{"status", false}, {"msg", "Limit"}}) << int(context::ScreenId::Lobby);
     QTest::newRow("status true as text") << Action::reply({{"status", "true"}, {"unique_id", 77}})
-                                         << int(ScreenId::Lobby);
-    QTest::newRow("no id") << Action::reply({{"status", true}}) << int(ScreenId::Lobby);
-    QTest::newRow("unreadable") << Action::rawText("<html>") << int(ScreenId::Lobby);
-    QTest::newRow("dropped") << Action::drop() << int(ScreenId::Lobby);
+                                         << int(context::ScreenId::Lobby);
+    QTest::newRow("no id") << Action::reply({{"status", true}}) << int(context::ScreenId::Lobby);
+    QTest::newRow("unreadable") << Action::rawText("<html>") << int(context::ScreenId::Lobby);
+    QTest::newRow("dropped") << Action::drop() << int(context::ScreenId::Lobby);
 }
 
 void DzDrawTest::betReply()
@@ -91,7 +92,7 @@ void DzDrawTest::betReply()
     QVERIFY(f.settle());
     QCOMPARE(int(f.client->current()), screen);
     QVERIFY(!f.game().dz_joker_buy_send);
-    if (screen == int(ScreenId::TwelveCard)) {
+    if (screen == int(context::ScreenId::TwelveCard)) {
         QVERIFY(f.board().alreadyPlacedBet);
         QCOMPARE(f.info(), QStringLiteral("Bet Accepted with id : 77"));
         QCOMPARE(f.game().messageText().text(), f.info());
@@ -167,7 +168,7 @@ void DzDrawTest::entryWithStakesSent()
     sentBefore(f, win);
     const double balance = f.server.balance(ClientFixture::kUser);
     QVERIFY(f.enter(left));
-    dz::Board &b = f.board();
+    games::twelve::dz::Board &b = f.board();
     QVERIFY(!b.isOpen());
     QVERIFY(b.alreadyPlacedBet);
     QCOMPARE(b.stakes.total, 25.0);
@@ -216,7 +217,7 @@ void DzDrawTest::takeReply()
     QCOMPARE(f.showing(), stays);
     if (!stays)
         return;
-    dz::Board &b = f.board();
+    games::twelve::dz::Board &b = f.board();
     QVERIFY(b.takeActive);
     QCOMPARE(b.takeButton().look(), 2);
     QVERIFY(!b.takeButton().has(scene::Event::Press));
@@ -254,7 +255,7 @@ void DzDrawTest::takeAccepted()
     QVERIFY(f.press(QStringLiteral("dz_jokerTake_btn")));
     QVERIFY(f.settle());
     QVERIFY(f.showing());
-    dz::Board &b = f.board();
+    games::twelve::dz::Board &b = f.board();
     QVERIFY(!b.takeActive);
     QVERIFY(!b.alreadyPlacedBet);
     QCOMPARE(b.stakes.total, 0.0);
@@ -279,7 +280,7 @@ void DzDrawTest::holdTimers()
 {
     DzFixture f;
     QVERIFY(f.enter(40));
-    dz::Board &b = f.board();
+    games::twelve::dz::Board &b = f.board();
     QVERIFY(f.press(QStringLiteral("dz_jokerCoin_5")));
     QVERIFY(f.hold(*f.element(QStringLiteral("clubs")), 250));
     for (int position : {9, 10, 11})
@@ -295,7 +296,7 @@ void DzDrawTest::holdTimers()
     QVERIFY(!b.isOpen());
     QVERIFY(!b.groupHold().running());
     f.release(*f.element(QStringLiteral("kings")));
-    const double perKing = 5.0 * (1 + 2000 / dz::Board::kHoldMs);
+    const double perKing = 5.0 * (1 + 2000 / games::twelve::dz::Board::kHoldMs);
     QCOMPARE(b.card(2).value, perKing);
     QCOMPARE(b.card(11).value, 15.0 + perKing);
     QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("total_bet")),
@@ -346,7 +347,8 @@ void DzDrawTest::resyncOfAnEndedPeriodDropped()
     QVERIFY(f.arrived(QStringLiteral("time")));
     // The game is left and entered again while the reply is on its way.
     QVERIFY(f.press(QStringLiteral("dz_joker_closeGame")));
-    QVERIFY(f.waitFor([&f] { return f.client->showing(ScreenId::Lobby) && f.requests("credit").size() >= 2; }));
+    QVERIFY(
+        f.waitFor([&f] { return f.client->showing(context::ScreenId::Lobby) && f.requests("credit").size() >= 2; }));
     f.alignWall(40);
     QVERIFY(f.press(QStringLiteral("card_12_btn")));
     QVERIFY(f.waitFor([&f] { return f.showing(); }));
@@ -366,7 +368,7 @@ void DzDrawTest::periodEndWithoutAChainAsks()
     f.dzServer().setResultDelayMs(20000);
     QVERIFY(f.enter(40));
     QVERIFY(f.runTo(2));
-    TwelveCard &g = f.game();
+    games::twelve::TwelveCard &g = f.game();
     QVERIFY(g.drawRequest().waiting());
     const int asked = f.requests(QStringLiteral("win")).size();
     g.drawRequest().stopWait(); // the chain is lost

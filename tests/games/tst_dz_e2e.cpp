@@ -19,8 +19,8 @@ void DzEndToEndTest::aWholeDraw()
 {
     DzFixture f;
     QVERIFY(f.enter(60));
-    TwelveCard &g = f.game();
-    dz::Board &b = f.board();
+    games::twelve::TwelveCard &g = f.game();
+    games::twelve::dz::Board &b = f.board();
     QVERIFY(b.isOpen());
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
     const qint64 draw = f.schedule().currentDraw();
@@ -77,7 +77,7 @@ void DzEndToEndTest::aWholeDraw()
     // The landing, at most ten seconds later: both wheels on the drawn card, its cell lit.
     QVERIFY(f.run(10));
     QVERIFY(!g.wheelsTurning());
-    const double rest = scene::Element::normalizeAngle(dz::dz_joker_lastPosArray[std::size_t(n)]);
+    const double rest = scene::Element::normalizeAngle(games::twelve::dz::dz_joker_lastPosArray[std::size_t(n)]);
     QCOMPARE(f.element(QStringLiteral("dz_joker_outerWheel"))->angle(), rest);
     QCOMPARE(f.element(QStringLiteral("dz_joker_innerWheel"))->angle(), rest);
     QCOMPARE(g.winPosition, devserver::TwelveCardCalls::cardCode(n));
@@ -86,7 +86,7 @@ void DzEndToEndTest::aWholeDraw()
     QCOMPARE(f.played(f.client->sounds().for_wheel_end_snd), 1);
     QVERIFY(f.element(QStringLiteral("dz_joker_center_result"))->isVisible());
     QCOMPARE(f.element(QStringLiteral("dz_joker_center_result"))->look(), n + 1);
-    QVERIFY(b.card(n).look() >= dz::WheelScene::kWinnerFirstLook);
+    QVERIFY(b.card(n).look() >= games::twelve::dz::WheelScene::kWinnerFirstLook);
     QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(), n + 1);
 
     const double win = 10.0 * 11 * bonus;
@@ -146,11 +146,12 @@ void DzEndToEndTest::entry()
     QCOMPARE(f.requests(QStringLiteral("win")).size(), drawRequests);
     QCOMPARE(f.element(QStringLiteral("dz_jokerTake_btn"))->look(), 2);
     // The wheels rest on the start reply's last card, and the strip shows its history.
-    const int last = *dz::dz_joker_pos_findingfN(f.game().winPosition);
+    const int last = *games::twelve::dz::dz_joker_pos_findingfN(f.game().winPosition);
     QCOMPARE(f.element(QStringLiteral("dz_joker_outerWheel"))->angle(),
-             scene::Element::normalizeAngle(dz::dz_joker_lastPosArray[std::size_t(last)]));
+             scene::Element::normalizeAngle(games::twelve::dz::dz_joker_lastPosArray[std::size_t(last)]));
     QVERIFY(f.element(QStringLiteral("dz_hst0"))->isVisible());
-    QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(), *dz::dz_joker_pos_findingfN(f.game().history.value(0)) + 1);
+    QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(),
+             *games::twelve::dz::dz_joker_pos_findingfN(f.game().history.value(0)) + 1);
     QVERIFY(!f.element(QStringLiteral("dz_joker_center_result"))->isVisible());
     QVERIFY(!f.element(QStringLiteral("dz_joker_wheel_pointer"))->isVisible());
 }
@@ -185,7 +186,7 @@ void DzEndToEndTest::closeStopsTheClock()
     QVERIFY(f.enter(40));
     QVERIFY(f.press(QStringLiteral("dz_joker_closeGame")));
     QVERIFY(f.settle());
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     QVERIFY(!f.game().drawClock().running());
     QVERIFY(!f.board().isOpen());
 }

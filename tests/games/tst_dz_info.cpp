@@ -8,7 +8,7 @@
 #include <QJsonArray>
 
 using devserver::Action;
-using Picker = InfoWindow::Picker;
+using Picker = ui::InfoWindow::Picker;
 
 namespace {
 
@@ -28,14 +28,14 @@ bool buy(DzFixture &f, int position)
 // The window opened by the info button on its summary, with its row and the to-date picker open.
 bool openWithPicker(DzFixture &f)
 {
-    InfoWindow &w = f.game().infoWindow();
+    ui::InfoWindow &w = f.game().infoWindow();
     return f.press(QStringLiteral("dz_joker_info_btn")) && f.settle() && w.isOpen() && w.tickets().size() == 1
            && f.press(w.opener(Picker::SummaryTo)) && openPickers(f) == 1;
 }
 
 bool shut(const DzFixture &f)
 {
-    InfoWindow &w = const_cast<DzFixture &>(f).game().infoWindow();
+    ui::InfoWindow &w = const_cast<DzFixture &>(f).game().infoWindow();
     return !w.isOpen() && openPickers(f) == 0 && w.tickets().empty();
 }
 
@@ -62,7 +62,7 @@ void DzInfoTest::buttonArmedByTheFirstOpening()
     details[9] = 5;
     f.sentBefore(details, 5, 55);
     QVERIFY(f.enter(40));
-    InfoWindow &w = f.game().infoWindow();
+    ui::InfoWindow &w = f.game().infoWindow();
     QVERIFY(!f.board().isOpen());
     QVERIFY(f.press(QStringLiteral("dz_joker_info_btn")) && f.settle());
     QVERIFY(!w.isOpen());
@@ -122,7 +122,7 @@ void DzInfoTest::notHiddenWhileAWinWaits()
     QVERIFY(f.runTo(20));
     QVERIFY(openWithPicker(f));
     QVERIFY(f.runTo(9));
-    InfoWindow &w = f.game().infoWindow();
+    ui::InfoWindow &w = f.game().infoWindow();
     QVERIFY(w.isOpen());
     QCOMPARE(openPickers(f), 1);
     QCOMPARE(w.tickets().size(), std::size_t(1));
@@ -132,8 +132,8 @@ void DzInfoTest::hideAllAtTheClose_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("screen");
-    QTest::newRow("five draw failures close") << "draw failures" << int(ScreenId::Lobby);
-    QTest::newRow("a bet reply Expired") << "Expired" << int(ScreenId::Login);
+    QTest::newRow("five draw failures close") << "draw failures" << int(context::ScreenId::Lobby);
+    QTest::newRow("a bet reply Expired") << "Expired" << int(context::ScreenId::Login);
 }
 
 void DzInfoTest::hideAllAtTheClose()
@@ -173,7 +173,7 @@ void DzInfoTest::rulesPage()
 {
     DzFixture f;
     QVERIFY(f.enter(40));
-    InfoWindow &w = f.game().infoWindow();
+    ui::InfoWindow &w = f.game().infoWindow();
     QVERIFY(f.press(QStringLiteral("dz_joker_info_btn")) && f.settle());
     QVERIFY(f.press(QStringLiteral("rules_btn")));
     QVERIFY(w.rulesWindow().isVisible());

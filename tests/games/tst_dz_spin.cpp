@@ -89,16 +89,16 @@ void DzSpinTest::targets()
     QFETCH(double, angle);
     QFETCH(double, outer);
     QFETCH(double, inner);
-    QCOMPARE(dz::dz_joker_getRotationChange(angle), outer);
-    QCOMPARE(dz::dz_joker_getRotationChange(angle, false), outer);
-    QCOMPARE(dz::dz_joker_getRotationChange(angle, true), inner);
+    QCOMPARE(games::twelve::dz::dz_joker_getRotationChange(angle), outer);
+    QCOMPARE(games::twelve::dz::dz_joker_getRotationChange(angle, false), outer);
+    QCOMPARE(games::twelve::dz::dz_joker_getRotationChange(angle, true), inner);
 }
 
 void DzSpinTest::landing_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<double>("start");
-    for (int p = 0; p < dz::kCards; ++p) {
+    for (int p = 0; p < games::twelve::dz::kCards; ++p) {
         for (double start : {180.0, 0.0, -180.0})
             QTest::addRow("position %d from %g", p, start) << p << start;
     }
@@ -113,7 +113,7 @@ void DzSpinTest::landing()
     QFETCH(double, start);
     SpinPlay f;
     QVERIFY(f.enter(50));
-    TwelveCard &g = f.game();
+    games::twelve::TwelveCard &g = f.game();
     g.dz_board.dz_removeJoker_betting();
     scene::Element *outer = f.element(QStringLiteral("dz_joker_outerWheel"));
     scene::Element *inner = f.element(QStringLiteral("dz_joker_innerWheel"));
@@ -128,7 +128,7 @@ void DzSpinTest::landing()
     double outerPath = 0, innerPath = 0;
     double outerAt = outer->angle(), innerAt = inner->angle();
     qint64 outerStop = -1;
-    while (g.wheelsTurning() && f.clock.now() - t0 <= dz::kInnerSpinMs) {
+    while (g.wheelsTurning() && f.clock.now() - t0 <= games::twelve::dz::kInnerSpinMs) {
         QVERIFY(f.clock.advanceToNext());
         outerPath += scene::Element::normalizeAngle(outer->angle() - outerAt);
         innerPath += scene::Element::normalizeAngle(inner->angle() - innerAt);
@@ -137,19 +137,19 @@ void DzSpinTest::landing()
         if (outerStop < 0 && f.clock.runningTweens(outer) == 0)
             outerStop = f.clock.now() - t0;
     }
-    QCOMPARE(f.clock.now() - t0, qint64(dz::kInnerSpinMs));
-    QCOMPARE(outerStop, qint64(dz::kOuterSpinMs));
+    QCOMPARE(f.clock.now() - t0, qint64(games::twelve::dz::kInnerSpinMs));
+    QCOMPARE(outerStop, qint64(games::twelve::dz::kOuterSpinMs));
 
-    const double rest = dz::dz_joker_lastPosArray[std::size_t(position)];
+    const double rest = games::twelve::dz::dz_joker_lastPosArray[std::size_t(position)];
     QCOMPARE(outer->angle(), scene::Element::normalizeAngle(rest));
     QCOMPARE(inner->angle(), scene::Element::normalizeAngle(rest));
-    const double outerTarget = dz::dz_joker_getRotationChange(rest, false);
-    const double innerTarget = dz::dz_joker_getRotationChange(rest, true);
+    const double outerTarget = games::twelve::dz::dz_joker_getRotationChange(rest, false);
+    const double innerTarget = games::twelve::dz::dz_joker_getRotationChange(rest, true);
     QVERIFY(qAbs(outerPath - (outerTarget - from)) < 1e-6);
     QVERIFY(qAbs(innerPath - (innerTarget - from)) < 1e-6);
     QCOMPARE((rest - outerTarget) / 360, rest > 0 ? 4.0 : 3.0);
     QCOMPARE((innerTarget - rest) / 360, rest < 0 ? 4.0 : 3.0);
-    QCOMPARE(theme::sectorUnderPointer(dz::wheelFace(), outer->angle()), position);
+    QCOMPARE(ui::theme::sectorUnderPointer(games::twelve::dz::wheelFace(), outer->angle()), position);
     QCOMPARE(f.element(QStringLiteral("dz_joker_center_result"))->look(), position + 1);
 }
 
@@ -172,8 +172,8 @@ void DzSpinTest::timeline()
     SpinPlay f;
     f.dzServer().setResultDelayMs(-10000);
     QVERIFY(f.enter(enterAt));
-    TwelveCard &g = f.game();
-    dz::Board &b = f.board();
+    games::twelve::TwelveCard &g = f.game();
+    games::twelve::dz::Board &b = f.board();
     const qint64 draw = f.schedule().currentDraw();
     const int n = f.schedule().result(draw);
     const int bonus = f.schedule().bonus(draw);
@@ -187,16 +187,16 @@ void DzSpinTest::timeline()
     const auto plays = f.sound.plays();
     QCOMPARE(int(plays.size()), 1);
     QCOMPARE(plays[0].soundClass, f.client->sounds().dz_wheel_snd.soundClass());
-    QCOMPARE(plays[0].loops, dz::kWheelSoundLoops);
+    QCOMPARE(plays[0].loops, games::twelve::dz::kWheelSoundLoops);
     QVERIFY(f.shown(QStringLiteral("dz_joker_bonus_anim")));
     QVERIFY(!f.shown(QStringLiteral("dz_joker_wheel_pointer")));
     QVERIFY(!f.shown(QStringLiteral("dz_joker_center_result")));
     QCOMPARE(f.text(QStringLiteral("dz_jokerDrawTime")), QString());
 
-    QVERIFY(f.at(dz::kInnerSpinMs - 1));
+    QVERIFY(f.at(games::twelve::dz::kInnerSpinMs - 1));
     QVERIFY(!f.shown(QStringLiteral("dz_joker_center_result")));
     f.sound.clear();
-    QVERIFY(f.at(dz::kInnerSpinMs));
+    QVERIFY(f.at(games::twelve::dz::kInnerSpinMs));
     // The landing: the stop-all, then the landing sound; the result and the Repeat snapshot.
     const auto &events = f.sound.events();
     QVERIFY(events.size() >= 2);
@@ -207,7 +207,7 @@ void DzSpinTest::timeline()
     QCOMPARE(f.element(QStringLiteral("bonus"))->look(), bonus);
     QVERIFY(!f.shown(QStringLiteral("dz_joker_bonus_anim")));
     QVERIFY(f.shown(QStringLiteral("dz_joker_wheel_pointer")));
-    QVERIFY(b.card(n).look() >= dz::WheelScene::kWinnerFirstLook);
+    QVERIFY(b.card(n).look() >= games::twelve::dz::WheelScene::kWinnerFirstLook);
     QCOMPARE(b.stakes.previousTotal, 10.0);
     QCOMPARE(b.stakes.total, 10.0);
     QVERIFY(!g.round.resultIn());
@@ -223,16 +223,16 @@ void DzSpinTest::timeline()
     if (stakeDrawn) {
         const QString win = ui::plainNumber(10.0 * 11 * bonus);
         QCOMPARE(b.winText().text(), win);
-        QVERIFY(f.at(dz::kInnerSpinMs + 3999));
+        QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + 3999));
         QVERIFY(!f.shown(QStringLiteral("dz_joker_popup")));
-        QVERIFY(f.at(dz::kInnerSpinMs + 4000));
+        QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + 4000));
         QVERIFY(f.shown(QStringLiteral("dz_joker_popup")));
         QCOMPARE(f.text(QStringLiteral("win_txt")), win);
         QVERIFY(!f.shown(QStringLiteral("dz_joker_current_anim")));
-        QVERIFY(f.at(dz::kInnerSpinMs + 7999));
+        QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + 7999));
         QVERIFY(f.shown(QStringLiteral("dz_joker_popup")));
         QVERIFY(!f.takeArmed());
-        QVERIFY(f.at(dz::kInnerSpinMs + 8000));
+        QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + 8000));
         QVERIFY(!f.shown(QStringLiteral("dz_joker_popup")));
         QCOMPARE(f.text(QStringLiteral("win_txt")), QString());
         QVERIFY(f.takeArmed());
@@ -240,11 +240,11 @@ void DzSpinTest::timeline()
         QCOMPARE(b.stakes.total, 10.0);
         QVERIFY(!b.isOpen());
     } else {
-        QVERIFY(f.at(dz::kInnerSpinMs + 1999));
+        QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + 1999));
         QCOMPARE(b.stakes.total, 10.0);
         QVERIFY(!b.isOpen());
         f.sound.clear();
-        QVERIFY(f.at(dz::kInnerSpinMs + 2000));
+        QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + 2000));
         QCOMPARE(b.stakes.total, 0.0);
         QCOMPARE(b.isOpen(), reopens);
         QCOMPARE(f.info(), QStringLiteral("Place your bets."));
@@ -257,7 +257,7 @@ void DzSpinTest::timeline()
     QCOMPARE(f.look(QStringLiteral("dz_joker_winBox")), 1);
     QVERIFY(!f.shown(QStringLiteral("dz_joker_glow_rotation_mc")));
     QVERIFY(f.shown(QStringLiteral("dz_joker_wheel_pointer")));
-    QCOMPARE(f.look(QStringLiteral("dz_joker_wheel_pointer")), dz::WheelScene::kPointerLooks);
+    QCOMPARE(f.look(QStringLiteral("dz_joker_wheel_pointer")), games::twelve::dz::WheelScene::kPointerLooks);
     QVERIFY(!g.round.spinning());
     QVERIFY(!b.alreadyPlacedBet);
     QVERIFY(f.shown(QStringLiteral("dz_joker_center_result")));
@@ -289,8 +289,8 @@ void DzSpinTest::lateResult()
     SpinPlay f;
     f.dzServer().setResultDelayMs(-10000);
     QVERIFY(f.enter(20));
-    TwelveCard &g = f.game();
-    dz::Board &b = f.board();
+    games::twelve::TwelveCard &g = f.game();
+    games::twelve::dz::Board &b = f.board();
     QVERIFY(f.stake(2, 5));
     scriptDraw(f, waits, 32, win, 3); // the queen of diamonds, position 7
     QVERIFY(f.runTo(1));
@@ -301,15 +301,15 @@ void DzSpinTest::lateResult()
     QCOMPARE(clock.time_left - clock.counted(), leftAtSpin);
     QCOMPARE(g.dz_joker_pos_1, 7);
 
-    QVERIFY(f.at(dz::kInnerSpinMs));
+    QVERIFY(f.at(games::twelve::dz::kInnerSpinMs));
     QVERIFY(g.round.spinning());
     QCOMPARE(f.look(QStringLiteral("dz_joker_center_result")), 8);
-    QCOMPARE(f.element(QStringLiteral("dz_joker_innerWheel"))->angle(), dz::dz_joker_lastPosArray[7]);
+    QCOMPARE(f.element(QStringLiteral("dz_joker_innerWheel"))->angle(), games::twelve::dz::dz_joker_lastPosArray[7]);
     QCOMPARE(b.winText().text(), win > 0 ? ui::plainNumber(win) : QString());
     QCOMPARE(f.left(), leftAtSpin - 10);
 
     const int ticks = win > 0 ? 8 : 2;
-    QVERIFY(f.at(dz::kInnerSpinMs + ticks * 1000 - 1));
+    QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + ticks * 1000 - 1));
     // The showing is whole: the next draw's result, if in, is held, and the shown one stays.
     QCOMPARE(g.dz_joker_pos_1, 7);
     QCOMPARE(f.look(QStringLiteral("dz_joker_center_result")), 8);
@@ -319,7 +319,7 @@ void DzSpinTest::lateResult()
         QVERIFY(f.shown(QStringLiteral("dz_joker_popup")));
         QCOMPARE(f.text(QStringLiteral("win_txt")), ui::plainNumber(win));
     }
-    QVERIFY(f.at(dz::kInnerSpinMs + ticks * 1000));
+    QVERIFY(f.at(games::twelve::dz::kInnerSpinMs + ticks * 1000));
     QVERIFY(!b.isOpen());
     QVERIFY(f.info() != QStringLiteral("Place your bets."));
     if (win > 0) {
@@ -350,8 +350,8 @@ void DzSpinTest::leaveMidShowing_data()
 {
     QTest::addColumn<int>("ms");
     QTest::newRow("mid-spin") << 5000;
-    QTest::newRow("pop-up due") << dz::kInnerSpinMs + 2000;
-    QTest::newRow("pop-up shown") << dz::kInnerSpinMs + 5000;
+    QTest::newRow("pop-up due") << games::twelve::dz::kInnerSpinMs + 2000;
+    QTest::newRow("pop-up shown") << games::twelve::dz::kInnerSpinMs + 5000;
 }
 
 // Leaving stops every part of the showing; the next visit starts from its set-up.
@@ -361,18 +361,18 @@ void DzSpinTest::leaveMidShowing()
     SpinPlay f;
     f.dzServer().setResultDelayMs(-10000);
     QVERIFY(f.enter(20));
-    TwelveCard &g = f.game();
+    games::twelve::TwelveCard &g = f.game();
     QVERIFY(f.stake(f.schedule().result(f.schedule().currentDraw()), 10));
     QVERIFY(f.runTo(1));
     QVERIFY(f.runToSpin(1));
     QVERIFY(f.at(ms));
     QVERIFY(f.press(QStringLiteral("dz_joker_closeGame")));
     QVERIFY(f.settle());
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     QVERIFY(!g.wheelsTurning());
     QVERIFY(!g.winPopupDue());
     QVERIFY(!g.dz_joker_winpop_timer || !g.dz_joker_winpop_timer->running());
-    const dz::WheelScene &w = g.wheels;
+    const games::twelve::dz::WheelScene &w = g.wheels;
     const std::vector<const void *> pieces{
         w.dz_joker_outerWheel,    w.dz_joker_innerWheel,       w.dz_joker_wheel_pointer,
         w.dz_joker_bonus_anim,    w.dz_joker_glow_rotation_mc, w.dz_joker_winBox,
@@ -381,7 +381,7 @@ void DzSpinTest::leaveMidShowing()
         QVERIFY(std::find(pieces.begin(), pieces.end(), s.owner) == pieces.end());
     f.clock.advance(20000);
     QVERIFY(f.settle());
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
 
     QVERIFY(f.enter(40));
     QVERIFY(!g.round.spinning());
@@ -442,8 +442,9 @@ void DzSpinTest::historySlots()
     QFETCH(int, badgeLook);
     QFETCH(double, scale);
     QFETCH(QString, time);
-    const auto shown = dz::historySlots(codes, bonuses, times, dz::HistoryView::kBadgeLooks);
-    const dz::HistorySlot want{card, cardLook, badge, badgeLook, scale, time};
+    const auto shown =
+        games::twelve::dz::historySlots(codes, bonuses, times, games::twelve::dz::HistoryView::kBadgeLooks);
+    const games::twelve::dz::HistorySlot want{card, cardLook, badge, badgeLook, scale, time};
     QCOMPARE(shown[std::size_t(slot)], want);
 }
 
@@ -453,12 +454,12 @@ void DzSpinTest::historyOnScreen()
 {
     DzFixture f;
     QVERIFY(f.enter(40));
-    TwelveCard &g = f.game();
+    games::twelve::TwelveCard &g = f.game();
     g.history = QList<int>(12, 33);
     g.historyBonus = {1, 1, 1, 1, 1, 2};
     g.historyTime = QStringList(12, QStringLiteral("13:59"));
     g.dz_joker_historyfN();
-    for (int i = 0; i < dz::kHistorySlots; ++i) {
+    for (int i = 0; i < games::twelve::dz::kHistorySlots; ++i) {
         QVERIFY(f.element(QStringLiteral("dz_hst%1").arg(i))->isVisible());
         QCOMPARE(f.element(QStringLiteral("dz_hst%1").arg(i))->look(), 9);
         QCOMPARE(f.text(QStringLiteral("hst_time_%1").arg(i)), QStringLiteral("13:59"));
@@ -474,7 +475,7 @@ void DzSpinTest::historyOnScreen()
     g.dz_joker_historyfN();
     QCOMPARE(f.element(QStringLiteral("dz_hst0"))->look(), 10);
     QCOMPARE(f.text(QStringLiteral("hst_time_0")), QString());
-    for (int i = 1; i < dz::kHistorySlots; ++i) {
+    for (int i = 1; i < games::twelve::dz::kHistorySlots; ++i) {
         QVERIFY(!f.element(QStringLiteral("dz_hst%1").arg(i))->isVisible());
         QVERIFY(!f.element(QStringLiteral("dz_hstb%1").arg(i))->isVisible());
         QCOMPARE(f.text(QStringLiteral("hst_time_%1").arg(i)), QString());
@@ -499,7 +500,7 @@ void DzSpinTest::cardTexts()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    QCOMPARE(dz_findWinCard(code), text);
+    QCOMPARE(ui::dz_findWinCard(code), text);
 }
 
 QTEST_MAIN(DzSpinTest)

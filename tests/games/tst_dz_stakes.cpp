@@ -6,8 +6,8 @@
 
 #include <vector>
 
-using dz::Effect;
-using dz::Stakes;
+using games::twelve::dz::Effect;
+using games::twelve::dz::Stakes;
 
 namespace {
 
@@ -63,13 +63,13 @@ private slots:
     {
         const int codes[12] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43};
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(dz::dz_joker_pos_findingfN(codes[i]), std::optional<int>(i));
+            QCOMPARE(games::twelve::dz::dz_joker_pos_findingfN(codes[i]), std::optional<int>(i));
         for (int bad : {0, 10, 14, 24, 44, 51, -11})
-            QVERIFY(!dz::dz_joker_pos_findingfN(bad));
+            QVERIFY(!games::twelve::dz::dz_joker_pos_findingfN(bad));
         const std::pair<double, int> chips[] = {{0, 1},  {1, 1},  {2, 2},  {4, 2},   {5, 3},   {9, 3},   {10, 4},
                                                 {49, 4}, {50, 5}, {99, 5}, {100, 6}, {499, 6}, {500, 7}, {9000, 7}};
         for (auto [value, picture] : chips)
-            QCOMPARE(dz::chipPicture(value), picture);
+            QCOMPARE(games::twelve::dz::chipPicture(value), picture);
         // Each card sits in its suit group and its rank group.
         for (int c = 0; c < 12; ++c) {
             int in = 0;
@@ -405,18 +405,18 @@ private slots:
         Board b(10);
         b.stakes.previousTotal = 10;
         b.stakes.open(b.balance);
-        QCOMPARE(b.stakes.controls, (dz::Controls{false, false, true, false, true}));
+        QCOMPARE(b.stakes.controls, (games::twelve::dz::Controls{false, false, true, false, true}));
         b.stakes.pressCard(JH, b.balance); // total 5, balance 5: Double Up offered
-        QCOMPARE(b.stakes.controls, (dz::Controls{true, true, false, true, false}));
+        QCOMPARE(b.stakes.controls, (games::twelve::dz::Controls{true, true, false, true, false}));
         b.stakes.pressCard(QH, b.balance); // total 10, balance 0
-        QCOMPARE(b.stakes.controls, (dz::Controls{false, true, false, true, false}));
+        QCOMPARE(b.stakes.controls, (games::twelve::dz::Controls{false, true, false, true, false}));
         b.stakes.close();
-        QCOMPARE(b.stakes.controls, (dz::Controls{false, false, false, false, false}));
+        QCOMPARE(b.stakes.controls, (games::twelve::dz::Controls{false, false, false, false, false}));
         // Opening without a snapshot the balance covers leaves the shared place as it was.
         Board c(10);
         c.stakes.previousTotal = 50;
         c.stakes.open(c.balance);
-        QCOMPARE(c.stakes.controls, (dz::Controls{}));
+        QCOMPARE(c.stakes.controls, (games::twelve::dz::Controls{}));
     }
 
     void coinChoice()

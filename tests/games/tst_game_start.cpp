@@ -4,7 +4,7 @@
 #include "client/lobby.h"
 #include "devserver/draws.h"
 #include "devserver/games.h"
-#include "games/crash/crash_game.h"
+#include "games/crash/zr_game.h"
 #include "net/reply_values.h"
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"
@@ -13,7 +13,7 @@
 #include "games/twelve/dz_game.h"
 #include "games/twelve/zv_game.h"
 #include "games/twelve/zd_game.h"
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 #include "support/client_fixture.h"
 
 #include <QJsonArray>
@@ -52,7 +52,7 @@ QJsonArray zeros(int n, int at = -1, double value = 0)
 // A start reply that each game reads whole, and one key it cannot do without and one value out
 // of its range.
 struct Row {
-    ScreenId screen;
+    context::ScreenId screen;
     const char *button;
     QString gameId;
     QJsonObject reply;
@@ -82,35 +82,36 @@ QList<Row> rows()
     ziruv.remove(QStringLiteral("game_play"));
     ziruv[QStringLiteral("win_position")] = QStringLiteral("4");
     return {
-        {ScreenId::ZirereZozoze, "triple_chance_btn", "17", zirere, "next_draw", "tripple_win_position", 1000, 120},
-        {ScreenId::RiruriDeveva, "double_chance_btn", "30",
+        {context::ScreenId::ZirereZozoze, "triple_chance_btn", "17", zirere, "next_draw", "tripple_win_position", 1000,
+         120},
+        {context::ScreenId::RiruriDeveva, "double_chance_btn", "30",
          json(R"({"status":true,"credit":750.5,"win_position":7,"double_history_andar":[7,3],
             "double_history_bahar":[0,9],"double_history":[7,93],"double_history_bonus":[1,2],
             "double_history_time":["14:02:00","14:01:00"],"totalbet":20,"bet_andar":[0,5],
             "bet_bahar":[],"bet_double":[0,0,0,15],"take":0,"time":10,"game_play":99,
             "next_draw":"2024-05-01 14:03:09"})"),
          "double_history", "time", 121, 60},
-        {ScreenId::Card120, "cards_120_btn", "93",
+        {context::ScreenId::Card120, "cards_120_btn", "93",
          json(R"({"status":true,"credit":750.5,"win_position":"B5KH","double_history_andar":["B5","A1"],
             "double_history_bahar":["KH","JC"],"double_time":["14:02:00","14:01:00"],"time":10,
             "game_play":5,"next_draw":"2024-05-01 14:03:09","totalbet":10,"single_bets":[0,4],
             "double_bets":[6],"take":0})"),
          "double_time", "win_position", "C1JC", 60},
-        {ScreenId::TwelveCard, "card_12_btn", "31", twelveCard, "history_time", "win_position", 44, 60},
-        {ScreenId::Zodiac, "tavro_rashi_btn", "102", zodiac, "win_position", "history", QJsonArray{12}, 60},
-        {ScreenId::Ziruv, "ziruv_sorat_btn", "207", ziruv, "time", "bet_details", zeros(13), 60},
-        {ScreenId::VideZurovi, "four_chance_btn", "85",
+        {context::ScreenId::TwelveCard, "card_12_btn", "31", twelveCard, "history_time", "win_position", 44, 60},
+        {context::ScreenId::Zodiac, "tavro_rashi_btn", "102", zodiac, "win_position", "history", QJsonArray{12}, 60},
+        {context::ScreenId::Ziruv, "ziruv_sorat_btn", "207", ziruv, "time", "bet_details", zeros(13), 60},
+        {context::ScreenId::VideZurovi, "four_chance_btn", "85",
          json(R"({"status":true,"credit":750.5,"fortune_time":15,"game_play":321,
             "next_draw":"2024-05-01 14:03:09","totalbet":0,"take":0,"playdetailsingle":[],
             "singles_win_position":3})"),
          "fortune_time", "fortune_time", -1, 0},
-        {ScreenId::Crash, "zurerud_btn", "40",
+        {context::ScreenId::Crash, "zurerud_btn", "40",
          json(R"({"status":true,"credit":750.5,"game_play":888,"history":[1.5,2.25]})"), "history", "history",
          QJsonArray{-1}, 0},
     };
 }
 
-Row row(ScreenId screen)
+Row row(context::ScreenId screen)
 {
     for (const Row &r : rows())
         if (r.screen == screen)
@@ -121,36 +122,36 @@ Row row(ScreenId screen)
 // The key of the seconds elapsed in the draw period.
 QString elapsedKey(const Row &r)
 {
-    return r.screen == ScreenId::ZirereZozoze ? QStringLiteral("tripple_time") : QStringLiteral("time");
+    return r.screen == context::ScreenId::ZirereZozoze ? QStringLiteral("tripple_time") : QStringLiteral("time");
 }
 
 // The draw clock of a timed game, null for the others.
-const draw::DrawClock *clockOf(ClientFixture &f, ScreenId screen)
+const draw::DrawClock *clockOf(ClientFixture &f, context::ScreenId screen)
 {
     switch (screen) {
-    case ScreenId::ZirereZozoze:
-        return &the<ZirereZozoze>(f).drawClock();
-    case ScreenId::RiruriDeveva:
-        return &the<RiruriDeveva>(f).drawClock();
-    case ScreenId::Card120:
-        return &the<Card120>(f).drawClock();
-    case ScreenId::TwelveCard:
-        return &the<TwelveCard>(f).drawClock();
-    case ScreenId::Zodiac:
-        return &the<Zodiac>(f).drawClock();
-    case ScreenId::Ziruv:
-        return &the<Ziruv>(f).drawClock();
+    case context::ScreenId::ZirereZozoze:
+        return &the<games::stepped::ZirereZozoze>(f).drawClock();
+    case context::ScreenId::RiruriDeveva:
+        return &the<games::stepped::RiruriDeveva>(f).drawClock();
+    case context::ScreenId::Card120:
+        return &the<games::stepped::Card120>(f).drawClock();
+    case context::ScreenId::TwelveCard:
+        return &the<games::twelve::TwelveCard>(f).drawClock();
+    case context::ScreenId::Zodiac:
+        return &the<games::twelve::Zodiac>(f).drawClock();
+    case context::ScreenId::Ziruv:
+        return &the<games::twelve::Ziruv>(f).drawClock();
     default:
         return nullptr;
     }
 }
 
 // The fields a start of the row's reply stores, and the clock it starts.
-void checkStored(ClientFixture &f, ScreenId screen)
+void checkStored(ClientFixture &f, context::ScreenId screen)
 {
     switch (screen) {
-    case ScreenId::ZirereZozoze: {
-        auto &g = the<ZirereZozoze>(f);
+    case context::ScreenId::ZirereZozoze: {
+        auto &g = the<games::stepped::ZirereZozoze>(f);
         QCOMPARE(QList<int>({g.tripple_pos_1, g.tripple_pos_2, g.tripple_pos_3}), QList<int>({3, 0, 7}));
         QCOMPARE(g.tripple_history_bonus, QList<int>({1, 2}));
         QCOMPARE(g.tripple_history_tripples, QList<int>({307, 941}));
@@ -167,8 +168,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
-    case ScreenId::RiruriDeveva: {
-        auto &g = the<RiruriDeveva>(f);
+    case context::ScreenId::RiruriDeveva: {
+        auto &g = the<games::stepped::RiruriDeveva>(f);
         QCOMPARE(QList<int>({g.double_pos_1, g.double_pos_2}), QList<int>({0, 7}));
         QCOMPARE(g.double_history_andar, QList<int>({7, 3}));
         QCOMPARE(g.double_history_bahar, QList<int>({0, 9}));
@@ -181,8 +182,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
-    case ScreenId::Card120: {
-        auto &g = the<Card120>(f);
+    case context::ScreenId::Card120: {
+        auto &g = the<games::stepped::Card120>(f);
         QCOMPARE(g.card120_win_position, QStringLiteral("B5KH"));
         QCOMPARE(g.card120_pos_1, QStringLiteral("B5"));
         QCOMPARE(g.card120_pos_2, QStringLiteral("KH"));
@@ -195,8 +196,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
-    case ScreenId::TwelveCard: {
-        auto &g = the<TwelveCard>(f);
+    case context::ScreenId::TwelveCard: {
+        auto &g = the<games::twelve::TwelveCard>(f);
         QCOMPARE(g.winPosition, 43);
         QCOMPARE(g.history, QList<int>({43, 11, net::kNoEntry}));
         QCOMPARE(g.historyBonus, QList<int>({1, 2, net::kNoEntry}));
@@ -210,8 +211,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.drawClock().time_left, 50);
         break;
     }
-    case ScreenId::Zodiac: {
-        auto &g = the<Zodiac>(f);
+    case context::ScreenId::Zodiac: {
+        auto &g = the<games::twelve::Zodiac>(f);
         QCOMPARE(g.winPosition, 11);
         QCOMPARE(g.history, QList<int>({11, 0}));
         QCOMPARE(g.historyBonus, QList<int>({1, 3}));
@@ -221,8 +222,8 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
-    case ScreenId::Ziruv: {
-        auto &g = the<Ziruv>(f);
+    case context::ScreenId::Ziruv: {
+        auto &g = the<games::twelve::Ziruv>(f);
         QCOMPARE(g.winPosition, 4); // sent as text
         QCOMPARE(g.history, QList<int>({11, 0}));
         QCOMPARE(g.gameCount, 0);
@@ -230,13 +231,13 @@ void checkStored(ClientFixture &f, ScreenId screen)
         QCOMPARE(g.drawClock().time_remaining, 50);
         break;
     }
-    case ScreenId::VideZurovi: {
-        auto &g = the<VideZurovi>(f);
+    case context::ScreenId::VideZurovi: {
+        auto &g = the<games::videzurovi::VideZurovi>(f);
         QCOMPARE(g.videZurovi_Response, row(screen).reply);
         break;
     }
-    case ScreenId::Crash: {
-        auto &g = the<CrashGame>(f);
+    case context::ScreenId::Crash: {
+        auto &g = the<games::crash::CrashGame>(f);
         QCOMPARE(g.zurerud_game_count, QStringLiteral("888"));
         QCOMPARE(g.zurerud_history, QList<double>({1.5, 2.25}));
         break;
@@ -253,7 +254,7 @@ void checkStored(ClientFixture &f, ScreenId screen)
 }
 
 // Every field a start stores is at its start value and the clock is the idle placeholder.
-void checkStartValues(ClientFixture &f, ScreenId screen)
+void checkStartValues(ClientFixture &f, context::ScreenId screen)
 {
     if (const draw::DrawClock *c = clockOf(f, screen)) {
         QVERIFY(!c->running());
@@ -262,34 +263,34 @@ void checkStartValues(ClientFixture &f, ScreenId screen)
         QCOMPARE(c->time_remaining, 0);
     }
     switch (screen) {
-    case ScreenId::ZirereZozoze:
-        QCOMPARE(the<ZirereZozoze>(f).tripple_pos_1, -1);
-        QVERIFY(the<ZirereZozoze>(f).tripple_history_tripples.isEmpty());
-        QCOMPARE(the<ZirereZozoze>(f).game_count, 0);
+    case context::ScreenId::ZirereZozoze:
+        QCOMPARE(the<games::stepped::ZirereZozoze>(f).tripple_pos_1, -1);
+        QVERIFY(the<games::stepped::ZirereZozoze>(f).tripple_history_tripples.isEmpty());
+        QCOMPARE(the<games::stepped::ZirereZozoze>(f).game_count, 0);
         break;
-    case ScreenId::RiruriDeveva:
-        QCOMPARE(the<RiruriDeveva>(f).double_pos_1, -1);
-        QVERIFY(the<RiruriDeveva>(f).next_draw_time1.isEmpty());
+    case context::ScreenId::RiruriDeveva:
+        QCOMPARE(the<games::stepped::RiruriDeveva>(f).double_pos_1, -1);
+        QVERIFY(the<games::stepped::RiruriDeveva>(f).next_draw_time1.isEmpty());
         break;
-    case ScreenId::Card120:
-        QVERIFY(the<Card120>(f).card120_win_position.isEmpty());
+    case context::ScreenId::Card120:
+        QVERIFY(the<games::stepped::Card120>(f).card120_win_position.isEmpty());
         break;
-    case ScreenId::TwelveCard:
-        QCOMPARE(the<TwelveCard>(f).winPosition, 0);
-        QVERIFY(the<TwelveCard>(f).history.isEmpty());
+    case context::ScreenId::TwelveCard:
+        QCOMPARE(the<games::twelve::TwelveCard>(f).winPosition, 0);
+        QVERIFY(the<games::twelve::TwelveCard>(f).history.isEmpty());
         break;
-    case ScreenId::Zodiac:
-        QVERIFY(the<Zodiac>(f).history.isEmpty());
+    case context::ScreenId::Zodiac:
+        QVERIFY(the<games::twelve::Zodiac>(f).history.isEmpty());
         break;
-    case ScreenId::Ziruv:
-        QVERIFY(the<Ziruv>(f).allBets.isEmpty());
+    case context::ScreenId::Ziruv:
+        QVERIFY(the<games::twelve::Ziruv>(f).allBets.isEmpty());
         break;
-    case ScreenId::VideZurovi:
-        QVERIFY(the<VideZurovi>(f).videZurovi_Response.isEmpty());
+    case context::ScreenId::VideZurovi:
+        QVERIFY(the<games::videzurovi::VideZurovi>(f).videZurovi_Response.isEmpty());
         break;
-    case ScreenId::Crash:
-        QVERIFY(the<CrashGame>(f).zurerud_game_count.isEmpty());
-        QVERIFY(the<CrashGame>(f).zurerud_history.isEmpty());
+    case context::ScreenId::Crash:
+        QVERIFY(the<games::crash::CrashGame>(f).zurerud_game_count.isEmpty());
+        QVERIFY(the<games::crash::CrashGame>(f).zurerud_history.isEmpty());
         break;
     default:
         QFAIL("not a game");
@@ -337,7 +338,7 @@ void GameStartTest::startsAgainstServer_data()
 void GameStartTest::startsAgainstServer()
 {
     QFETCH(int, screen);
-    const Row r = row(ScreenId(screen));
+    const Row r = row(context::ScreenId(screen));
     ClientFixture f;
     QVERIFY(f.login());
     devserver::Account &account = *f.server.account(ClientFixture::kUser);
@@ -363,16 +364,16 @@ void GameStartTest::startsAgainstServer()
     const auto sent = f.requests(kStart);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent[0].fields, devserver::Fields({{"uid", QString::number(account.uid)}, {"game_id", r.gameId}}));
-    QCOMPARE(f.client->current(), ScreenId(screen));
+    QCOMPARE(f.client->current(), context::ScreenId(screen));
     QCOMPARE(f.client->session.game_balance, 1234.56);
 
     const QString next = draws.drawTimeText(draw);
     QCOMPARE(next, QStringLiteral("2024-05-01 14:04:00"));
     const int left = spec.period - draws.elapsed();
     QCOMPARE(left, 51);
-    switch (ScreenId(screen)) {
-    case ScreenId::ZirereZozoze: {
-        auto &g = the<ZirereZozoze>(f);
+    switch (context::ScreenId(screen)) {
+    case context::ScreenId::ZirereZozoze: {
+        auto &g = the<games::stepped::ZirereZozoze>(f);
         QCOMPARE(g.tripple_pos_1 * 100 + g.tripple_pos_2 * 10 + g.tripple_pos_3, result);
         QCOMPARE(g.tripple_history_tripples.size(), devserver::Games::kHistoryLength);
         QCOMPARE(g.tripple_history_tripples[0], result);
@@ -385,8 +386,8 @@ void GameStartTest::startsAgainstServer()
         QCOMPARE(g.next_draw_time1, next.mid(11));
         break;
     }
-    case ScreenId::RiruriDeveva: {
-        auto &g = the<RiruriDeveva>(f);
+    case context::ScreenId::RiruriDeveva: {
+        auto &g = the<games::stepped::RiruriDeveva>(f);
         QCOMPARE(g.double_pos_1 * 10 + g.double_pos_2, result);
         QCOMPARE(g.double_history_doubles[0], result);
         QCOMPARE(g.dbleChance_bet_andar, QList<double>({0, 25}));
@@ -395,27 +396,27 @@ void GameStartTest::startsAgainstServer()
         QCOMPARE(g.next_draw_time1, next.mid(11));
         break;
     }
-    case ScreenId::Card120: {
-        auto &g = the<Card120>(f);
-        QCOMPARE(g.card120_pos_1, stepped::Array_120Card_andar_names[result / 12].toString());
-        QCOMPARE(g.card120_pos_2, stepped::Array_120Card_bahar_names[result % 12].toString());
+    case context::ScreenId::Card120: {
+        auto &g = the<games::stepped::Card120>(f);
+        QCOMPARE(g.card120_pos_1, games::stepped::Array_120Card_andar_names[result / 12].toString());
+        QCOMPARE(g.card120_pos_2, games::stepped::Array_120Card_bahar_names[result % 12].toString());
         QCOMPARE(g.card120_history_andar[0], g.card120_pos_1);
         QCOMPARE(g.card120_single_bets, QList<double>({0, 25}));
         QCOMPARE(g.card120_game_count, int(draw));
         QCOMPARE(g.next_draw_time, next.mid(11));
         break;
     }
-    case ScreenId::TwelveCard: {
-        auto &g = the<TwelveCard>(f);
-        QCOMPARE(twelve::cardPosition(g.winPosition), result);
+    case context::ScreenId::TwelveCard: {
+        auto &g = the<games::twelve::TwelveCard>(f);
+        QCOMPARE(games::twelve::cardPosition(g.winPosition), result);
         QCOMPARE(g.allBets, QList<double>({0, 25}));
         QCOMPARE(g.take, 40.0);
         QCOMPARE(g.gameCount, int(draw));
         QCOMPARE(g.nextDrawTime, QStringLiteral("14:04"));
         break;
     }
-    case ScreenId::Zodiac: {
-        auto &g = the<Zodiac>(f);
+    case context::ScreenId::Zodiac: {
+        auto &g = the<games::twelve::Zodiac>(f);
         QCOMPARE(g.winPosition, result);
         QCOMPARE(g.history.size(), devserver::Games::kHistoryLength);
         QCOMPARE(g.totalLastBet, 25.0);
@@ -423,15 +424,15 @@ void GameStartTest::startsAgainstServer()
         QCOMPARE(g.nextDrawTime, QStringLiteral("14:04"));
         break;
     }
-    case ScreenId::Ziruv: {
-        auto &g = the<Ziruv>(f);
+    case context::ScreenId::Ziruv: {
+        auto &g = the<games::twelve::Ziruv>(f);
         QCOMPARE(g.winPosition, result);
         QCOMPARE(g.take, 40.0);
         QCOMPARE(g.nextDrawTime, QStringLiteral("14:04"));
         break;
     }
-    case ScreenId::VideZurovi: {
-        const QJsonObject &reply = the<VideZurovi>(f).videZurovi_Response;
+    case context::ScreenId::VideZurovi: {
+        const QJsonObject &reply = the<games::videzurovi::VideZurovi>(f).videZurovi_Response;
         QCOMPARE(reply.value("fortune_time").toInt(), 60 - left);
         QCOMPARE(reply.value("singles_win_position").toInt(), result % 10);
         QCOMPARE(reply.value("quadruple_win_position").toInt(), result / 1000);
@@ -440,8 +441,8 @@ void GameStartTest::startsAgainstServer()
         QCOMPARE(f.text("timerText"), QStringLiteral("00:51"));
         break;
     }
-    case ScreenId::Crash: {
-        auto &g = the<CrashGame>(f);
+    case context::ScreenId::Crash: {
+        auto &g = the<games::crash::CrashGame>(f);
         QCOMPARE(g.zurerud_game_count, QString::number(draw));
         QCOMPARE(g.zurerud_history.size(), devserver::Games::kHistoryLength);
         QCOMPARE(g.zurerud_history[0], 1.0 + result / 100.0);
@@ -451,7 +452,7 @@ void GameStartTest::startsAgainstServer()
         QFAIL("not a game");
     }
 
-    const draw::DrawClock *c = clockOf(f, ScreenId(screen));
+    const draw::DrawClock *c = clockOf(f, context::ScreenId(screen));
     if (!c)
         return;
     QCOMPARE(c->timer().repeatCount(), left);
@@ -488,9 +489,9 @@ void GameStartTest::replies()
 {
     QFETCH(int, screen);
     QFETCH(QString, kind);
-    const Row r = row(ScreenId(screen));
-    const bool vide = r.screen == ScreenId::VideZurovi;
-    const bool loginOnOther = r.screen == ScreenId::Zodiac || r.screen == ScreenId::Ziruv;
+    const Row r = row(context::ScreenId(screen));
+    const bool vide = r.screen == context::ScreenId::VideZurovi;
+    const bool loginOnOther = r.screen == context::ScreenId::Zodiac || r.screen == context::ScreenId::Ziruv;
     ClientFixture f;
     QVERIFY(f.login());
     const qint64 uid = f.client->session.uid;
@@ -544,18 +545,19 @@ void GameStartTest::replies()
         return;
     }
     if (lobbyLine) {
-        QCOMPARE(f.client->current(), ScreenId::Lobby);
+        QCOMPARE(f.client->current(), context::ScreenId::Lobby);
         QCOMPARE(f.text("error_txt"), *lobbyLine);
         QCOMPARE(f.client->session.game_balance, balanceBefore);
     } else {
-        QCOMPARE(f.client->current(), ScreenId::Login);
+        QCOMPARE(f.client->current(), context::ScreenId::Login);
         QCOMPARE(f.client->session.api, QString());
         QCOMPARE(f.client->session.uid, uid);
     }
     // Nothing of the reply is kept: the fields hold their start values, the clock is idle. A
     // refused Vide Zurovi start still keeps the reply whole.
     if (vide && (kind.contains("message") || kind.contains("blocked") || kind == "status text true")) {
-        QCOMPARE(the<VideZurovi>(f).videZurovi_Response.value("status"), action.json.value("status"));
+        QCOMPARE(the<games::videzurovi::VideZurovi>(f).videZurovi_Response.value("status"),
+                 action.json.value("status"));
         return;
     }
     checkStartValues(f, r.screen);
@@ -573,8 +575,9 @@ void GameStartTest::successElsewhere_data()
 void GameStartTest::successElsewhere()
 {
     QFETCH(int, screen);
-    const Row r = row(ScreenId(screen));
-    const Row other = row(r.screen == ScreenId::Card120 ? ScreenId::Zodiac : ScreenId::Card120);
+    const Row r = row(context::ScreenId(screen));
+    const Row other =
+        row(r.screen == context::ScreenId::Card120 ? context::ScreenId::Zodiac : context::ScreenId::Card120);
     ClientFixture f;
     QVERIFY(f.login());
     QVERIFY(f.press(QString::fromLatin1(other.button)));
@@ -585,8 +588,8 @@ void GameStartTest::successElsewhere()
     f.client->startGame(r.screen);
     QVERIFY(f.settle());
     checkStored(f, r.screen);
-    if (r.screen == ScreenId::VideZurovi) {
-        QCOMPARE(f.client->current(), ScreenId::VideZurovi);
+    if (r.screen == context::ScreenId::VideZurovi) {
+        QCOMPARE(f.client->current(), context::ScreenId::VideZurovi);
         QVERIFY(!clockOf(f, other.screen)->running());
         QVERIFY(!clockOf(f, other.screen)->timer().hooked());
     } else {
@@ -600,7 +603,7 @@ void GameStartTest::elapsedAtOrPastPeriod_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("elapsed");
     QTest::addColumn<bool>("readable");
-    for (ScreenId s : {ScreenId::ZirereZozoze, ScreenId::TwelveCard}) {
+    for (context::ScreenId s : {context::ScreenId::ZirereZozoze, context::ScreenId::TwelveCard}) {
         const Row r = row(s);
         QTest::addRow("%s 0", r.button) << int(s) << 0 << true;
         QTest::addRow("%s P", r.button) << int(s) << r.period << true;
@@ -618,14 +621,14 @@ void GameStartTest::elapsedAtOrPastPeriod()
     QFETCH(int, screen);
     QFETCH(int, elapsed);
     QFETCH(bool, readable);
-    const Row r = row(ScreenId(screen));
+    const Row r = row(context::ScreenId(screen));
     ClientFixture f;
     QVERIFY(f.login());
     QJsonObject reply = r.reply;
     reply[elapsedKey(r)] = elapsed;
     QVERIFY(startWith(f, r, Action::reply(reply)));
     if (!readable) {
-        QCOMPARE(f.client->current(), ScreenId::Login);
+        QCOMPARE(f.client->current(), context::ScreenId::Login);
         checkStartValues(f, r.screen);
         return;
     }
@@ -641,23 +644,23 @@ void GameStartTest::elapsedAtOrPastPeriod()
 }
 
 // The draw number a game keeps, as text; empty for a game that keeps none.
-QString drawNumberOf(ClientFixture &f, ScreenId screen)
+QString drawNumberOf(ClientFixture &f, context::ScreenId screen)
 {
     switch (screen) {
-    case ScreenId::ZirereZozoze:
-        return QString::number(the<ZirereZozoze>(f).game_count);
-    case ScreenId::RiruriDeveva:
-        return QString::number(the<RiruriDeveva>(f).double_game_count);
-    case ScreenId::Card120:
-        return QString::number(the<Card120>(f).card120_game_count);
-    case ScreenId::TwelveCard:
-        return QString::number(the<TwelveCard>(f).gameCount);
-    case ScreenId::Zodiac:
-        return QString::number(the<Zodiac>(f).gameCount);
-    case ScreenId::VideZurovi:
-        return the<VideZurovi>(f).videZurovi_Response.value("game_play").toVariant().toString();
-    case ScreenId::Crash:
-        return the<CrashGame>(f).zurerud_game_count;
+    case context::ScreenId::ZirereZozoze:
+        return QString::number(the<games::stepped::ZirereZozoze>(f).game_count);
+    case context::ScreenId::RiruriDeveva:
+        return QString::number(the<games::stepped::RiruriDeveva>(f).double_game_count);
+    case context::ScreenId::Card120:
+        return QString::number(the<games::stepped::Card120>(f).card120_game_count);
+    case context::ScreenId::TwelveCard:
+        return QString::number(the<games::twelve::TwelveCard>(f).gameCount);
+    case context::ScreenId::Zodiac:
+        return QString::number(the<games::twelve::Zodiac>(f).gameCount);
+    case context::ScreenId::VideZurovi:
+        return the<games::videzurovi::VideZurovi>(f).videZurovi_Response.value("game_play").toVariant().toString();
+    case context::ScreenId::Crash:
+        return the<games::crash::CrashGame>(f).zurerud_game_count;
     default:
         return {};
     }
@@ -675,7 +678,7 @@ void GameStartTest::largeDrawNumbersAndFractionalSeconds_data()
         QTest::addRow("%s from the date, as text", r.button)
             << int(r.screen) << QJsonValue("202405011403") << "202405011403";
     }
-    QTest::newRow("crash game, a text") << int(ScreenId::Crash) << QJsonValue("ZR-2024/05/01 #77")
+    QTest::newRow("crash game, a text") << int(context::ScreenId::Crash) << QJsonValue("ZR-2024/05/01 #77")
                                         << "ZR-2024/05/01 #77";
 }
 
@@ -686,7 +689,7 @@ void GameStartTest::largeDrawNumbersAndFractionalSeconds()
     QFETCH(int, screen);
     QFETCH(QJsonValue, game_play);
     QFETCH(QString, kept);
-    const Row r = row(ScreenId(screen));
+    const Row r = row(context::ScreenId(screen));
     ClientFixture f;
     QVERIFY(f.login());
     QJsonObject reply = r.reply;
@@ -705,15 +708,15 @@ void GameStartTest::largeDrawNumbersAndFractionalSeconds()
 // Vide Zurovi's fortune_time may be fractional too: its whole part sets the four countdowns.
 void GameStartTest::fractionalFortuneTime()
 {
-    const Row r = row(ScreenId::VideZurovi);
+    const Row r = row(context::ScreenId::VideZurovi);
     ClientFixture f;
     QVERIFY(f.login());
     QJsonObject reply = r.reply;
     reply["fortune_time"] = 15.75;
     QVERIFY(startWith(f, r, Action::reply(reply)));
-    QCOMPARE(f.client->current(), ScreenId::VideZurovi);
-    for (int w = 0; w < videzurovi::kWheels; ++w)
-        QCOMPARE(the<VideZurovi>(f).wheel(w).countdown, 45);
+    QCOMPARE(f.client->current(), context::ScreenId::VideZurovi);
+    for (int w = 0; w < games::videzurovi::kWheels; ++w)
+        QCOMPARE(the<games::videzurovi::VideZurovi>(f).wheel(w).countdown, 45);
 }
 
 // Two buttons pressed at once and one of them twice: one move, the other game's clock replaced
@@ -728,12 +731,12 @@ void GameStartTest::twoQuickStarts()
     QVERIFY(f.press("tavro_rashi_btn"));
     QVERIFY(f.settle());
     QCOMPARE(f.requests(kStart).size(), 3);
-    const ScreenId shown = f.client->current();
-    QVERIFY(shown == ScreenId::RiruriDeveva || shown == ScreenId::Zodiac);
+    const context::ScreenId shown = f.client->current();
+    QVERIFY(shown == context::ScreenId::RiruriDeveva || shown == context::ScreenId::Zodiac);
     // Two games, two running timers (animations aside): the zodiac game's first clock was stopped and replaced.
     QCOMPARE(f.clock.pendingCalls(), std::size_t(2));
-    const draw::DrawClock &zodiac = the<Zodiac>(f).drawClock();
-    const draw::DrawClock &riruri = the<RiruriDeveva>(f).drawClock();
+    const draw::DrawClock &zodiac = the<games::twelve::Zodiac>(f).drawClock();
+    const draw::DrawClock &riruri = the<games::stepped::RiruriDeveva>(f).drawClock();
     const int zodiacLeft = zodiac.time_remaining;
     const int riruriLeft = riruri.time_remaining;
     for (int second = 1; second <= 3; ++second) {
@@ -745,12 +748,12 @@ void GameStartTest::twoQuickStarts()
     }
 
     // Closing the shown game stops its clock only; the logout stops the other.
-    QVERIFY(f.press(shown == ScreenId::Zodiac ? "zd_close" : "close_double"));
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QVERIFY(f.press(shown == context::ScreenId::Zodiac ? "zd_close" : "close_double"));
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
     QCOMPARE(f.clock.pendingCalls(), std::size_t(1));
     QVERIFY(f.settle());
     QVERIFY(f.press("closeLobby"));
-    QCOMPARE(f.client->current(), ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
     QCOMPARE(f.clock.pendingEvents(), std::size_t(0)); // no animation left either
     QVERIFY(!zodiac.timer().hooked());
     QVERIFY(!riruri.timer().hooked());
@@ -769,11 +772,11 @@ void GameStartTest::serverBlocksAndChecks()
     games.setGameBlocked("93", true);
     QVERIFY(f.press("cards_120_btn"));
     QVERIFY(f.settle());
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
     QCOMPARE(f.text("error_txt"), QStringLiteral("Could Not Connect To Server"));
     QVERIFY(f.press("triple_chance_btn"));
     QVERIFY(f.settle());
-    QCOMPARE(f.client->current(), ScreenId::ZirereZozoze);
+    QCOMPARE(f.client->current(), context::ScreenId::ZirereZozoze);
     QVERIFY(f.press("close_triple"));
     QVERIFY(f.settle());
 
@@ -781,15 +784,15 @@ void GameStartTest::serverBlocksAndChecks()
     f.client->session.uid = uid + 1;
     QVERIFY(f.press("double_chance_btn"));
     QVERIFY(f.settle());
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
     QCOMPARE(f.text("error_txt"), QString());
-    checkStartValues(f, ScreenId::RiruriDeveva);
+    checkStartValues(f, context::ScreenId::RiruriDeveva);
 
     f.client->session.uid = uid;
     games.setUserBlocked(uid, true);
     QVERIFY(f.press("double_chance_btn"));
     QVERIFY(f.settle());
-    QCOMPARE(f.client->current(), ScreenId::Login);
+    QCOMPARE(f.client->current(), context::ScreenId::Login);
 }
 
 void GameStartTest::gameScreenShowsItsState_data()
@@ -797,36 +800,36 @@ void GameStartTest::gameScreenShowsItsState_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QStringList>("texts"); // name=text
     QTest::addColumn<QString>("close");
-    QTest::newRow("Zirere Zozoze") << int(ScreenId::ZirereZozoze)
+    QTest::newRow("Zirere Zozoze") << int(context::ScreenId::ZirereZozoze)
                                    << QStringList{"player_txt=Welcome, demo", "unique_id_txt=Game ID: 4242",
                                                   "nextDraw_time1=14:03:09", "tripple_time_txt=50",
                                                   "tripple_balance_txt=750.50"}
                                    << "close_triple";
-    QTest::newRow("Riruri Deveva") << int(ScreenId::RiruriDeveva)
+    QTest::newRow("Riruri Deveva") << int(context::ScreenId::RiruriDeveva)
                                    << QStringList{"player_txt=Welcome, demo", "double_unique_id_txt=99",
                                                   "double_nextDraw_time1=02:03 PM", "min_txt=50"}
                                    << "close_double";
-    QTest::newRow("Card 120") << int(ScreenId::Card120)
+    QTest::newRow("Card 120") << int(context::ScreenId::Card120)
                               << QStringList{"player_txt=demo", "card120_unique_id_txt=5",
                                              "card120_DrawTime_txt=02:03 PM", "card120_time_txt=00 : 50"}
                               << "close_ace";
-    QTest::newRow("12-card game") << int(ScreenId::TwelveCard)
+    QTest::newRow("12-card game") << int(context::ScreenId::TwelveCard)
                                   << QStringList{"dz_joker_player_txt=Welcome, demo", "dz_joker_unique_id_txt=77",
                                                  "dz_jokerDrawTime=14:03", "timer_txt=50"}
                                   << "dz_joker_closeGame";
-    QTest::newRow("zodiac game") << int(ScreenId::Zodiac)
+    QTest::newRow("zodiac game") << int(context::ScreenId::Zodiac)
                                  << QStringList{"zd_player_txt=welcome, demo", "zd_unique_id_txt=Game ID: 78",
                                                 "zd_DrawTime=Draw Time: 14:03", "zd_Timer_txt=50"}
                                  << "zd_close";
-    QTest::newRow("Ziruv") << int(ScreenId::Ziruv)
+    QTest::newRow("Ziruv") << int(context::ScreenId::Ziruv)
                            << QStringList{"ziruv_player_txt=welcome, demo", "ziruv_DrawTime=Draw Time: 14:03",
                                           "ziruv_Timer_txt=50"}
                            << "ziruv_close";
-    QTest::newRow("Vide Zurovi") << int(ScreenId::VideZurovi)
+    QTest::newRow("Vide Zurovi") << int(context::ScreenId::VideZurovi)
                                  << QStringList{"four_player_txt=Welcome, demo", "nextDraw=14:03", "timerText=00:45",
                                                 "balanceText=750.50"}
                                  << "close_4chance";
-    QTest::newRow("crash game") << int(ScreenId::Crash)
+    QTest::newRow("crash game") << int(context::ScreenId::Crash)
                                 << QStringList{"txt_user_id=welcome, demo", "txt_hand_id=888", "txt_balance=750.50"}
                                 << "av_close_btn";
 }
@@ -838,7 +841,7 @@ void GameStartTest::gameScreenShowsItsState()
     QFETCH(int, screen);
     QFETCH(QStringList, texts);
     QFETCH(QString, close);
-    const Row r = row(ScreenId(screen));
+    const Row r = row(context::ScreenId(screen));
     ClientFixture f;
     QVERIFY(f.login());
     QVERIFY(startWith(f, r, Action::reply(r.reply)));
@@ -849,12 +852,12 @@ void GameStartTest::gameScreenShowsItsState()
     }
     if (r.period > 0) {
         f.clock.advance(1000);
-        QVERIFY(f.text(texts[texts.size() - (r.screen == ScreenId::ZirereZozoze ? 2 : 1)].section('=', 0, 0))
+        QVERIFY(f.text(texts[texts.size() - (r.screen == context::ScreenId::ZirereZozoze ? 2 : 1)].section('=', 0, 0))
                     .contains("49"));
     }
     const int stopsBefore = f.sound.stopAlls();
     QVERIFY(f.press(close));
-    QCOMPARE(f.client->current(), ScreenId::Lobby);
+    QCOMPARE(f.client->current(), context::ScreenId::Lobby);
     QVERIFY(f.sound.stopAlls() > stopsBefore);
     if (const draw::DrawClock *c = clockOf(f, r.screen)) {
         QVERIFY(!c->running());

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-using Picker = InfoWindow::Picker;
+using Picker = ui::InfoWindow::Picker;
 using scene::Element;
 using scene::Event;
 using scene::TextField;
@@ -35,7 +35,7 @@ QString resultText(int n, int bonus, const char *dash)
 
 // Opens the results tab on today and checks that each draw has its row: the draw's date-time
 // text and its result text.
-void expectResults(ClientFixture &f, InfoWindow &w, const devserver::DrawSchedule &s,
+void expectResults(ClientFixture &f, ui::InfoWindow &w, const devserver::DrawSchedule &s,
                    std::initializer_list<qint64> draws, const std::function<QString(int result, int bonus)> &text)
 {
     QVERIFY(f.press(QStringLiteral("result_btn")));
@@ -67,8 +67,8 @@ void InfoEndToEndTest::betDrawAndTake()
 {
     ZzFixture f;
     QVERIFY(f.enter(40));
-    ZzBoard &b = f.board();
-    InfoWindow &w = f.game().info();
+    games::stepped::ZzBoard &b = f.board();
+    ui::InfoWindow &w = f.game().info();
     const qint64 draw = f.schedule().currentDraw();
     const int n = f.schedule().result(draw);
     const int bonus = f.schedule().bonus(draw);
@@ -180,8 +180,8 @@ void InfoEndToEndTest::takeLineAfterRefresh()
     QFETCH(int, rows);
     ZzFixture f;
     QVERIFY(f.enter(30));
-    ZzBoard &b = f.board();
-    InfoWindow &w = f.game().info();
+    games::stepped::ZzBoard &b = f.board();
+    ui::InfoWindow &w = f.game().info();
     const int n = f.schedule().result(f.schedule().currentDraw());
     f.stake(b.triple(n / 100, n % 100), 1);
     QVERIFY(f.runTo(1));
@@ -195,7 +195,7 @@ void InfoEndToEndTest::takeLineAfterRefresh()
     QCOMPARE(w.summaryRows().size(), std::size_t(1));
     if (otherDay) {
         w.opener(Picker::SummaryFrom).trigger(Event::Press);
-        Calendar *picker = w.openPicker(Picker::SummaryFrom);
+        ui::Calendar *picker = w.openPicker(Picker::SummaryFrom);
         QVERIFY(picker);
         picker->cell(picker->firstDayColumnShown() + 1)->trigger(Event::Press);
         QCOMPARE(w.dateField(Picker::SummaryFrom).text(), QStringLiteral("02/05/2024"));
@@ -220,7 +220,7 @@ void InfoEndToEndTest::riruriDeveva()
 {
     ClientFixture f;
     RdPlay rd{f};
-    InfoWindow &w = rd.game().infoWindow();
+    ui::InfoWindow &w = rd.game().infoWindow();
     auto throughTheDraw = [&] { return rd.runTo(1) && rd.run(1000) && rd.game().round.spinning() && rd.run(9500); };
     QVERIFY(rd.enter(50));
     const qint64 draw = rd.draws().currentDraw();

@@ -19,7 +19,7 @@ using ui::BetGroup;
 namespace {
 
 // The board on a root of its own, with the hooks of the game and its clock recorded.
-struct Board : BoardOnRoot<RdBoard> {
+struct Board : BoardOnRoot<games::stepped::RdBoard> {
     int restedWheels = 0;
     QStringList notes;
     std::vector<bool> armed; // the information control's arming, in order
@@ -31,7 +31,7 @@ struct Board : BoardOnRoot<RdBoard> {
         board.hooks.boardArmed = [this](bool open) { armed.push_back(open); };
     }
 
-    void setup(const RdSentStakes &sent = {})
+    void setup(const games::stepped::RdSentStakes &sent = {})
     {
         board.setup();
         board.double_initial_loading_fn(sent);
@@ -70,7 +70,7 @@ QList<double> listWith(int size, int index, double stake)
 
 enum class Cell { A, B, Double };
 
-BetCell &cellOf(RdBoard &board, Cell kind, int index)
+BetCell &cellOf(games::stepped::RdBoard &board, Cell kind, int index)
 {
     switch (kind) {
     case Cell::A:
@@ -168,13 +168,13 @@ void RdBoardTest::boardIsBuiltFromData()
     }
     QCOMPARE(b.board.coins().size(), size_t(8));
     for (std::size_t i = 0; i < 8; ++i) {
-        const int worth = RdBoard::kCoinValues[i];
+        const int worth = games::stepped::RdBoard::kCoinValues[i];
         QCOMPARE(b.board.coins()[i], &b.element(QStringLiteral("double_fun_coin_%1").arg(worth)));
         QCOMPARE(b.board.coins()[i]->property("coin_value").toInt(), worth);
     }
     QCOMPARE(b.board.doublRandPick_arr.size(), size_t(7));
     for (std::size_t k = 0; k < 7; ++k) {
-        const int n = RdBoard::kPicks[k];
+        const int n = games::stepped::RdBoard::kPicks[k];
         QCOMPARE(b.board.doublRandPick_arr[k], &b.element(QStringLiteral("doublRand_%1").arg(n)));
         QCOMPARE(scene::findAs<scene::TextField>(b.board.doublRandPick_arr[k], QStringLiteral("valueTxt"))->text(),
                  QString::number(n));
@@ -654,7 +654,7 @@ void RdBoardTest::entryDecision()
     QFETCH(bool, takeArmed);
     Board b;
     b.seconds = seconds;
-    RdSentStakes s;
+    games::stepped::RdSentStakes s;
     s.dbleChance_totalLast_bet = sent;
     s.dbleChance_take = take;
     if (sent > 0) {
@@ -690,7 +690,7 @@ void RdBoardTest::entryRestoresTheSentStakesAsTheRepeatSnapshot()
     Board b;
     b.balance() = 512.25;
     b.seconds = 20;
-    RdSentStakes s;
+    games::stepped::RdSentStakes s;
     // The server's total disagrees with its lists: the board keeps the sum of what it lays.
     s.dbleChance_totalLast_bet = 60;
     s.dbleChance_bet_andar = {0, 0, 0, 5}; // short: the rest count as 0

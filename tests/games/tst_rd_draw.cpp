@@ -88,7 +88,7 @@ struct Rd : RdPlay {
         return requests(QStringLiteral("bet")) + requests(QStringLiteral("win")) + requests(QStringLiteral("take"))
                + requests(QStringLiteral("time"));
     }
-    bool inLobby() const { return fixture.client->showing(ScreenId::Lobby); }
+    bool inLobby() const { return fixture.client->showing(context::ScreenId::Lobby); }
     // A pending take: the entry with a win not taken.
     [[nodiscard]] bool enterWithPendingTake(int left, double win = 180)
     {
@@ -135,8 +135,8 @@ void RdDrawTest::aPeriodOnTheScreen()
 {
     Rd g;
     QVERIFY(g.enter(40));
-    const RdScene &e = g.game().elements();
-    QCOMPARE(e.timslid->look(), RdScene::kSliderLooks);
+    const games::stepped::RdScene &e = g.game().elements();
+    QCOMPARE(e.timslid->look(), games::stepped::RdScene::kSliderLooks);
     QVERIFY(g.board().isOpen());
     g.stake(g.board().doubleCell(31), 5);
     QVERIFY(g.runTo(39));
@@ -268,7 +268,8 @@ void RdDrawTest::betReply_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<bool>("accepted");
 
-    const int game = int(ScreenId::RiruriDeveva), lobby = int(ScreenId::Lobby), login = int(ScreenId::Login);
+    const int game = int(context::ScreenId::RiruriDeveva), lobby = int(context::ScreenId::Lobby),
+              login = int(context::ScreenId::Login);
     QTest::newRow("accepted, id as text")
         << 0 << QJsonObject{{"status", true}, {"unique_id", "777"}} << game << "Your Bet Accepted. Id : 777" << true;
     QTest::newRow("accepted, id as number")
@@ -306,7 +307,7 @@ void RdDrawTest::betReply()
     QVERIFY(!g.game().double_bet_in_flight);
     if (!note.isEmpty())
         QCOMPARE(g.notification(), note);
-    if (screen == int(ScreenId::RiruriDeveva)) {
+    if (screen == int(context::ScreenId::RiruriDeveva)) {
         QCOMPARE(g.game().board.alreadyPlacedBet, accepted);
         QCOMPARE(g.board().previousTotal, 10.0);
         QVERIFY(g.game().drawClock().running());
@@ -365,7 +366,7 @@ void RdDrawTest::drawReply()
         QCOMPARE(g.requests(QStringLiteral("win")), 2);
         return;
     }
-    RiruriDeveva &d = g.game();
+    games::stepped::RiruriDeveva &d = g.game();
     QCOMPARE(d.double_pos_1, 0);
     QCOMPARE(d.double_pos_2, 7);
     QCOMPARE(g.balance(), 975.5);
@@ -473,7 +474,7 @@ void RdDrawTest::takeReply()
     QCOMPARE(g.showing(), stays);
     if (!stays)
         return;
-    RiruriDeveva &d = g.game();
+    games::stepped::RiruriDeveva &d = g.game();
     QCOMPARE(d.board.takeActive, !taken);
     QCOMPARE(g.board().takeButton().look(), 2);
     QVERIFY(!g.board().takeButton().has(scene::Event::Press));
@@ -582,7 +583,7 @@ void RdDrawTest::closeStopsEverything()
     QCOMPARE(h.game().double_game_count, count);
     QVERIFY(h.fixture.press(QStringLiteral("double_chance_btn")) && h.fixture.settle());
     QVERIFY(h.showing());
-    const RdScene &e = h.game().elements();
+    const games::stepped::RdScene &e = h.game().elements();
     QVERIFY(!h.game().round.spinning());
     QVERIFY(!e.doubleSpinAnim->isVisible());
     QVERIFY(!e.doubleMid->isVisible());

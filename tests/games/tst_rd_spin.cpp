@@ -35,14 +35,14 @@ struct Spin : RdPlay {
     // A result as the draw reply stores it.
     void result(int n, double win = 0, int bonus = 1)
     {
-        RiruriDeveva &d = game();
+        games::stepped::RiruriDeveva &d = game();
         d.double_pos_1 = n / 10;
         d.double_pos_2 = n % 10;
         d.board.winAmount = win;
         d.double_center_position = bonus;
         d.round.resultArrived();
     }
-    const RdScene &e() const { return game().elements(); }
+    const games::stepped::RdScene &e() const { return game().elements(); }
 };
 
 // The move from a to b in the wheel's direction, modulo 360, in -180..180 degrees.
@@ -97,7 +97,7 @@ void RdSpinTest::everyResultLandsWithoutAJump()
 {
     QFETCH(int, result);
     Spin &s = *shared_;
-    RiruriDeveva &d = s.game();
+    games::stepped::RiruriDeveva &d = s.game();
     const int tens = result / 10, units = result % 10;
     s.result(result);
     s.fixture.sound.clear();
@@ -164,8 +164,8 @@ void RdSpinTest::everyResultLandsWithoutAJump()
         }
     }
     // Held wheels stand still at their rest angles.
-    const double rest1 = scene::Element::normalizeAngle(stepped::double_last_posArr1[tens]);
-    const double rest2 = scene::Element::normalizeAngle(stepped::double_last_posArr2[units]);
+    const double rest1 = scene::Element::normalizeAngle(games::stepped::double_last_posArr1[tens]);
+    const double rest2 = scene::Element::normalizeAngle(games::stepped::double_last_posArr2[units]);
     for (int i = kFastSteps + kHoldSlowStep - 1; i < int(seen.size()); ++i)
         QCOMPARE(seen[i].a1, rest1);
     QCOMPARE(seen.back().a2, rest2);
@@ -221,8 +221,8 @@ void RdSpinTest::resultStep()
     QFETCH(QString, note);
     Spin s;
     QVERIFY(s.open());
-    RiruriDeveva &d = s.game();
-    RdBoard &b = s.board();
+    games::stepped::RiruriDeveva &d = s.game();
+    games::stepped::RdBoard &b = s.board();
     s.stake(b.aSingle(2), 5);
     s.stake(b.bSingle(4), 5);
     s.stake(b.doubleCell(42), 10);
@@ -276,7 +276,7 @@ void RdSpinTest::aSpinNeverStartsWhileOneRuns()
 {
     Spin s;
     QVERIFY(s.open());
-    RiruriDeveva &d = s.game();
+    games::stepped::RiruriDeveva &d = s.game();
     // No result known: no spin.
     d.double_pos_1 = -1;
     d.rotate_double_fun_wheel_fn();
@@ -292,22 +292,22 @@ void RdSpinTest::aSpinNeverStartsWhileOneRuns()
     QVERIFY(!d.round.spinning());
     // The spin lands on the result it started with.
     QCOMPARE(s.e().winTxt->text(), QStringLiteral("07"));
-    QCOMPARE(s.e().double_wheel2->angle(), scene::Element::normalizeAngle(stepped::double_last_posArr2[7]));
+    QCOMPARE(s.e().double_wheel2->angle(), scene::Element::normalizeAngle(games::stepped::double_last_posArr2[7]));
     QCOMPARE(s.played(s.sounds().doubel_drum6), 1);
 }
 
 void RdSpinTest::historyStrip()
 {
     Spin &s = *shared_;
-    RiruriDeveva &d = s.game();
+    games::stepped::RiruriDeveva &d = s.game();
     d.double_history_andar = {7, 3, 0};
     d.double_history_bahar = {0, 4, 9};
     d.double_history_doubles = {7, 43, 90};
     d.double_history_bonus = {1, 3, 2};
     d.double_history_time = {"14:05:00", "14:04:00", "14:03:00"};
-    for (int i = 0; i < RdScene::kHistoryRows; ++i)
-        s.e().history.text(i, RdScene::Double).setText(QStringLiteral("old"));
-    s.e().history.text(6, RdScene::Time).setText(QStringLiteral("13:59:00"));
+    for (int i = 0; i < games::stepped::RdScene::kHistoryRows; ++i)
+        s.e().history.text(i, games::stepped::RdScene::Double).setText(QStringLiteral("old"));
+    s.e().history.text(6, games::stepped::RdScene::Time).setText(QStringLiteral("13:59:00"));
     d.double_history_fn();
     auto cell = [&](const QString &prefix, int row) { return s.fixture.text(prefix + QString::number(row)); };
     QCOMPARE(cell("Asingle_hst_", 0), QStringLiteral("7"));
@@ -332,7 +332,7 @@ void RdSpinTest::historyStrip()
 void RdSpinTest::notificationClip()
 {
     Spin &s = *shared_;
-    RiruriDeveva &d = s.game();
+    games::stepped::RiruriDeveva &d = s.game();
     scene::Element &clip = *s.e().doubleChanceNotification;
     d.showNotification(QStringLiteral("first"));
     QVERIFY(clip.isVisible());
@@ -349,8 +349,8 @@ void RdSpinTest::notificationClip()
         s.fixture.clock.advance(1);
     s.fixture.clock.removeStep(counter);
     QVERIFY(!clip.isVisible());
-    QCOMPARE(steps, RdScene::kNotificationLooks - 1);
-    QCOMPARE(clip.look(), RdScene::kNotificationLooks);
+    QCOMPARE(steps, games::stepped::RdScene::kNotificationLooks - 1);
+    QCOMPARE(clip.look(), games::stepped::RdScene::kNotificationLooks);
 }
 
 QTEST_MAIN(RdSpinTest)

@@ -120,8 +120,8 @@ void SpinLateReplyTest::zirereZozoze()
     QFETCH(int, late);
     QFETCH(bool, crosses);
     ZzFixture f;
-    ZirereZozoze &g = f.game();
-    const ZzWheels &w = g.tripple_wheels;
+    games::stepped::ZirereZozoze &g = f.game();
+    const games::stepped::ZzWheels &w = g.tripple_wheels;
     f.server.script(kWin, wait(), 0);
     QVERIFY(f.enter(3));
     QVERIFY(f.runSeconds(3));
@@ -145,7 +145,7 @@ void SpinLateReplyTest::zirereZozoze()
     QCOMPARE(g.tripple_board.winAmount, 0.0);
 
     // The first spin's result step shows its own draw.
-    const Sound &bell = f.sounds().triple_final_bell;
+    const context::Sound &bell = f.sounds().triple_final_bell;
     QVERIFY(until(
         f, [&] { return f.played(bell) == 1; }, 10000));
     QCOMPARE(w.unique_id_txt->text(), QStringLiteral("Game ID: 4322"));
@@ -182,8 +182,8 @@ void SpinLateReplyTest::riruriDeveva()
     QFETCH(bool, crosses);
     ClientFixture f;
     RdPlay rd{f};
-    RiruriDeveva &g = rd.game();
-    const RdScene &s = g.elements();
+    games::stepped::RiruriDeveva &g = rd.game();
+    const games::stepped::RdScene &s = g.elements();
     f.server.script(kWin, wait(), 0);
     QVERIFY(rd.enter(3));
     QVERIFY(rd.run(3000));
@@ -240,11 +240,11 @@ void SpinLateReplyTest::card120()
     QFETCH(bool, crosses);
     C120Fixture fx;
     ClientFixture &f = fx.f;
-    Card120 &g = fx.game;
-    const c120::Scene &s = g.elements();
+    games::stepped::Card120 &g = fx.game;
+    const games::stepped::c120::Scene &s = g.elements();
     f.server.script(kWin, wait(), 0);
-    QVERIFY(enterAt(f, QStringLiteral("cards_120_btn"), Card120::kPeriod, 3));
-    QVERIFY(f.client->showing(ScreenId::Card120));
+    QVERIFY(enterAt(f, QStringLiteral("cards_120_btn"), games::stepped::Card120::kPeriod, 3));
+    QVERIFY(f.client->showing(context::ScreenId::Card120));
     QVERIFY(fx.run(3000));
     QVERIFY(g.rotationWait);
     QVERIFY(until(
@@ -275,7 +275,7 @@ void SpinLateReplyTest::card120()
         QVERIFY(g.round.resultIn()); // the newer one, for the period end
         QVERIFY(until(
             f, [&] { return g.round.spinning(); }, 6000));
-        QCOMPARE(g.drawClock().time_remaining, Card120::kPeriod);
+        QCOMPARE(g.drawClock().time_remaining, games::stepped::Card120::kPeriod);
     }
 
     // The newer result, spun once to its own values.

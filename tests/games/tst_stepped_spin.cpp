@@ -15,7 +15,7 @@
 
 #include <vector>
 
-using namespace stepped;
+using namespace games::stepped;
 
 namespace {
 
@@ -98,9 +98,9 @@ void checkTrajectory(const Trajectory &t, const SpinForm &form, const std::vecto
 }
 
 // The ring picture of a wheel shows `index` under the pointer at the landing angle.
-void checkPicture(const theme::WheelFace &face, Tenths landing, int index)
+void checkPicture(const ui::theme::WheelFace &face, Tenths landing, int index)
 {
-    QCOMPARE(theme::sectorUnderPointer(face, degrees(landing)), index);
+    QCOMPARE(ui::theme::sectorUnderPointer(face, degrees(landing)), index);
 }
 
 } // namespace
@@ -150,9 +150,9 @@ void TestSteppedSpin::threeWheelLandsOnEveryDigit()
     checkTrajectory(t, kThreeWheelForm, rest, {96, {51, 101, 141}});
     if (QTest::currentTestFailed())
         return;
-    checkPicture(theme::digitWheelFace(last_posArr1), rest[0], hundreds);
-    checkPicture(theme::digitWheelFace(last_posArr2), rest[1], tens);
-    checkPicture(theme::digitWheelFace(last_posArr3), rest[2], units);
+    checkPicture(ui::theme::digitWheelFace(last_posArr1), rest[0], hundreds);
+    checkPicture(ui::theme::digitWheelFace(last_posArr2), rest[1], tens);
+    checkPicture(ui::theme::digitWheelFace(last_posArr3), rest[2], units);
 }
 
 void TestSteppedSpin::twoWheelLandsOnEveryResult_data()
@@ -174,8 +174,8 @@ void TestSteppedSpin::twoWheelLandsOnEveryResult()
     checkTrajectory(run(*spin, rotationtime_setter), kTwoWheelForm, rest, {126, {121, 151}});
     if (QTest::currentTestFailed())
         return;
-    checkPicture(theme::digitWheelFace(double_last_posArr1), rest[0], result / 10);
-    checkPicture(theme::digitWheelFace(double_last_posArr2), rest[1], result % 10);
+    checkPicture(ui::theme::digitWheelFace(double_last_posArr1), rest[0], result / 10);
+    checkPicture(ui::theme::digitWheelFace(double_last_posArr2), rest[1], result % 10);
 }
 
 void TestSteppedSpin::card120LandsOnEveryName_data()
@@ -204,8 +204,8 @@ void TestSteppedSpin::card120LandsOnEveryName()
     checkTrajectory(run(*spin, rotationtime_setter), kTwoWheelForm, rest, {126, {121, 151}});
     if (QTest::currentTestFailed())
         return;
-    checkPicture(theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names), rest[0], parsed->bahar);
-    checkPicture(theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names), rest[1], parsed->andar);
+    checkPicture(ui::theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names), rest[0], parsed->bahar);
+    checkPicture(ui::theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names), rest[1], parsed->andar);
 }
 
 void TestSteppedSpin::outOfRangeValuesMakeNoSpin_data()
@@ -352,7 +352,7 @@ void TestSteppedSpin::rendersTheWheels()
     QVERIFY(QDir().mkpath(dir));
     struct Set {
         QString name;
-        std::vector<theme::WheelFace> faces;
+        std::vector<ui::theme::WheelFace> faces;
         std::function<std::optional<SteppedSpin>(int &)> make;
         QStringList landed; // the marker texts at rest
         std::span<const qreal> edges;
@@ -361,36 +361,37 @@ void TestSteppedSpin::rendersTheWheels()
     };
     const std::vector<Set> sets{
         {"three",
-         {theme::digitWheelFace(last_posArr1), theme::digitWheelFace(last_posArr2, theme::kEmerald.darker(130)),
-          theme::digitWheelFace(last_posArr3)},
+         {ui::theme::digitWheelFace(last_posArr1),
+          ui::theme::digitWheelFace(last_posArr2, ui::theme::kEmerald.darker(130)),
+          ui::theme::digitWheelFace(last_posArr3)},
          [](int &c) { return threeWheelSpin(3, 0, 5, c); },
          {"3", "0", "5"},
-         theme::kThreeRingEdges,
-         theme::centrePiecePainter("X"),
+         ui::theme::kThreeRingEdges,
+         ui::theme::centrePiecePainter("X"),
          3},
         {"two",
-         {theme::digitWheelFace(double_last_posArr1),
-          theme::digitWheelFace(double_last_posArr2, theme::kEmerald.darker(130))},
+         {ui::theme::digitWheelFace(double_last_posArr1),
+          ui::theme::digitWheelFace(double_last_posArr2, ui::theme::kEmerald.darker(130))},
          [](int &c) { return twoWheelSpin(0, 7, c); },
          {"0", "7"},
-         theme::kTwoRingEdges,
-         theme::centrePiecePainter("K", false),
+         ui::theme::kTwoRingEdges,
+         ui::theme::centrePiecePainter("K", false),
          2},
         {"card120",
-         {theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names),
-          theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names)},
+         {ui::theme::cardWheelFace(card120_wheel1_lastpos, Array_120Card_bahar_names),
+          ui::theme::codeWheelFace(card120_wheel2_lastpos, Array_120Card_andar_names)},
          [](int &c) { return card120Spin(*parseCard120Name(u"B3QH"), c); },
          {"QH", "B3"},
-         theme::kCardRingEdges,
-         theme::resultBadgePainter(),
+         ui::theme::kCardRingEdges,
+         ui::theme::resultBadgePainter(),
          2},
     };
     for (const Set &set : sets) {
         scene::Stage stage;
         auto *root = new scene::Element(nullptr, {}, QSizeF(700, 560));
-        root->setPainter(theme::backdropPainter());
+        root->setPainter(ui::theme::backdropPainter());
         stage.addItem(root);
-        const theme::WheelStack stack = theme::wheelStack(QPointF(280, 280), 270, set.edges);
+        const ui::theme::WheelStack stack = ui::theme::wheelStack(QPointF(280, 280), 270, set.edges);
         auto add = [&](const QRectF &r, scene::Element::Painter painter) {
             auto *e = new scene::Element(root, {}, r.size());
             e->setPos(r.topLeft());
@@ -398,21 +399,21 @@ void TestSteppedSpin::rendersTheWheels()
             e->setLookCount(9);
             return e;
         };
-        scene::Element *frame = add(stack.frame, theme::wheelFramePainter());
+        scene::Element *frame = add(stack.frame, ui::theme::wheelFramePainter());
         std::vector<scene::Element *> rings;
         for (int i = 0; i < int(set.faces.size()); ++i)
-            rings.push_back(add(stack.rings[i], theme::wheelRingPainter(set.faces[i], stack.innerFractions[i])));
+            rings.push_back(add(stack.rings[i], ui::theme::wheelRingPainter(set.faces[i], stack.innerFractions[i])));
         scene::Element *hub = add(stack.hub, set.hub);
-        add(stack.pointer, theme::wheelPointerPainter());
-        scene::Element *glow = add(stack.pointer.adjusted(-40, -40, 40, 40), theme::pointerGlowPainter());
+        add(stack.pointer, ui::theme::wheelPointerPainter());
+        scene::Element *glow = add(stack.pointer.adjusted(-40, -40, 40, 40), ui::theme::pointerGlowPainter());
         scene::Element *rosette =
-            add(QRectF(stack.hub.center() + QPointF(20, 20), QSizeF(64, 64)), theme::bonusRosettePainter("K"));
+            add(QRectF(stack.hub.center() + QPointF(20, 20), QSizeF(64, 64)), ui::theme::bonusRosettePainter("K"));
         rosette->setVisible(set.name == u"card120");
         std::vector<scene::Element *> markers;
         for (int i = 0; i < set.landed.size(); ++i) {
-            scene::Element *marker = add(QRectF(590, 120 + i * 90, 70, 62), theme::markerPainter());
+            scene::Element *marker = add(QRectF(590, 120 + i * 90, 70, 62), ui::theme::markerPainter());
             auto *text = new scene::TextField(marker, {}, QSizeF(70, 48));
-            text->setFont(theme::font(28, true));
+            text->setFont(ui::theme::font(28, true));
             text->setAlignment(Qt::AlignCenter);
             text->setText(set.landed[i]);
             markers.push_back(marker);

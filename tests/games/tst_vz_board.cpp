@@ -6,7 +6,7 @@
 #include <QtTest>
 
 using devserver::Action;
-using namespace videzurovi;
+using namespace games::videzurovi;
 
 Q_DECLARE_METATYPE(devserver::Action)
 
@@ -339,7 +339,8 @@ void VzBoardTest::betReplies_data()
     QTest::addColumn<bool>("elsewhere"); // the player is back in the lobby when it comes
     QTest::addColumn<int>("screen");
     QTest::addColumn<bool>("kept"); // the reply became the draw state
-    const int game = int(ScreenId::VideZurovi), lobby = int(ScreenId::Lobby), login = int(ScreenId::Login);
+    const int game = int(context::ScreenId::VideZurovi), lobby = int(context::ScreenId::Lobby),
+              login = int(context::ScreenId::Login);
     const QJsonObject ok{{"status", true}, {"msg", "fine"}};
     QTest::newRow("true") << Action::reply(ok) << false << game << true;
     QTest::newRow("false") << Action::reply({{"status", false}, {"msg", "no"}}) << false << lobby << true;
@@ -436,7 +437,7 @@ void VzBoardTest::balloonsOutliveTheScreen()
     const auto &layer = b.game().balloons().layer();
     QCOMPARE(layer.childItems().size(), 5); // two discs with their texts, one message
     QVERIFY(b.f.press(QStringLiteral("close_4chance")));
-    QVERIFY(b.f.client->showing(ScreenId::Lobby));
+    QVERIFY(b.f.client->showing(context::ScreenId::Lobby));
     QVERIFY(layer.isVisible());
     // The discs fade over 34 steps, the message over 50.
     QVERIFY(b.run(1200, 10));

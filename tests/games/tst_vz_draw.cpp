@@ -9,7 +9,7 @@
 using devserver::Action;
 
 Q_DECLARE_METATYPE(devserver::Action)
-using namespace videzurovi;
+using namespace games::videzurovi;
 
 namespace {
 
@@ -301,7 +301,7 @@ void VzDrawTest::noWinRestartsThroughScreen11()
     // The close still closes once.
     const int coins = p.played(p.sounds().coin_snd);
     QVERIFY(p.fixture.press(QStringLiteral("close_4chance")));
-    QVERIFY(p.fixture.client->showing(ScreenId::Lobby));
+    QVERIFY(p.fixture.client->showing(context::ScreenId::Lobby));
     QCOMPARE(p.played(p.sounds().coin_snd), coins + 1);
 }
 
@@ -346,7 +346,8 @@ void VzDrawTest::failures_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("held"); // calls the server holds back
-    const int lobby = int(ScreenId::Lobby), game = int(ScreenId::VideZurovi), login = int(ScreenId::Login);
+    const int lobby = int(context::ScreenId::Lobby), game = int(context::ScreenId::VideZurovi),
+              login = int(context::ScreenId::Login);
     QTest::newRow("draw status JSON true")
         << "win" << 50 << Action::reply({{"status", true}}) << 6000 << lobby << 1 << 0;
     QTest::newRow("draw status blocked") << "win" << 50 << Action::reply({{"status", "blocked"}}) << 6000 << lobby << 1
@@ -477,10 +478,10 @@ void VzDrawTest::startReplyAfterLogout()
     QVERIFY(p.fixture.press(QStringLiteral("four_chance_btn")));
     QVERIFY(p.fixture.arrived(QStringLiteral("start")));
     QVERIFY(p.fixture.press(QStringLiteral("closeLobby")));
-    QVERIFY(p.fixture.client->showing(ScreenId::Login));
+    QVERIFY(p.fixture.client->showing(context::ScreenId::Login));
     QVERIFY(p.run(4000, 100, 1));
     QVERIFY(p.fixture.client->apiClient().inFlight() == 0);
-    QVERIFY(p.fixture.client->showing(ScreenId::Login));
+    QVERIFY(p.fixture.client->showing(context::ScreenId::Login));
     QCOMPARE(p.game().visit(), 0);
 }
 
@@ -506,7 +507,7 @@ void VzDrawTest::malformedDrawStateIsUnreadable()
         QVERIFY(p.toLobby());
         p.fixture.server.script(QStringLiteral("start"), Action::reply(r));
         QVERIFY(p.fixture.press(QStringLiteral("four_chance_btn")) && p.fixture.settle());
-        QVERIFY2(p.fixture.client->showing(ScreenId::Login), c.name);
+        QVERIFY2(p.fixture.client->showing(context::ScreenId::Login), c.name);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-using namespace videzurovi;
+using namespace games::videzurovi;
 
 class VzEndToEndTest : public QObject {
     Q_OBJECT

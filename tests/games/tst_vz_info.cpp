@@ -7,7 +7,7 @@
 #include <QtTest>
 
 using devserver::Action;
-using namespace videzurovi;
+using namespace games::videzurovi;
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Info : VzPlay {
     ClientFixture fixture;
     Info() : VzPlay{fixture} { }
 
-    InfoWindow &window() const { return game().infoWindow(); }
+    ui::InfoWindow &window() const { return game().infoWindow(); }
     [[nodiscard]] bool open()
     {
         scene::Element *b = f.element(QStringLiteral("videZurovi_info_btn"));
@@ -157,17 +157,17 @@ void VzInfoTest::closeAndNextDraw()
     // Open again on the summary tab with a date changed and a picker open, then let the draw period end: the next
     // draw's set-up hides it, with today's date and no picker left.
     QVERIFY(i.open());
-    i.window().dateField(InfoWindow::Picker::SummaryFrom).setText(QStringLiteral("03/04/2024"));
-    i.window().togglePicker(InfoWindow::Picker::SummaryTo);
-    QVERIFY(i.window().openPicker(InfoWindow::Picker::SummaryTo));
+    i.window().dateField(ui::InfoWindow::Picker::SummaryFrom).setText(QStringLiteral("03/04/2024"));
+    i.window().togglePicker(ui::InfoWindow::Picker::SummaryTo);
+    QVERIFY(i.window().openPicker(ui::InfoWindow::Picker::SummaryTo));
     i.f.server.script(QStringLiteral("start"), Action::reply(VzPlay::drawState(1)));
     const int visit = i.game().visit();
     QVERIFY(i.run(6000 + 1000 + 5200));
     QVERIFY(i.showing());
     QVERIFY(i.game().visit() > visit);
     QVERIFY(!i.window().isOpen());
-    QCOMPARE(i.window().dateField(InfoWindow::Picker::SummaryFrom).text(), QStringLiteral("01/05/2024"));
-    QVERIFY(!i.window().openPicker(InfoWindow::Picker::SummaryTo));
+    QCOMPARE(i.window().dateField(ui::InfoWindow::Picker::SummaryFrom).text(), QStringLiteral("01/05/2024"));
+    QVERIFY(!i.window().openPicker(ui::InfoWindow::Picker::SummaryTo));
     QVERIFY(i.f.client->historyToCalendar == nullptr);
     // The info button still works in the new draw.
     QVERIFY(i.open());

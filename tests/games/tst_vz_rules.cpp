@@ -6,7 +6,7 @@
 #include <QJsonArray>
 #include <QtTest>
 
-using namespace videzurovi;
+using namespace games::videzurovi;
 
 class VzRulesTest : public QObject {
     Q_OBJECT

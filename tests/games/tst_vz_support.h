@@ -6,28 +6,31 @@
 #include "client/game_client.h"
 #include "context/soundbank.h"
 #include "devserver/games.h"
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
 #include "ui/info_window.h"
-#include "devserver/vide_zurovi.h"
+#include "devserver/vz_calls.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 
 struct VzPlay {
-    static constexpr int kPeriod = VideZurovi::kPeriod;
+    static constexpr int kPeriod = games::videzurovi::VideZurovi::kPeriod;
 
     ClientFixture &f;
 
-    VideZurovi &game() const { return *static_cast<VideZurovi *>(f.client->game(ScreenId::VideZurovi)); }
-    const videzurovi::VzScene &scene() const { return game().elements(); }
+    games::videzurovi::VideZurovi &game() const
+    {
+        return *static_cast<games::videzurovi::VideZurovi *>(f.client->game(context::ScreenId::VideZurovi));
+    }
+    const games::videzurovi::VzScene &scene() const { return game().elements(); }
     const devserver::DrawSchedule &draws() const { return f.server.games().draws(devserver::VideZuroviCalls::kGameId); }
-    bool showing() const { return f.client->showing(ScreenId::VideZurovi); }
-    int count() const { return game().wheel(videzurovi::Single).countdown; }
-    int played(const Sound &s) const { return f.sound.count(s.soundClass()); }
-    SoundBank &sounds() const { return f.client->sounds(); }
+    bool showing() const { return f.client->showing(context::ScreenId::VideZurovi); }
+    int count() const { return game().wheel(games::videzurovi::Single).countdown; }
+    int played(const context::Sound &s) const { return f.sound.count(s.soundClass()); }
+    context::SoundBank &sounds() const { return f.client->sounds(); }
     int calls(const QString &endpoint) const { return int(f.requests(endpoint).size()); }
     // Seconds elapsed in the server's running period of the game.
     int elapsed() const { return int(f.wall.now().toSecsSinceEpoch() % kPeriod); }
@@ -50,9 +53,9 @@ struct VzPlay {
 
     [[nodiscard]] bool toLobby()
     {
-        if (f.client->showing(ScreenId::Login) && !f.login())
+        if (f.client->showing(context::ScreenId::Login) && !f.login())
             return false;
-        return f.client->showing(ScreenId::Lobby);
+        return f.client->showing(context::ScreenId::Lobby);
     }
 
     // Logs in (once), moves the wall clock to `left` seconds before the period's end and starts the game from the
@@ -108,11 +111,11 @@ struct VzPlay {
     }
 
     // The digits of the draw that the running period ends with.
-    std::array<int, videzurovi::kWheels> comingDigits() const
+    std::array<int, games::videzurovi::kWheels> comingDigits() const
     {
         const int n = draws().result(draws().currentDraw());
-        std::array<int, videzurovi::kWheels> d{};
-        for (int w = 0; w < videzurovi::kWheels; ++w)
+        std::array<int, games::videzurovi::kWheels> d{};
+        for (int w = 0; w < games::videzurovi::kWheels; ++w)
             d[w] = devserver::VideZuroviCalls::digitOf(n, w);
         return d;
     }
@@ -157,8 +160,8 @@ inline bool spinning(ClientFixture &f)
     for (int i = 0; i < 300; ++i) {
         if (!p.run(100))
             return false;
-        if (p.game().wheel(videzurovi::Single).rotateClips != 0
-            && p.game().wheel(videzurovi::Single).decValue.step() < 14)
+        if (p.game().wheel(games::videzurovi::Single).rotateClips != 0
+            && p.game().wheel(games::videzurovi::Single).decValue.step() < 14)
             return true;
     }
     return false;

@@ -167,7 +167,7 @@ void ZdBoardTest::repeatRules()
     QFETCH(bool, laid);
     Open f;
     QVERIFY(f.open(left));
-    twelve::SignBoard &b = f.board();
+    games::twelve::SignBoard &b = f.board();
     QVERIFY(!b.repeatButton().isVisible()); // the first opening of a visit offers no Repeat
     b.close();
     b.cell(5).rebetvalue = snapshot;
@@ -190,8 +190,8 @@ void ZdBoardTest::cellLooks()
 {
     Open f;
     QVERIFY(f.open());
-    const int empty = f.row.screen == ScreenId::Ziruv ? 1 : 2;
-    twelve::SignBoard &b = f.board();
+    const int empty = f.row.screen == context::ScreenId::Ziruv ? 1 : 2;
+    games::twelve::SignBoard &b = f.board();
     ui::BetCell &c = b.cell(7);
     auto looks = [&] {
         QList<int> out;
@@ -227,7 +227,7 @@ void ZdBoardTest::layout()
 {
     Open f;
     QVERIFY(f.open());
-    twelve::SignBoard &b = f.board();
+    games::twelve::SignBoard &b = f.board();
     for (int i = 0; i < 12; ++i) {
         ui::BetCell &c = b.cell(i);
         for (int look = 1; look <= 3; ++look) {

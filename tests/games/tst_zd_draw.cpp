@@ -57,19 +57,19 @@ QJsonObject takeReply()
 const SignRow *currentRow = &zodiacRow();
 
 // In the tables, the game's own screen.
-constexpr ScreenId kOwn = ScreenId::Zodiac;
+constexpr context::ScreenId kOwn = context::ScreenId::Zodiac;
 
 // The game entered from a scripted start reply.
 struct Zd : ZdFixture {
     Zd() : ZdFixture(*currentRow) { }
     int calls(const QString &endpoint) { return requests(endpoint).size(); }
-    ScreenId current() const { return client->current(); }
-    ScreenId own(ScreenId screen) const { return screen == kOwn ? row.screen : screen; }
+    context::ScreenId current() const { return client->current(); }
+    context::ScreenId own(context::ScreenId screen) const { return screen == kOwn ? row.screen : screen; }
     bool pressNamed(const QString &name) { return press(named(name)); }
     // Nothing of the visit acts any more: no timer, step, tween, delay or call.
     void verifyQuiet()
     {
-        twelve::SignWheelGame &g = game();
+        games::twelve::SignWheelGame &g = game();
         QVERIFY(!g.drawClock().running());
         QVERIFY(!g.stepHooked());
         QVERIFY(!g.restartPending());
@@ -201,7 +201,7 @@ void ZdDrawTest::resync()
     QVERIFY(f.run(1));
     QCOMPARE(f.calls(QStringLiteral("time")), 1);
     if (leftAfter < 0) {
-        QCOMPARE(f.current(), ScreenId::Lobby);
+        QCOMPARE(f.current(), context::ScreenId::Lobby);
         return;
     }
     QVERIFY(f.showing());
@@ -213,9 +213,9 @@ void ZdDrawTest::betReply_data()
 {
     QTest::addColumn<int>("kind"); // 0 reply, 1 unreadable, 2 failure, 3 left before the reply
     QTest::addColumn<QJsonObject>("json");
-    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<context::ScreenId>("screen");
     QTest::addColumn<QString>("info");
-    const ScreenId zd = kOwn, lobby = ScreenId::Lobby, login = ScreenId::Login;
+    const context::ScreenId zd = kOwn, lobby = context::ScreenId::Lobby, login = context::ScreenId::Login;
     QTest::newRow("true") << 0 << QJsonObject{{"status", true}, {"unique_id", 77}} << zd << "77";
     QTest::newRow("false Expired") << 0 << QJsonObject{{"status", false}, {"msg", "Expired"}} << login << "";
     QTest::newRow("false other") << 0 << QJsonObject{{"status", false}, {"msg", "No"}} << lobby << "";
@@ -230,7 +230,7 @@ void ZdDrawTest::betReply()
 {
     QFETCH(int, kind);
     QFETCH(QJsonObject, json);
-    QFETCH(ScreenId, screen);
+    QFETCH(context::ScreenId, screen);
     QFETCH(QString, info);
     Zd f;
     QVERIFY(f.enterWith(startReply(40, 0, 0)));
@@ -259,19 +259,19 @@ void ZdDrawTest::betReply()
 void ZdDrawTest::drawReplies_data()
 {
     QTest::addColumn<QList<int>>("script"); // 0 "wait", 1 result, 2 failure, 3 "blocked", 4 false
-    QTest::addColumn<ScreenId>("screen");
+    QTest::addColumn<context::ScreenId>("screen");
     QTest::addColumn<int>("calls");
     QTest::newRow("3 waits then the result") << QList<int>{0, 0, 0, 1} << kOwn << 4;
-    QTest::newRow("blocked") << QList<int>{3} << ScreenId::Login << 1;
-    QTest::newRow("false") << QList<int>{4} << ScreenId::Lobby << 1;
+    QTest::newRow("blocked") << QList<int>{3} << context::ScreenId::Login << 1;
+    QTest::newRow("false") << QList<int>{4} << context::ScreenId::Lobby << 1;
     QTest::newRow("4 failures then a reply") << QList<int>{2, 2, 2, 2, 1} << kOwn << 5;
-    QTest::newRow("5 failures") << QList<int>{2, 2, 2, 2, 2} << ScreenId::Lobby << 5;
+    QTest::newRow("5 failures") << QList<int>{2, 2, 2, 2, 2} << context::ScreenId::Lobby << 5;
 }
 
 void ZdDrawTest::drawReplies()
 {
     QFETCH(QList<int>, script);
-    QFETCH(ScreenId, screen);
+    QFETCH(context::ScreenId, screen);
     QFETCH(int, calls);
     Zd f;
     QVERIFY(f.enterWith(startReply(8, 0, 0)));
@@ -339,12 +339,12 @@ void ZdDrawTest::landing()
     const double reduced = scene::Element::normalizeAngle(start);
     for (int sign = 0; sign < 12; ++sign) {
         const double a = std::array<double, 12>{0, -31, -61, -90, -120, -150, -181, 150, 120, 90, 60, 30}[sign];
-        const double target = twelve::landingTarget(a);
+        const double target = games::twelve::landingTarget(a);
         const double turn = target - reduced;
         QVERIFY2(turn >= 900 && turn <= 1620, qPrintable(QString::number(sign)));
         QCOMPARE(scene::Element::normalizeAngle(target), scene::Element::normalizeAngle(a));
     }
-    QCOMPARE(twelve::landingTarget(0) - 180, 900.0);
+    QCOMPARE(games::twelve::landingTarget(0) - 180, 900.0);
     QCOMPARE(scene::Element::normalizeAngle(-181), 179.0);
 }
 
@@ -355,7 +355,7 @@ void ZdDrawTest::firstAndLaterSpins()
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(7, 0)));
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(2, 0)));
     QVERIFY(f.enterWith(startReply(8, 0, 0)));
-    twelve::SignWheelGame &g = f.game();
+    games::twelve::SignWheelGame &g = f.game();
     for (int spin = 0; spin < 2; ++spin) {
         QVERIFY(f.runTo(1));
         QVERIFY(g.round.resultIn());
@@ -364,7 +364,7 @@ void ZdDrawTest::firstAndLaterSpins()
         QVERIFY(g.round.spinning());
         const int upSteps = spin == 0 ? 16 : 4;
         int steps = 0;
-        while (g.moves != twelve::SpinPhase::Landing && steps < 100) {
+        while (g.moves != games::twelve::SpinPhase::Landing && steps < 100) {
             f.clock.advance(1000 / platform::Clock::kStepsPerSecond + 1);
             ++steps;
         }
@@ -395,7 +395,8 @@ void ZdDrawTest::skippedDrawSecondStartsAChain()
     const int before = f.calls(QStringLiteral("win"));
     QVERIFY(f.run(3));
     QVERIFY(f.calls(QStringLiteral("win")) > before);
-    QVERIFY(f.game().round.spinning() || f.game().round.resultIn() || f.game().moves == twelve::SpinPhase::Landing);
+    QVERIFY(f.game().round.spinning() || f.game().round.resultIn()
+            || f.game().moves == games::twelve::SpinPhase::Landing);
     QVERIFY(f.runSpin());
     QCOMPARE(f.game().wheel->angle(), f.game().variant().angles[9]);
 }
@@ -404,7 +405,7 @@ void ZdDrawTest::periodEndOffScreenOnlyRenews()
 {
     Zd f;
     QVERIFY(f.enterWith(startReply(40, 0, 0)));
-    twelve::SignWheelGame &g = f.game();
+    games::twelve::SignWheelGame &g = f.game();
     QVERIFY(f.pressNamed(QStringLiteral("close")));
     QVERIFY(f.settle());
     f.sound.clear();
@@ -444,7 +445,7 @@ void ZdDrawTest::badSignClosesTheGame()
         QVERIFY(f.pressNamed(QStringLiteral("take_btn")));
         QVERIFY(f.settle());
     }
-    QCOMPARE(f.current(), ScreenId::Lobby);
+    QCOMPARE(f.current(), context::ScreenId::Lobby);
 }
 
 // What the wheel lands on is taken when the landing starts.
@@ -453,9 +454,9 @@ void ZdDrawTest::lateReplyDuringLanding()
     Zd f;
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(4, 0, 2)));
     QVERIFY(f.enterWith(startReply(5, 0, 0)));
-    twelve::SignWheelGame &g = f.game();
+    games::twelve::SignWheelGame &g = f.game();
     QVERIFY(f.run(5));
-    while (g.moves != twelve::SpinPhase::Landing)
+    while (g.moves != games::twelve::SpinPhase::Landing)
         f.clock.advance(10);
     // A second draw request answered during the landing.
     f.server.script(QStringLiteral("win"), Action::reply(drawReply(9, 50, 3)));
@@ -515,7 +516,7 @@ void ZdDrawTest::staleResultNotSpun()
     QVERIFY(!f.game().round.resultIn());
     QVERIFY(f.run(5));
     QVERIFY(f.game().rotationWait);
-    QVERIFY(f.game().moves != twelve::SpinPhase::Landing);
+    QVERIFY(f.game().moves != games::twelve::SpinPhase::Landing);
 }
 
 void ZdDrawTest::expiredRunsTheWholeClose()
@@ -526,7 +527,7 @@ void ZdDrawTest::expiredRunsTheWholeClose()
     f.server.script(QStringLiteral("bet"), Action::reply({{"status", false}, {"msg", "Expired"}}));
     QVERIFY(f.pressNamed(QStringLiteral("bet_btn")));
     QVERIFY(f.settle());
-    QCOMPARE(f.current(), ScreenId::Login);
+    QCOMPARE(f.current(), context::ScreenId::Login);
     f.verifyQuiet();
 }
 
@@ -550,13 +551,13 @@ void ZdDrawTest::closeInEveryPhase()
     else
         f.server.script(QStringLiteral("win"), Action::reply(drawReply(3, phase == 5 ? 55 : 0)), 0);
     QVERIFY(f.enterWith(startReply(phase == 0 ? 40 : 5, 0, 0)));
-    twelve::SignWheelGame &g = f.game();
+    games::twelve::SignWheelGame &g = f.game();
     if (phase > 0)
         QVERIFY(f.run(5));
     if (phase == 1)
         f.clock.advance(100);
     if (phase == 3) {
-        while (g.moves != twelve::SpinPhase::Landing)
+        while (g.moves != games::twelve::SpinPhase::Landing)
             f.clock.advance(10);
         f.clock.advance(500);
     }
@@ -568,7 +569,7 @@ void ZdDrawTest::closeInEveryPhase()
         QVERIFY(f.board().takeActive);
     QVERIFY(f.pressNamed(QStringLiteral("close")));
     QVERIFY(f.settle());
-    QCOMPARE(f.current(), ScreenId::Lobby);
+    QCOMPARE(f.current(), context::ScreenId::Lobby);
     f.verifyQuiet();
 }
 

@@ -18,8 +18,8 @@ void ZdEndToEndTest::aWholeDraw()
     const auto named = [&f](const QString &name) { return f.named(name); };
     f.zdServer().setResultDelayMs(-2000);
     QVERIFY(f.enter(40));
-    twelve::SignWheelGame &g = f.game();
-    twelve::SignBoard &b = f.board();
+    games::twelve::SignWheelGame &g = f.game();
+    games::twelve::SignBoard &b = f.board();
     QVERIFY(b.isOpen());
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
     const qint64 draw = f.schedule().currentDraw();
@@ -86,7 +86,7 @@ void ZdEndToEndTest::aWholeDraw()
         QCOMPARE(f.text(named(QStringLiteral("unique_id_txt"))),
                  QStringLiteral("Game ID: ") + QString::number(draw + 1));
     // Ziruv's take hides its win animation; the zodiac game's stays until the next spin.
-    QCOMPARE(g.winAnim->isVisible(), row->screen == ScreenId::Zodiac);
+    QCOMPARE(g.winAnim->isVisible(), row->screen == context::ScreenId::Zodiac);
     QVERIFY(b.isOpen());
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
     QVERIFY(b.repeatButton().isVisible());

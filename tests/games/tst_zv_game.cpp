@@ -47,7 +47,7 @@ QJsonObject drawReply(int position, double won, int bonus = 1)
 
 struct Played : ZdFixture {
     explicit Played(const SignRow &row) : ZdFixture(row) { }
-    InfoWindow &info() { return game().infoWindow(); }
+    ui::InfoWindow &info() { return game().infoWindow(); }
     // The picture a history slot shows, 0 for a hidden slot.
     int slotLook(int j)
     {
@@ -193,7 +193,7 @@ void ZvGameTest::restoredStakes()
 {
     Played f(ziruvRow());
     QVERIFY(f.enterWith(startReply(40, {0, 20, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0})));
-    twelve::SignBoard &b = f.board();
+    games::twelve::SignBoard &b = f.board();
     QVERIFY(!b.isOpen());
     QCOMPARE(b.totalBet, 30.0);
     for (int i = 0; i < 12; ++i) {
@@ -247,7 +247,7 @@ void ZvGameTest::spinStartHidesTheWindow()
         QVERIFY(f.enterWith(startReply(12)));
         QVERIFY(f.press(f.named(QStringLiteral("info_btn"))));
         QVERIFY(f.settle());
-        QVERIFY(f.press(f.info().opener(InfoWindow::Picker::SummaryFrom)));
+        QVERIFY(f.press(f.info().opener(ui::InfoWindow::Picker::SummaryFrom)));
         QVERIFY(f.client->historyFromCalendar);
         QVERIFY(f.runTo(1));
         QVERIFY(f.info().isOpen()); // through the lock
@@ -268,16 +268,16 @@ void ZvGameTest::spinStartHidesTheWindow()
 void ZvGameTest::drawWithoutNumber_data()
 {
     QTest::addColumn<QString>("game");
-    QTest::addColumn<ScreenId>("after");
-    QTest::newRow("ziruv reads it") << "ziruv" << ScreenId::Ziruv;
-    QTest::newRow("zodiac cannot") << "zodiac" << ScreenId::Lobby;
+    QTest::addColumn<context::ScreenId>("after");
+    QTest::newRow("ziruv reads it") << "ziruv" << context::ScreenId::Ziruv;
+    QTest::newRow("zodiac cannot") << "zodiac" << context::ScreenId::Lobby;
 }
 
 // Ziruv makes no use of game_play: a draw reply without it lands; the zodiac game needs it.
 void ZvGameTest::drawWithoutNumber()
 {
     QFETCH(QString, game);
-    QFETCH(ScreenId, after);
+    QFETCH(context::ScreenId, after);
     Played f(*rowNamed(game));
     QJsonObject draw = drawReply(7, 0);
     draw.remove(QStringLiteral("game_play"));
@@ -285,7 +285,7 @@ void ZvGameTest::drawWithoutNumber()
     QVERIFY(f.enterWith(startReply(8)));
     QVERIFY(f.run(3)); // the draw asked at 5 s
     QCOMPARE(f.client->current(), after);
-    if (after == ScreenId::Ziruv) {
+    if (after == context::ScreenId::Ziruv) {
         QVERIFY(f.run(5));
         QVERIFY(f.runSpin());
         QCOMPARE(f.game().wheel->angle(), 120.0);
@@ -310,33 +310,33 @@ void ZvGameTest::winAnimation()
     QFETCH(bool, coinsShown);
     Played f(*rowNamed(game));
     QVERIFY(f.drawn(drawReply(4, 0, 3)));
-    twelve::SignWheelGame &g = f.game();
+    games::twelve::SignWheelGame &g = f.game();
     QVERIFY(g.winAnim->isVisible());
     QCOMPARE(g.winAnim->look(), 2);
     // It grows in and its light pulses on the clock.
     QVERIFY(g.winPlaying());
     QVERIFY(g.winAnim->scale() < 1);
     const double alpha = g.winHalo->alpha();
-    f.clock.advance(twelve::SignWheelGame::kWinPopMs);
+    f.clock.advance(games::twelve::SignWheelGame::kWinPopMs);
     QCOMPARE(g.winAnim->scale(), 1.0);
     QVERIFY(g.winHalo->alpha() != alpha);
     QCOMPARE(g.winIcon != nullptr, signedWin);
     if (g.winIcon)
         QCOMPARE(g.winIcon->look(), 5);
     QCOMPARE(g.bonusWindow->look(), 3);
-    f.clock.advance(twelve::SignWheelGame::kCoinDropMs + 450 - twelve::SignWheelGame::kWinPopMs);
+    f.clock.advance(games::twelve::SignWheelGame::kCoinDropMs + 450 - games::twelve::SignWheelGame::kWinPopMs);
     for (int k = 1; k <= 4; ++k) {
         scene::Element *coin = f.element(f.named(QStringLiteral("wincoin%1").arg(k)));
         QCOMPARE(coin && coin->isVisible(), coinsShown);
         // The coins fell in turning and came to rest.
         if (coin) {
             QCOMPARE(f.clock.runningTweens(coin), 0);
-            QCOMPARE(coin->y(), twelve::SignWheelGame::kWinCoinsTop);
+            QCOMPARE(coin->y(), games::twelve::SignWheelGame::kWinCoinsTop);
             QCOMPARE(coin->angle(), 0.0);
         }
     }
     QVERIFY(g.restartPending());
-    f.clock.advance(3000 - twelve::SignWheelGame::kCoinDropMs - 450);
+    f.clock.advance(3000 - games::twelve::SignWheelGame::kCoinDropMs - 450);
     QVERIFY(f.settle());
     QVERIFY(!g.restartPending());
     QCOMPARE(g.winAnim->isVisible(), signedWin);
@@ -393,7 +393,7 @@ void ZvGameTest::infoTexts()
     QFETCH(QString, bonus);
     QFETCH(QString, text);
     const bool ziruv = game == QLatin1String("ziruv");
-    const InfoProfile &p = ziruv ? ziruvInfo() : zodiacInfo();
+    const ui::InfoProfile &p = ziruv ? ui::ziruvInfo() : ui::zodiacInfo();
     QCOMPARE(p.summaryResult(result, bonus), text);
     QCOMPARE(p.resultsResult(result, bonus), text);
     QCOMPARE(p.rulesPage, ziruv ? 15 : 13);

@@ -24,13 +24,13 @@ using ui::BetGroup;
 
 namespace {
 
-constexpr int kDouble = ZzBoard::kDouble;
+constexpr int kDouble = games::stepped::ZzBoard::kDouble;
 
 // The board on a root of its own, with the hooks of the game and its clock recorded.
-struct Board : BoardOnRoot<ZzBoard> {
+struct Board : BoardOnRoot<games::stepped::ZzBoard> {
     Board() : BoardOnRoot(QStringLiteral("zz_test_root"), 60) { }
 
-    void setup(const ZzSentStakes &sent = {})
+    void setup(const games::stepped::ZzSentStakes &sent = {})
     {
         board.setup(sent);
         f.sound.clear();
@@ -74,12 +74,13 @@ bool enterScreen4(ClientFixture &f, double take = 0, bool sent = false)
     }
     if (take > 0)
         games.setUntakenWin(account.uid, QStringLiteral("17"), take);
-    return f.press(QStringLiteral("triple_chance_btn")) && f.settle() && f.client->current() == ScreenId::ZirereZozoze;
+    return f.press(QStringLiteral("triple_chance_btn")) && f.settle()
+           && f.client->current() == context::ScreenId::ZirereZozoze;
 }
 
-ZzBoard &boardOf(ClientFixture &f)
+games::stepped::ZzBoard &boardOf(ClientFixture &f)
 {
-    return static_cast<ZirereZozoze *>(f.client->game(ScreenId::ZirereZozoze))->tripple_board;
+    return static_cast<games::stepped::ZirereZozoze *>(f.client->game(context::ScreenId::ZirereZozoze))->tripple_board;
 }
 
 } // namespace
@@ -170,14 +171,14 @@ void ZzBoardTest::boardIsBuiltFromData()
     QCOMPARE(
         scene::findAs<BetCell>(b.element(QStringLiteral("tripple_window_3")), QStringLiteral("point_5"))->string_no,
         QStringLiteral("305"));
-    for (int worth : ZzBoard::kCoinValues) {
+    for (int worth : games::stepped::ZzBoard::kCoinValues) {
         auto *coin = b.element(QStringLiteral("tripple_fun_coin_%1").arg(worth));
         QVERIFY(coin);
         QCOMPARE(coin->property("coin_value").toInt(), worth);
     }
-    for (int n : ZzBoard::kTriplePicks)
+    for (int n : games::stepped::ZzBoard::kTriplePicks)
         QVERIFY(b.element(QStringLiteral("tripRand_%1").arg(n)));
-    for (int n : ZzBoard::kDoublePicks)
+    for (int n : games::stepped::ZzBoard::kDoublePicks)
         QVERIFY(b.element(QStringLiteral("dblRand_%1").arg(n)));
     QCOMPARE(b.board.randNumbersArr.size(), size_t(7));
     QCOMPARE(b.board.randNumbersArr1.size(), size_t(7));
@@ -220,7 +221,7 @@ void ZzBoardTest::entryDecision()
     QFETCH(bool, takeArmed);
     Board b;
     b.seconds = seconds;
-    ZzSentStakes s;
+    games::stepped::ZzSentStakes s;
     s.tripple_totalLast_bet = sent;
     s.tripple_take = take;
     if (sent > 0) {
@@ -254,7 +255,7 @@ void ZzBoardTest::restoreDrawsTheSentStakes()
 {
     Board b;
     b.balance() = 512.25;
-    ZzSentStakes s;
+    games::stepped::ZzSentStakes s;
     s.tripple_totalLast_bet = 47;
     s.tripple_single_bets = {0, 0, 0, 5}; // short: the rest count as 0
     s.tripple_double_bets = listWith(100, 42, 10);
@@ -659,7 +660,7 @@ void ZzBoardTest::coinChoiceAndEveryVisitStartsAfresh()
     b.choose(50);
     QCOMPARE(b.board.coinValue, 50.0);
     QCOMPARE(b.played(b.sounds().coin_clickSnd), 1);
-    for (int worth : ZzBoard::kCoinValues)
+    for (int worth : games::stepped::ZzBoard::kCoinValues)
         QCOMPARE(b.board.coin(worth).look(), worth == 50 ? 2 : 1);
     b.tap(b.board.single(0));
     QCOMPARE(b.board.single(0).value, 50.0);
@@ -727,7 +728,7 @@ void ZzBoardTest::lockStopsEverything()
     QVERIFY(!b.board.rowHold().running());
     QVERIFY(!b.board.columnHold().running());
     QVERIFY(!b.board.tooltip().isVisible());
-    for (int worth : ZzBoard::kCoinValues)
+    for (int worth : games::stepped::ZzBoard::kCoinValues)
         QCOMPARE(b.board.coin(worth).look(), 1);
     QCOMPARE(b.board.coinValue, 5.0);
     for (const char *name : {"triple_buy_btn", "tripple_previous_btn", "triple_clear_btn", "triple_double_btn"})
@@ -1053,7 +1054,7 @@ void ZzBoardTest::screen4RunsTheBoard()
     {
         ClientFixture f;
         QVERIFY(enterScreen4(f));
-        ZzBoard &board = boardOf(f);
+        games::stepped::ZzBoard &board = boardOf(f);
         QVERIFY(board.isOpen()); // the server's draw has 51 seconds left
         QCOMPARE(f.sound.count(f.client->sounds().place_your_bets.soundClass()), 1);
         QCOMPARE(f.text(QStringLiteral("tripple_info_txt")), QStringLiteral("Place your bets."));
@@ -1066,7 +1067,7 @@ void ZzBoardTest::screen4RunsTheBoard()
         // Leaving for the lobby locks the board with a hold running.
         board.rowBar(0, 0).trigger(Event::Press);
         QVERIFY(f.press(QStringLiteral("close_triple")));
-        QCOMPARE(f.client->current(), ScreenId::Lobby);
+        QCOMPARE(f.client->current(), context::ScreenId::Lobby);
         QVERIFY(!board.isOpen());
         QVERIFY(!board.rowHold().running());
         const double total = board.totalBet;
@@ -1076,7 +1077,7 @@ void ZzBoardTest::screen4RunsTheBoard()
     {
         ClientFixture f;
         QVERIFY(enterScreen4(f, 900, true));
-        ZzBoard &board = boardOf(f);
+        games::stepped::ZzBoard &board = boardOf(f);
         QVERIFY(!board.isOpen());
         QCOMPARE(board.totalBet, 45.0);
         QCOMPARE(board.single(2).value, 5.0);
@@ -1109,7 +1110,7 @@ void ZzBoardTest::screenshots()
 
     ClientFixture staked;
     QVERIFY(enterScreen4(staked));
-    ZzBoard &board = boardOf(staked);
+    games::stepped::ZzBoard &board = boardOf(staked);
     auto tap = [&](scene::Element &e) {
         e.trigger(Event::Press);
         e.trigger(Event::Release);

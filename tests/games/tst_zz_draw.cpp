@@ -83,7 +83,7 @@ void ZzDrawTest::betBodyCarriesEveryStake()
 {
     ZzFixture f;
     QVERIFY(f.enter(60));
-    ZzBoard &b = f.board();
+    games::stepped::ZzBoard &b = f.board();
     for (int i = 0; i < 5; ++i)
         f.stake(b.triple(3, 5), 1);
     f.stake(b.single(7), 2);
@@ -125,13 +125,13 @@ void ZzDrawTest::betReply_data()
     QTest::addColumn<QList<Action>>("script");
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("info");
-    const int game = int(ScreenId::ZirereZozoze), lobby = int(ScreenId::Lobby);
+    const int game = int(context::ScreenId::ZirereZozoze), lobby = int(context::ScreenId::Lobby);
     QTest::newRow("accepted") << QList<Action>{} << game
                               << QStringLiteral("Your Bet has been Accepted with id : 500001");
     QTest::newRow("accepted, id as a number") << QList<Action>{Action::reply({{"status", true}, {"unique_id", 77}})}
                                               << game << QStringLiteral("Your Bet has been Accepted with id : 77");
     QTest::newRow("Expired") << QList<Action>{Action::reply({{"status", false}, {"msg", "Expired"}})}
-                             << int(ScreenId::Login) << QString();
+                             << int(context::ScreenId::Login) << QString();
     QTest::newRow("refused") << QList<Action>{Action::reply({{"status", false}, {"msg", "Draw closed"}})} << lobby
                              << QStringLiteral("Your Bet not Accepted");
     QTest::newRow("status 1") << QList<Action>{Action::reply({{"status", 1}, {"unique_id", "9"}})} << lobby
@@ -158,7 +158,7 @@ void ZzDrawTest::betReply()
     QVERIFY(!f.game().tripple_buy_send);
     if (!info.isEmpty())
         QCOMPARE(f.info(), info);
-    if (screen == int(ScreenId::ZirereZozoze)) {
+    if (screen == int(context::ScreenId::ZirereZozoze)) {
         QCOMPARE(f.played(f.sounds().ticket1), 1);
         QVERIFY(f.board().alreadyPlacedBet);
         QVERIFY(f.game().drawClock().running());
@@ -168,7 +168,7 @@ void ZzDrawTest::betReply()
         QVERIFY(!f.game().drawClock().timer().hooked());
         QVERIFY(!f.board().isOpen());
     }
-    if (screen == int(ScreenId::Login)) {
+    if (screen == int(context::ScreenId::Login)) {
         // The start values are back.
         QCOMPARE(f.game().tripple_pos_1, -1);
         QCOMPARE(f.game().game_count, 0);
@@ -187,11 +187,11 @@ void ZzDrawTest::betReplyAfterLeavingOnlyClearsTheMark()
     QVERIFY(f.arrived(QStringLiteral("bet")));
     QVERIFY(f.game().tripple_buy_send);
     QVERIFY(f.press(QStringLiteral("close_triple")));
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     f.clock.advance(500);
     QVERIFY(f.settle());
     QVERIFY(!f.game().tripple_buy_send);
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     QVERIFY(!f.board().alreadyPlacedBet);
 }
 
@@ -297,7 +297,7 @@ void ZzDrawTest::drawReplyValuesOutOfRange()
     const int before = f.game().tripple_pos_1;
     f.server.script(QStringLiteral("win"), Action::reply(reply));
     QVERIFY(f.runSeconds(1));
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     QCOMPARE(f.game().tripple_pos_1, before); // nothing of the reply was taken
     QVERIFY(!f.game().round.resultIn());
 }
@@ -335,7 +335,7 @@ void ZzDrawTest::takeReply()
     f.server.games().setUntakenWin(uid, QStringLiteral("17"), 45);
     QVERIFY(f.enter(left));
 
-    ZzBoard &b = f.board();
+    games::stepped::ZzBoard &b = f.board();
     QVERIFY(b.takeActive);
     QCOMPARE(b.winText().text(), QStringLiteral("WIN: 45"));
     QCOMPARE(b.takeButton().look(), 1);
@@ -403,7 +403,7 @@ void ZzDrawTest::takeRefusalsAndFailures()
     QFETCH(QString, info);
     ZzFixture f;
     QVERIFY(f.enter(60));
-    ZzBoard &b = f.board();
+    games::stepped::ZzBoard &b = f.board();
     f.stake(b.single(1), 5);
     b.remove_betting_tripple_fn();
     b.showPendingTake(45);

@@ -18,8 +18,8 @@ void ZzEndToEndTest::aWholePeriod()
     // The result is ready two seconds before the period ends: it is in before the period end.
     f.zzServer().setResultDelayMs(-2000);
     QVERIFY(f.enter(120));
-    ZirereZozoze &g = f.game();
-    ZzBoard &b = f.board();
+    games::stepped::ZirereZozoze &g = f.game();
+    games::stepped::ZzBoard &b = f.board();
     QVERIFY(b.isOpen());
     QCOMPARE(f.info(), QStringLiteral("Place your bets."));
     const qint64 draw = f.schedule().currentDraw();
@@ -101,8 +101,8 @@ void ZzEndToEndTest::twoDraws()
 {
     ZzFixture f;
     QVERIFY(f.enter(60));
-    ZirereZozoze &g = f.game();
-    ZzBoard &b = f.board();
+    games::stepped::ZirereZozoze &g = f.game();
+    games::stepped::ZzBoard &b = f.board();
     const qint64 first = f.schedule().currentDraw();
     const int n1 = f.schedule().result(first);
     const int n2 = f.schedule().result(first + 1);
@@ -166,7 +166,7 @@ void ZzEndToEndTest::closeReachedWhileTheBoardIsOpen()
     QVERIFY(f.enter(112));
     QVERIFY(f.board().isOpen());
     QVERIFY(f.press(QStringLiteral("close_triple")));
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     QVERIFY(!f.game().drawClock().running());
 }
 

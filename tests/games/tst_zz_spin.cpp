@@ -22,7 +22,7 @@ double turn(double a, double b)
 // Puts a result in as the draw reply would and starts the spin.
 void spinTo(ZzFixture &f, int n, double win = 0, int bonus = 1)
 {
-    ZirereZozoze &g = f.game();
+    games::stepped::ZirereZozoze &g = f.game();
     g.tripple_pos_1 = n / 100;
     g.tripple_pos_2 = n % 100 / 10;
     g.tripple_pos_3 = n % 10;
@@ -65,10 +65,10 @@ void ZzSpinTest::trajectory()
     QFETCH(int, result);
     ZzFixture f;
     QVERIFY(f.enter(118));
-    ZirereZozoze &g = f.game();
+    games::stepped::ZirereZozoze &g = f.game();
     const std::array<int, 3> digits{result / 100, result % 100 / 10, result % 10};
-    const std::array<double, 3> rest{stepped::last_posArr1[digits[0]], stepped::last_posArr2[digits[1]],
-                                     stepped::last_posArr3[digits[2]]};
+    const std::array<double, 3> rest{games::stepped::last_posArr1[digits[0]], games::stepped::last_posArr2[digits[1]],
+                                     games::stepped::last_posArr3[digits[2]]};
     spinTo(f, result);
     QVERIFY(g.round.spinning());
     QCOMPARE(f.info(), QStringLiteral("For Amusement Only No Cash Value"));
@@ -163,7 +163,7 @@ void ZzSpinTest::resultStep()
     ZzFixture f;
     // The spin takes 7.9 s: it starts with left + 7 seconds left and ends with `left` left.
     QVERIFY(f.enter(left + 7));
-    ZzBoard &b = f.board();
+    games::stepped::ZzBoard &b = f.board();
     b.add_betting_tripple_fn();
     f.stake(b.triple(3, 5), 10);
     b.remove_betting_tripple_fn();
@@ -205,11 +205,11 @@ void ZzSpinTest::highlight()
     QFETCH(bool, special);
     ZzFixture f;
     QVERIFY(f.enter(117));
-    ZirereZozoze &g = f.game();
+    games::stepped::ZirereZozoze &g = f.game();
     g.game_count = 4321;
     spinTo(f, result);
     QVERIFY(f.runSpin());
-    ZzBoard &b = f.board();
+    games::stepped::ZzBoard &b = f.board();
     const int h = result / 100, last = result % 100;
     QCOMPARE(b.single(result % 10).look(), 3);
     QCOMPARE(b.doubleCell(last).look(), 3);
@@ -240,7 +240,7 @@ void ZzSpinTest::historyStrip()
 {
     ZzFixture f;
     QVERIFY(f.enter(60));
-    ZirereZozoze &g = f.game();
+    games::stepped::ZirereZozoze &g = f.game();
     g.tripple_history_singles = {1, 2, 3, 4, 5, 6};
     g.tripple_history_doubles = {11, 12, 13, 14, 15, 16};
     g.tripple_history_tripples = {111, 112, 113, 114, 115, 116};
@@ -289,13 +289,13 @@ void ZzSpinTest::closingDuringTheSpin()
 {
     ZzFixture f;
     QVERIFY(f.enter(118));
-    ZirereZozoze &g = f.game();
+    games::stepped::ZirereZozoze &g = f.game();
     g.game_count = 10;
     spinTo(f, 456);
     f.clock.advance(5000); // past the first hold: its marker is due 500 ms later
     QVERIFY(g.markerTimer(0) && g.markerTimer(0)->running());
     QVERIFY(f.press(QStringLiteral("close_triple")));
-    QVERIFY(f.client->showing(ScreenId::Lobby));
+    QVERIFY(f.client->showing(context::ScreenId::Lobby));
     const int sounds = int(f.sound.events().size());
     f.clock.advance(10000);
     QCOMPARE(g.game_count, 10); // no result step
@@ -322,7 +322,7 @@ void ZzSpinTest::aSpinNeverStartsWhileOneRuns()
 {
     ZzFixture f;
     QVERIFY(f.enter(118));
-    ZirereZozoze &g = f.game();
+    games::stepped::ZirereZozoze &g = f.game();
     spinTo(f, 111);
     f.clock.advance(2000);
     const int steps = g.spinDriver().spin()->steps();

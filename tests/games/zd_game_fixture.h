@@ -12,14 +12,14 @@
 #include "support/client_fixture.h"
 #include "support/game_player.h"
 #include "devserver/games.h"
-#include "devserver/zd_calls.h"
+#include "devserver/sign_wheel_calls.h"
 
 #include <QtTest>
 
 // What a test needs to know of one sign wheel game beside its row of every game.
 struct SignRow {
     QString name;
-    ScreenId screen;
+    context::ScreenId screen;
     QString prefix; // of the screen's instance names
     QString gameId;
     QString accepted; // the accepted-bet text before the id
@@ -30,7 +30,7 @@ Q_DECLARE_METATYPE(const SignRow *)
 inline const SignRow &zodiacRow()
 {
     static const SignRow r{QStringLiteral("zodiac"),
-                           ScreenId::Zodiac,
+                           context::ScreenId::Zodiac,
                            QStringLiteral("zd_"),
                            QStringLiteral("102"),
                            QStringLiteral("Your Bet has been Accepted and id is : "),
@@ -41,7 +41,7 @@ inline const SignRow &zodiacRow()
 inline const SignRow &ziruvRow()
 {
     static const SignRow r{QStringLiteral("ziruv"),
-                           ScreenId::Ziruv,
+                           context::ScreenId::Ziruv,
                            QStringLiteral("ziruv_"),
                            QStringLiteral("207"),
                            QStringLiteral("Your Bet has been Accepted with id: "),
@@ -59,30 +59,30 @@ inline void signRowsData()
 
 // Plays a sign wheel game on a client fixture: the game's own parts beside the player of every game.
 struct ZdPlayer : GamePlayer {
-    static constexpr int kPeriod = twelve::TwelveGame::kPeriod;
+    static constexpr int kPeriod = games::twelve::TwelveGame::kPeriod;
 
     explicit ZdPlayer(ClientFixture &fixture, const SignRow &game = zodiacRow())
         : GamePlayer(fixture, game.screen), sign(game)
     { }
     const SignRow &sign;
 
-    twelve::SignWheelGame &game() { return static_cast<twelve::SignWheelGame &>(gameBase()); }
-    twelve::SignBoard &board() { return game().board; }
+    games::twelve::SignWheelGame &game() { return static_cast<games::twelve::SignWheelGame &>(gameBase()); }
+    games::twelve::SignBoard &board() { return game().board; }
     devserver::SignWheelCalls &zdServer()
     {
-        return sign.screen == ScreenId::Ziruv ? fx.server.ziruv() : fx.server.zodiac();
+        return sign.screen == context::ScreenId::Ziruv ? fx.server.ziruv() : fx.server.zodiac();
     }
     // The instance name of the game's element `name` ("take_btn": "zd_take_btn").
     QString named(const QString &name) const { return sign.prefix + name; }
     QString info() { return board().infoText().text(); }
-    int played(const Sound &s) const { return fx.sound.count(s.soundClass()); }
-    SoundBank &sounds() { return fx.client->sounds(); }
+    int played(const context::Sound &s) const { return fx.sound.count(s.soundClass()); }
+    context::SoundBank &sounds() { return fx.client->sounds(); }
 
     // Logs in (once) and starts the game from a scripted start reply, the wall clock aligned to
     // its `time`.
     [[nodiscard]] bool enterWith(const QJsonObject &reply)
     {
-        if (!fx.client->showing(ScreenId::Lobby) && !fx.login())
+        if (!fx.client->showing(context::ScreenId::Lobby) && !fx.login())
             return false;
         alignWall(kPeriod - reply.value(QStringLiteral("time")).toInt());
         fx.server.script(QStringLiteral("start"), devserver::Action::reply(reply));

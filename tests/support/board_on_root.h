@@ -34,8 +34,8 @@ template <class StakeBoardType> struct BoardOnRoot {
     }
 
     double &balance() { return f.client->session.game_balance; }
-    SoundBank &sounds() { return f.client->sounds(); }
-    int played(const Sound &s) const { return f.sound.count(s.soundClass()); }
+    context::SoundBank &sounds() { return f.client->sounds(); }
+    int played(const context::Sound &s) const { return f.sound.count(s.soundClass()); }
     scene::TextField *text(const QString &name) const { return scene::findAs<scene::TextField>(root, name); }
 
     double sumOfCells()

@@ -1,6 +1,6 @@
 #include "support/client_fixture.h"
 
-#include "devserver/crash.h"
+#include "devserver/zr_calls.h"
 
 #include "platform/store.h"
 #include "scene/controls.h"
@@ -119,11 +119,11 @@ void ClientFixture::restart()
 {
     view.reset();
     client.reset();
-    GameClient::Options options;
+    client::GameClient::Options options;
     options.server = server.baseUrl();
     options.crashPort = server.crashPort();
     options.window = false;
-    client = std::make_unique<GameClient>(*services, options);
+    client = std::make_unique<client::GameClient>(*services, options);
     view = std::make_unique<scene::StageView>(&client->stage());
     view->setFixedSize(scene::kDesignWidth, scene::kDesignHeight);
     // Nobody looks at it: it takes events and is never painted, which keeps the tests quick.
@@ -292,7 +292,7 @@ bool ClientFixture::submitLogin(const QString &user, const QString &password)
 
 bool ClientFixture::login(const QString &user, const QString &password)
 {
-    return submitLogin(user, password) && client->showing(ScreenId::Lobby) && settle();
+    return submitLogin(user, password) && client->showing(context::ScreenId::Lobby) && settle();
 }
 
 QHash<QString, QString> ClientFixture::storeOnDisk(const QString &name) const

@@ -38,7 +38,7 @@ struct ClientFixture {
     std::unique_ptr<platform::SealedVault> vault;
     std::unique_ptr<platform::Services> services;
     devserver::Server server{clock, wall, serverRandom};
-    std::unique_ptr<GameClient> client;
+    std::unique_ptr<client::GameClient> client;
     std::unique_ptr<scene::StageView> view;
 
     // Points the stores at the temporary folder, starts the server with the demo account and

@@ -1,39 +1,40 @@
 #include "support/game_player.h"
 
 #include "devserver/games.h"
-#include "games/crash/crash_game.h"
+#include "games/crash/zr_game.h"
 #include "games/stepped/c120_game.h"
 #include "games/stepped/rd_game.h"
 #include "games/stepped/zz_game.h"
 #include "games/timed_game.h"
 #include "games/twelve/twelve_game.h"
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 
 #include <QTimeZone>
 
 const std::vector<GameRow> &gameRows()
 {
     static const std::vector<GameRow> rows = {
-        {QStringLiteral("zirere_zozoze"), ScreenId::ZirereZozoze, QStringLiteral("triple_chance_btn"),
-         QStringLiteral("close_triple"), ZirereZozoze::kPeriod},
-        {QStringLiteral("riruri_deveva"), ScreenId::RiruriDeveva, QStringLiteral("double_chance_btn"),
-         QStringLiteral("close_double"), RiruriDeveva::kPeriod},
-        {QStringLiteral("card120"), ScreenId::Card120, QStringLiteral("cards_120_btn"), QStringLiteral("close_ace"),
-         Card120::kPeriod},
-        {QStringLiteral("vide_zurovi"), ScreenId::VideZurovi, QStringLiteral("four_chance_btn"),
-         QStringLiteral("close_4chance"), VideZurovi::kPeriod},
-        {QStringLiteral("twelve_card"), ScreenId::TwelveCard, QStringLiteral("card_12_btn"),
-         QStringLiteral("dz_joker_closeGame"), twelve::TwelveGame::kPeriod},
-        {QStringLiteral("zodiac"), ScreenId::Zodiac, QStringLiteral("tavro_rashi_btn"), QStringLiteral("zd_close"),
-         twelve::TwelveGame::kPeriod},
-        {QStringLiteral("ziruv"), ScreenId::Ziruv, QStringLiteral("ziruv_sorat_btn"), QStringLiteral("ziruv_close"),
-         twelve::TwelveGame::kPeriod},
-        {QStringLiteral("crash"), ScreenId::Crash, QStringLiteral("zurerud_btn"), QStringLiteral("av_close_btn"), 30},
+        {QStringLiteral("zirere_zozoze"), context::ScreenId::ZirereZozoze, QStringLiteral("triple_chance_btn"),
+         QStringLiteral("close_triple"), games::stepped::ZirereZozoze::kPeriod},
+        {QStringLiteral("riruri_deveva"), context::ScreenId::RiruriDeveva, QStringLiteral("double_chance_btn"),
+         QStringLiteral("close_double"), games::stepped::RiruriDeveva::kPeriod},
+        {QStringLiteral("card120"), context::ScreenId::Card120, QStringLiteral("cards_120_btn"),
+         QStringLiteral("close_ace"), games::stepped::Card120::kPeriod},
+        {QStringLiteral("vide_zurovi"), context::ScreenId::VideZurovi, QStringLiteral("four_chance_btn"),
+         QStringLiteral("close_4chance"), games::videzurovi::VideZurovi::kPeriod},
+        {QStringLiteral("twelve_card"), context::ScreenId::TwelveCard, QStringLiteral("card_12_btn"),
+         QStringLiteral("dz_joker_closeGame"), games::twelve::TwelveGame::kPeriod},
+        {QStringLiteral("zodiac"), context::ScreenId::Zodiac, QStringLiteral("tavro_rashi_btn"),
+         QStringLiteral("zd_close"), games::twelve::TwelveGame::kPeriod},
+        {QStringLiteral("ziruv"), context::ScreenId::Ziruv, QStringLiteral("ziruv_sorat_btn"),
+         QStringLiteral("ziruv_close"), games::twelve::TwelveGame::kPeriod},
+        {QStringLiteral("crash"), context::ScreenId::Crash, QStringLiteral("zurerud_btn"),
+         QStringLiteral("av_close_btn"), 30},
     };
     return rows;
 }
 
-const GameRow &gameRow(ScreenId screen)
+const GameRow &gameRow(context::ScreenId screen)
 {
     for (const GameRow &r : gameRows())
         if (r.screen == screen)
@@ -43,12 +44,12 @@ const GameRow &gameRow(ScreenId screen)
 
 bool GamePlayer::timed() const
 {
-    return dynamic_cast<const TimedGame *>(&gameBase()) != nullptr;
+    return dynamic_cast<const games::TimedGame *>(&gameBase()) != nullptr;
 }
 
 int GamePlayer::left() const
 {
-    const auto *t = dynamic_cast<const TimedGame *>(&gameBase());
+    const auto *t = dynamic_cast<const games::TimedGame *>(&gameBase());
     return t ? t->drawClock().time_remaining : 0;
 }
 
@@ -74,14 +75,14 @@ void GamePlayer::alignWall(int left)
 
 bool GamePlayer::enterNow()
 {
-    if (!fx.client->showing(ScreenId::Lobby) && !fx.login())
+    if (!fx.client->showing(context::ScreenId::Lobby) && !fx.login())
         return false;
     return fx.press(row.button) && fx.settle() && showing();
 }
 
 bool GamePlayer::enter(int left)
 {
-    if (!fx.client->showing(ScreenId::Lobby) && !fx.login())
+    if (!fx.client->showing(context::ScreenId::Lobby) && !fx.login())
         return false;
     alignWall(left);
     if (!enterNow())

@@ -17,7 +17,7 @@ class DrawSchedule;
 
 struct GameRow {
     QString name; // lower_case: test rows and picture names
-    ScreenId screen;
+    context::ScreenId screen;
     QString button; // the lobby's game button
     QString close;  // the game screen's close control
     int period = 60;
@@ -25,16 +25,16 @@ struct GameRow {
 
 // Every game, in the lobby's order.
 const std::vector<GameRow> &gameRows();
-const GameRow &gameRow(ScreenId screen);
+const GameRow &gameRow(context::ScreenId screen);
 
 class GamePlayer {
 public:
-    GamePlayer(ClientFixture &fixture, ScreenId screen) : fx(fixture), row(gameRow(screen)) { }
+    GamePlayer(ClientFixture &fixture, context::ScreenId screen) : fx(fixture), row(gameRow(screen)) { }
 
     ClientFixture &fx;
     const GameRow &row;
 
-    Game &gameBase() const { return *fx.client->game(row.screen); }
+    games::Game &gameBase() const { return *fx.client->game(row.screen); }
     bool showing() const { return fx.client->showing(row.screen); }
     // The game runs its draws on a draw clock of its own.
     bool timed() const;

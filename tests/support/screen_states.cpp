@@ -1,10 +1,10 @@
 #include "support/screen_states.h"
 
-#include "devserver/card120.h"
+#include "devserver/c120_calls.h"
 #include "devserver/games.h"
-#include "devserver/riruri_deveva.h"
-#include "devserver/zirere_zozoze.h"
-#include "games/crash_play.h"
+#include "devserver/rd_calls.h"
+#include "devserver/zz_calls.h"
+#include "games/zr_play.h"
 #include "games/tst_vz_support.h"
 #include "games/zd_game_fixture.h"
 #include "games/stepped/c120_game.h"
@@ -35,7 +35,7 @@ bool lobby(ClientFixture &f)
 }
 
 // A game's screen after its start from the lobby, three seconds into its clock.
-StateFn gameScreen(ScreenId id)
+StateFn gameScreen(context::ScreenId id)
 {
     return [id](ClientFixture &f) {
         GamePlayer p(f, id);
@@ -46,38 +46,39 @@ StateFn gameScreen(ScreenId id)
     };
 }
 
-devserver::PeriodCalls &serverCalls(ClientFixture &f, ScreenId id)
+devserver::PeriodCalls &serverCalls(ClientFixture &f, context::ScreenId id)
 {
-    if (id == ScreenId::ZirereZozoze)
+    if (id == context::ScreenId::ZirereZozoze)
         return f.server.zirereZozoze();
-    if (id == ScreenId::RiruriDeveva)
+    if (id == context::ScreenId::RiruriDeveva)
         return f.server.riruriDeveva();
     return f.server.card120();
 }
 
 // ---- Zirere Zozoze
 
-ZirereZozoze &zirere(ClientFixture &f)
+games::stepped::ZirereZozoze &zirere(ClientFixture &f)
 {
-    return *static_cast<ZirereZozoze *>(f.client->game(ScreenId::ZirereZozoze));
+    return *static_cast<games::stepped::ZirereZozoze *>(f.client->game(context::ScreenId::ZirereZozoze));
 }
 
 // A coin chosen, then one press on a cell of the board (its hundreds window shown first).
 bool zzStake(ClientFixture &f, ui::BetCell &cell, int coin, int window = -1)
 {
-    ZzBoard &b = zirere(f).tripple_board;
+    games::stepped::ZzBoard &b = zirere(f).tripple_board;
     return f.press(b.coin(coin)) && (window < 0 || f.press(b.tab(window))) && f.press(cell);
 }
 
 // Screen 4 with stakes on singles, doubles, a double row, a triple column and the tooltip shown.
 bool zirereStaked(ClientFixture &f)
 {
-    if (!gameScreen(ScreenId::ZirereZozoze)(f))
+    if (!gameScreen(context::ScreenId::ZirereZozoze)(f))
         return false;
-    ZzBoard &b = zirere(f).tripple_board;
+    games::stepped::ZzBoard &b = zirere(f).tripple_board;
     const bool ok = zzStake(f, b.single(3), 5) && f.press(b.single(7)) && f.press(b.coin(20))
-                    && f.hold(b.doubleCell(42), 130) && f.hold(b.rowBar(ZzBoard::kDouble, 8), 80) && f.press(b.tab(3))
-                    && f.press(b.coin(10)) && f.hold(b.columnBar(3, 5), 80) && f.press(b.triple(3, 27));
+                    && f.hold(b.doubleCell(42), 130) && f.hold(b.rowBar(games::stepped::ZzBoard::kDouble, 8), 80)
+                    && f.press(b.tab(3)) && f.press(b.coin(10)) && f.hold(b.columnBar(3, 5), 80)
+                    && f.press(b.triple(3, 27));
     f.hover(b.triple(3, 5));
     return ok;
 }
@@ -94,7 +95,7 @@ bool zirerePendingWin(ClientFixture &f)
          {{QStringLiteral("single_bets"), {0, 0, 5}}, {QStringLiteral("tripple_bets3"), {0, 0, 0, 0, 0, 30}}},
          35});
     games.setUntakenWin(uid, id, 900);
-    return gameScreen(ScreenId::ZirereZozoze)(f);
+    return gameScreen(context::ScreenId::ZirereZozoze)(f);
 }
 
 // The pointer off the board and Zirere Zozoze's clock run to its period end, where its spin
@@ -117,10 +118,10 @@ enum class ZzMoment { Spin, Win, Lost };
 StateFn zirereZozozeDraw(ZzMoment until)
 {
     return [until](ClientFixture &f) {
-        GamePlayer zz(f, ScreenId::ZirereZozoze);
+        GamePlayer zz(f, context::ScreenId::ZirereZozoze);
         if (!zz.enter(40))
             return false;
-        ZzBoard &b = zirere(f).tripple_board;
+        games::stepped::ZzBoard &b = zirere(f).tripple_board;
         const int n = zz.comingResult();
         const int staked = until == ZzMoment::Lost ? (n + 531) % 1000 : n;
         if (!zzStake(f, b.triple(staked / 100, staked % 100), 20, staked / 100)
@@ -143,14 +144,14 @@ StateFn zirereZozozeDraw(ZzMoment until)
 // Zirere Zozoze after three draws of one visit: a win taken, a losing draw and a bet sent for
 // the coming draw; then its information window opened on a tab, or with a picker open.
 enum class ZzInfo { Summary, Results, Rules, Picker };
-StateFn zirereZozozeInfo(ZzInfo shown)
+StateFn zirereZozozeInfoTab(ZzInfo shown)
 {
     return [shown](ClientFixture &f) {
-        GamePlayer zz(f, ScreenId::ZirereZozoze);
+        GamePlayer zz(f, context::ScreenId::ZirereZozoze);
         if (!zz.enter(40))
             return false;
-        ZirereZozoze &g = zirere(f);
-        ZzBoard &b = g.tripple_board;
+        games::stepped::ZirereZozoze &g = zirere(f);
+        games::stepped::ZzBoard &b = g.tripple_board;
         const devserver::DrawSchedule &s = zz.schedule();
         const qint64 first = s.currentDraw();
         const int won = s.result(first);
@@ -165,7 +166,7 @@ StateFn zirereZozozeInfo(ZzInfo shown)
         if (!zzStake(f, b.single(3), 50) || !zz.runTo(10, 1000) || !f.press(QStringLiteral("triple_info_btn"))
             || !f.settle())
             return false;
-        InfoWindow &w = g.info();
+        ui::InfoWindow &w = g.info();
         switch (shown) {
         case ZzInfo::Summary:
             return w.summaryRows().size() == 3;
@@ -174,8 +175,8 @@ StateFn zirereZozozeInfo(ZzInfo shown)
         case ZzInfo::Rules:
             return f.press(QStringLiteral("rules_btn")) && w.rulesWindow().isVisible();
         case ZzInfo::Picker:
-            return f.press(w.opener(InfoWindow::Picker::SummaryFrom))
-                   && w.openPicker(InfoWindow::Picker::SummaryFrom) != nullptr;
+            return f.press(w.opener(ui::InfoWindow::Picker::SummaryFrom))
+                   && w.openPicker(ui::InfoWindow::Picker::SummaryFrom) != nullptr;
         }
         return false;
     };
@@ -183,9 +184,9 @@ StateFn zirereZozozeInfo(ZzInfo shown)
 
 // ---- Riruri Deveva
 
-RiruriDeveva &riruri(ClientFixture &f)
+games::stepped::RiruriDeveva &riruri(ClientFixture &f)
 {
-    return *static_cast<RiruriDeveva *>(f.client->game(ScreenId::RiruriDeveva));
+    return *static_cast<games::stepped::RiruriDeveva *>(f.client->game(context::ScreenId::RiruriDeveva));
 }
 
 bool rdStake(ClientFixture &f, ui::BetCell &cell, int coin)
@@ -196,17 +197,17 @@ bool rdStake(ClientFixture &f, ui::BetCell &cell, int coin)
 // The board open with more than 11 seconds left.
 bool riruriEmpty(ClientFixture &f)
 {
-    GamePlayer rd(f, ScreenId::RiruriDeveva);
+    GamePlayer rd(f, context::ScreenId::RiruriDeveva);
     return rd.enter(48) && rd.run(2500);
 }
 
 // Stakes on both rows, on single numbers and by a header, with the tooltip of a number.
 bool riruriStaked(ClientFixture &f)
 {
-    GamePlayer rd(f, ScreenId::RiruriDeveva);
+    GamePlayer rd(f, context::ScreenId::RiruriDeveva);
     if (!rd.enter(45) || !rd.run(2500))
         return false;
-    RdBoard &b = riruri(f).board;
+    games::stepped::RdBoard &b = riruri(f).board;
     const bool ok = rdStake(f, b.bSingle(3), 5) && rdStake(f, b.aSingle(7), 5) && rdStake(f, b.aSingle(0), 40)
                     && rdStake(f, b.doubleCell(42), 20) && f.press(b.doubleCell(42)) && rdStake(f, b.doubleCell(5), 100)
                     && f.press(b.coin(10)) && f.hold(b.rowHeader(8), 80);
@@ -217,17 +218,17 @@ bool riruriStaked(ClientFixture &f)
 // The wheels half way through their slow phase, the first one about to stop.
 bool riruriSpinning(ClientFixture &f)
 {
-    GamePlayer rd(f, ScreenId::RiruriDeveva);
+    GamePlayer rd(f, context::ScreenId::RiruriDeveva);
     if (!rd.enter(14))
         return false;
-    RdBoard &b = riruri(f).board;
+    games::stepped::RdBoard &b = riruri(f).board;
     if (!rdStake(f, b.doubleCell(27), 10) || !rdStake(f, b.bSingle(5), 5))
         return false;
     f.moveAway();
     for (int i = 0; i < 400; ++i) {
         if (!rd.run(100))
             return false;
-        const stepped::SteppedSpin *spin = riruri(f).spinDriver().spin();
+        const games::stepped::SteppedSpin *spin = riruri(f).spinDriver().spin();
         if (riruri(f).spinDriver().running() && spin && spin->steps() >= 230)
             return true;
     }
@@ -237,11 +238,11 @@ bool riruriSpinning(ClientFixture &f)
 // A won draw: the wheels at rest, the markers and the winning cells shown, the take armed.
 bool riruriWin(ClientFixture &f)
 {
-    GamePlayer rd(f, ScreenId::RiruriDeveva);
+    GamePlayer rd(f, context::ScreenId::RiruriDeveva);
     if (!rd.enter(20))
         return false;
     const int n = rd.comingResult();
-    RdBoard &b = riruri(f).board;
+    games::stepped::RdBoard &b = riruri(f).board;
     if (!rdStake(f, b.doubleCell(n), 10) || !rdStake(f, b.aSingle(n % 10), 5)
         || !rdStake(f, b.bSingle((n / 10 + 3) % 10), 5))
         return false;
@@ -257,9 +258,9 @@ bool riruriWin(ClientFixture &f)
 
 // ---- Card 120
 
-Card120 &card120(ClientFixture &f)
+games::stepped::Card120 &card120(ClientFixture &f)
 {
-    return *static_cast<Card120 *>(f.client->game(ScreenId::Card120));
+    return *static_cast<games::stepped::Card120 *>(f.client->game(context::ScreenId::Card120));
 }
 
 QString drawnCard(const GamePlayer &p)
@@ -273,8 +274,8 @@ enum class C120Moment { Staked, Spin, Win };
 StateFn card120Draw(C120Moment until)
 {
     return [until](ClientFixture &f) {
-        GamePlayer p(f, ScreenId::Card120);
-        if (!gameScreen(ScreenId::Card120)(f))
+        GamePlayer p(f, context::ScreenId::Card120);
+        if (!gameScreen(context::ScreenId::Card120)(f))
             return false;
         const bool ok = f.press(QStringLiteral("card120_coin_5")) && f.press(QStringLiteral("all") + drawnCard(p))
                         && f.press(QStringLiteral("allred")) && f.press(QStringLiteral("card120_coin_10"))
@@ -282,7 +283,7 @@ StateFn card120Draw(C120Moment until)
         if (!ok || until == C120Moment::Staked)
             return ok;
         f.moveAway();
-        const Card120 &game = card120(f);
+        const games::stepped::Card120 &game = card120(f);
         for (int t = 0; t < 70000 && !game.round.spinning(); t += 100) {
             if (!p.run(100))
                 return false;
@@ -297,15 +298,15 @@ StateFn card120Draw(C120Moment until)
 // ---- every phase of a stepped game's draw period
 
 // Stakes beside the coming result, by real presses.
-bool stakeToLose(ClientFixture &f, ScreenId id, const GamePlayer &p)
+bool stakeToLose(ClientFixture &f, context::ScreenId id, const GamePlayer &p)
 {
     const int n = p.comingResult();
     switch (id) {
-    case ScreenId::ZirereZozoze: {
+    case context::ScreenId::ZirereZozoze: {
         const int k = (n + 531) % 1000;
         return zzStake(f, zirere(f).tripple_board.triple(k / 100, k % 100), 20, k / 100);
     }
-    case ScreenId::RiruriDeveva:
+    case context::ScreenId::RiruriDeveva:
         return rdStake(f, riruri(f).board.doubleCell((n + 37) % 100), 10);
     default:
         return f.press(QStringLiteral("card120_coin_10"))
@@ -319,7 +320,7 @@ enum class Phase { Locked, Requested, ResultLate, Lost, EnteredLate };
 // board locked with the bet sent, the draw asked for and answered "wait", the period ended with
 // the result still out (the wait flag), the losing draw spun; or the game entered 8 s before
 // its draw.
-StateFn steppedPhase(ScreenId id, Phase phase)
+StateFn steppedPhase(context::ScreenId id, Phase phase)
 {
     return [id, phase](ClientFixture &f) {
         GamePlayer p(f, id);
@@ -349,7 +350,7 @@ StateFn steppedPhase(ScreenId id, Phase phase)
 // Screen 8 with a suit group, a rank group and single cards staked.
 bool twelveCardStaked(ClientFixture &f)
 {
-    return gameScreen(ScreenId::TwelveCard)(f) && f.press(QStringLiteral("dz_jokerCoin_10"))
+    return gameScreen(context::ScreenId::TwelveCard)(f) && f.press(QStringLiteral("dz_jokerCoin_10"))
            && f.press(QStringLiteral("hearts")) && f.press(QStringLiteral("dz_jokerCoin_5"))
            && f.press(QStringLiteral("kings")) && f.press(QStringLiteral("dz_jokerCoin_100"))
            && f.press(QStringLiteral("clubs_jack"));
@@ -366,7 +367,7 @@ bool twelveCardPendingWin(ClientFixture &f)
     details[16] = 5;
     games.placeStakes(uid, id, {games.draws(id).currentDraw(), {{QStringLiteral("bet_details"), details}}, 25});
     games.setUntakenWin(uid, id, 220);
-    return gameScreen(ScreenId::TwelveCard)(f);
+    return gameScreen(context::ScreenId::TwelveCard)(f);
 }
 
 // The 12-card cells in position order.
@@ -380,10 +381,11 @@ enum class DzMoment { Spin, WinPopup };
 StateFn twelveCardDraw(DzMoment until)
 {
     return [until](ClientFixture &f) {
-        GamePlayer p(f, ScreenId::TwelveCard);
+        GamePlayer p(f, context::ScreenId::TwelveCard);
         if (!p.enter(20))
             return false;
-        const auto *game = static_cast<const TwelveCard *>(f.client->game(ScreenId::TwelveCard));
+        const auto *game =
+            static_cast<const games::twelve::TwelveCard *>(f.client->game(context::ScreenId::TwelveCard));
         const QString card = kDzCards.at(p.comingResult());
         const bool staked = f.press(QStringLiteral("dz_jokerCoin_10")) && f.press(card)
                             && f.press(QStringLiteral("dz_jokerCoin_5")) && f.press(QStringLiteral("queens"));
@@ -398,19 +400,20 @@ StateFn twelveCardDraw(DzMoment until)
             return false;
         if (until == DzMoment::Spin)
             return p.run(3000, 1000 / platform::Clock::kStepsPerSecond);
-        return p.run(dz::kInnerSpinMs + 5000, 1000) && f.element(QStringLiteral("dz_joker_popup"))->isVisible();
+        return p.run(games::twelve::dz::kInnerSpinMs + 5000, 1000)
+               && f.element(QStringLiteral("dz_joker_popup"))->isVisible();
     };
 }
 
 // The 12-card game after a won draw taken and a ticket bought for the next, its information
 // window opened on one of its tabs: 0 summary, 1 results, 2 rules.
-StateFn twelveCardInfo(int tab)
+StateFn twelveCardInfoTab(int tab)
 {
     return [tab](ClientFixture &f) {
-        GamePlayer p(f, ScreenId::TwelveCard);
+        GamePlayer p(f, context::ScreenId::TwelveCard);
         if (!p.enter(40))
             return false;
-        auto *game = static_cast<TwelveCard *>(f.client->game(ScreenId::TwelveCard));
+        auto *game = static_cast<games::twelve::TwelveCard *>(f.client->game(context::ScreenId::TwelveCard));
         const int n = p.comingResult();
         if (!f.press(QStringLiteral("dz_jokerCoin_10")) || !f.press(kDzCards[n]) || !f.press(kDzCards[(n + 4) % 12])
             || !f.press(QStringLiteral("dz_jokerBuy_btn")) || !f.settle())
@@ -426,7 +429,7 @@ StateFn twelveCardInfo(int tab)
             || !f.press(QStringLiteral("dz_jokerBuy_btn")) || !f.settle()
             || !f.press(QStringLiteral("dz_joker_info_btn")) || !f.settle())
             return false;
-        InfoWindow &w = game->infoWindow();
+        ui::InfoWindow &w = game->infoWindow();
         switch (tab) {
         case 0:
             return w.summaryRows().size() == 2;
@@ -475,7 +478,7 @@ StateFn signWheelInfo(const SignRow &row, SignInfo shown)
             || !f.press(zd.named(QStringLiteral("take_btn"))) || !f.settle()
             || !f.press(zd.named(QStringLiteral("info_btn"))) || !f.settle())
             return false;
-        InfoWindow &w = zd.game().infoWindow();
+        ui::InfoWindow &w = zd.game().infoWindow();
         switch (shown) {
         case SignInfo::Summary:
             return !w.summaryRows().empty();
@@ -488,7 +491,7 @@ StateFn signWheelInfo(const SignRow &row, SignInfo shown)
     };
 }
 
-void addPhases(std::vector<ScreenState> &states, ScreenId id, bool lost)
+void addPhases(std::vector<ScreenState> &states, context::ScreenId id, bool lost)
 {
     const QString prefix = QStringLiteral("game_") + gameRow(id).name;
     states.push_back({prefix + QStringLiteral("_entered_late"), steppedPhase(id, Phase::EnteredLate)});
@@ -532,7 +535,8 @@ std::vector<ScreenState> makeStates()
          [](ClientFixture &f) {
              // The server holds its answer back, so the connect animation plays on.
              f.server.crash().hold();
-             return gameScreen(ScreenId::Crash)(f) && f.element(QStringLiteral("av_connect_anim"))->isVisible();
+             return gameScreen(context::ScreenId::Crash)(f)
+                    && f.element(QStringLiteral("av_connect_anim"))->isVisible();
          }},
         {QStringLiteral("game_crash_betting"),
          [](ClientFixture &f) {
@@ -543,13 +547,15 @@ std::vector<ScreenState> makeStates()
          [](ClientFixture &f) {
              CrashPlay p{f};
              p.server().scriptCrashPoint(12.5);
-             return p.enter() && p.stake(100, 2) && p.run(30000 + 5300) && p.game().mod == CrashGame::Mod::fly;
+             return p.enter() && p.stake(100, 2) && p.run(30000 + 5300)
+                    && p.game().mod == games::crash::CrashGame::Mod::fly;
          }},
         {QStringLiteral("game_crash_crashed"),
          [](ClientFixture &f) {
              CrashPlay p{f};
              p.server().scriptCrashPoint(2.35);
-             return p.enter() && p.stake(100, 1) && p.run(30000 + 2600) && p.game().mod == CrashGame::Mod::explode;
+             return p.enter() && p.stake(100, 1) && p.run(30000 + 2600)
+                    && p.game().mod == games::crash::CrashGame::Mod::explode;
          }},
         {QStringLiteral("game_crash_info"),
          [](ClientFixture &f) {
@@ -568,10 +574,10 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_zirere_zozoze_spin"), zirereZozozeDraw(ZzMoment::Spin)},
         {QStringLiteral("game_zirere_zozoze_win"), zirereZozozeDraw(ZzMoment::Win)},
         {QStringLiteral("game_zirere_zozoze_lost"), zirereZozozeDraw(ZzMoment::Lost)},
-        {QStringLiteral("game_zirere_zozoze_info_summary"), zirereZozozeInfo(ZzInfo::Summary)},
-        {QStringLiteral("game_zirere_zozoze_info_results"), zirereZozozeInfo(ZzInfo::Results)},
-        {QStringLiteral("game_zirere_zozoze_info_rules"), zirereZozozeInfo(ZzInfo::Rules)},
-        {QStringLiteral("game_zirere_zozoze_info_picker"), zirereZozozeInfo(ZzInfo::Picker)},
+        {QStringLiteral("game_zirere_zozoze_info_summary"), zirereZozozeInfoTab(ZzInfo::Summary)},
+        {QStringLiteral("game_zirere_zozoze_info_results"), zirereZozozeInfoTab(ZzInfo::Results)},
+        {QStringLiteral("game_zirere_zozoze_info_rules"), zirereZozozeInfoTab(ZzInfo::Rules)},
+        {QStringLiteral("game_zirere_zozoze_info_picker"), zirereZozozeInfoTab(ZzInfo::Picker)},
         {QStringLiteral("game_card120_staked"), card120Draw(C120Moment::Staked)},
         {QStringLiteral("game_card120_spinning"), card120Draw(C120Moment::Spin)},
         {QStringLiteral("game_card120_win"), card120Draw(C120Moment::Win)},
@@ -591,9 +597,9 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_twelve_card_pending_win"), twelveCardPendingWin},
         {QStringLiteral("game_twelve_card_spinning"), twelveCardDraw(DzMoment::Spin)},
         {QStringLiteral("game_twelve_card_win_popup"), twelveCardDraw(DzMoment::WinPopup)},
-        {QStringLiteral("game_twelve_card_info_summary"), twelveCardInfo(0)},
-        {QStringLiteral("game_twelve_card_info_results"), twelveCardInfo(1)},
-        {QStringLiteral("game_twelve_card_info_rules"), twelveCardInfo(2)},
+        {QStringLiteral("game_twelve_card_info_summary"), twelveCardInfoTab(0)},
+        {QStringLiteral("game_twelve_card_info_results"), twelveCardInfoTab(1)},
+        {QStringLiteral("game_twelve_card_info_rules"), twelveCardInfoTab(2)},
         {QStringLiteral("game_vide_zurovi_betting"), vzshots::betting},
         {QStringLiteral("game_vide_zurovi_spinning"), vzshots::spinning},
         {QStringLiteral("game_vide_zurovi_result"), vzshots::result},
@@ -603,9 +609,9 @@ std::vector<ScreenState> makeStates()
         {QStringLiteral("game_vide_zurovi_info_rules"), vzshots::info(2)},
     };
     states.insert(states.end(), drawn.begin(), drawn.end());
-    addPhases(states, ScreenId::ZirereZozoze, false);
-    addPhases(states, ScreenId::RiruriDeveva, true);
-    addPhases(states, ScreenId::Card120, true);
+    addPhases(states, context::ScreenId::ZirereZozoze, false);
+    addPhases(states, context::ScreenId::RiruriDeveva, true);
+    addPhases(states, context::ScreenId::Card120, true);
     return states;
 }
 

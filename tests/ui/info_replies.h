@@ -29,11 +29,11 @@ inline QJsonObject ticket(const QString &status, const QJsonValue &play = 100, c
 }
 
 // A summary reply of these tickets in the profile's layout.
-inline QJsonObject summaryReply(const InfoProfile &p, const QList<QJsonObject> &tickets,
+inline QJsonObject summaryReply(const ui::InfoProfile &p, const QList<QJsonObject> &tickets,
                                 const QJsonValue &status = true)
 {
     QJsonObject reply{{"status", status}};
-    if (p.summaryLayout == InfoProfile::SummaryLayout::ParallelLists) {
+    if (p.summaryLayout == ui::InfoProfile::SummaryLayout::ParallelLists) {
         for (const QString &key : ticket(QString()).keys()) {
             QJsonArray list;
             for (const QJsonObject &t : tickets)

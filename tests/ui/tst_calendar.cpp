@@ -38,13 +38,13 @@ class TestCalendar : public QObject {
     // listener that counts the presses and keeps the pick it saw.
     struct Picker {
         QGraphicsScene scene;
-        Calendar *calendar;
+        ui::Calendar *calendar;
         int presses = 0;
         QString seen;
         explicit Picker(QDateTime present = QDateTime(QDate(2024, 3, 15), QTime(9, 30)))
         {
-            calendar = new Calendar(present, nullptr, QStringLiteral("Times New Roman"), 13, 30, 3, -160, 208, -160,
-                                    -10, -135, -10, 39);
+            calendar = new ui::Calendar(present, nullptr, QStringLiteral("Times New Roman"), 13, 30, 3, -160, 208, -160,
+                                        -10, -135, -10, 39);
             scene.addItem(calendar);
             calendar->setListener([this] {
                 ++presses;
@@ -85,17 +85,17 @@ private slots:
         QFETCH(int, days);
         QFETCH(int, cell0);
         QFETCH(int, cell41);
-        QCOMPARE(Calendar::firstColumnOf(year, month), firstColumn);
-        QCOMPARE(Calendar::daysIn(year, month), days);
-        const auto cells = Calendar::grid(year, month);
+        QCOMPARE(ui::Calendar::firstColumnOf(year, month), firstColumn);
+        QCOMPARE(ui::Calendar::daysIn(year, month), days);
+        const auto cells = ui::Calendar::grid(year, month);
         QCOMPARE(cells[0].day, cell0);
         QCOMPARE(cells[41].day, cell41);
-        QCOMPARE(cells[firstColumn - 1], (Calendar::Cell{QDate(year, month, 1).addDays(-1).day(), false}));
-        QCOMPARE(cells[firstColumn], (Calendar::Cell{1, true}));
-        QCOMPARE(cells[firstColumn + days - 1], (Calendar::Cell{days, true}));
-        QCOMPARE(cells[firstColumn + days], (Calendar::Cell{1, false}));
+        QCOMPARE(cells[firstColumn - 1], (ui::Calendar::Cell{QDate(year, month, 1).addDays(-1).day(), false}));
+        QCOMPARE(cells[firstColumn], (ui::Calendar::Cell{1, true}));
+        QCOMPARE(cells[firstColumn + days - 1], (ui::Calendar::Cell{days, true}));
+        QCOMPARE(cells[firstColumn + days], (ui::Calendar::Cell{1, false}));
         int inMonth = 0;
-        for (const Calendar::Cell &c : cells)
+        for (const ui::Calendar::Cell &c : cells)
             inMonth += c.inMonth;
         QCOMPARE(inMonth, days);
         QVERIFY(41 - (firstColumn + days - 1) >= 4);
@@ -106,16 +106,16 @@ private slots:
     void newPicker()
     {
         QGraphicsScene scene;
-        auto *c = new Calendar(QDateTime(QDate(2024, 3, 15), QTime(9, 30)), nullptr);
+        auto *c = new ui::Calendar(QDateTime(QDate(2024, 3, 15), QTime(9, 30)), nullptr);
         scene.addItem(c);
         QCOMPARE(c->shownMonth(), QDate(2024, 3, 1));
         QVERIFY(c->dateArray.isEmpty());
-        for (int i = 0; i < Calendar::kCells; ++i)
+        for (int i = 0; i < ui::Calendar::kCells; ++i)
             QVERIFY(!c->cellEnabled(i));
         c->buttonClickfN1();
         QCOMPARE(c->firstDayColumnShown(), 5);
         QCOMPARE(c->maxDaysShown(), 31);
-        for (int i = 0; i < Calendar::kCells; ++i) {
+        for (int i = 0; i < ui::Calendar::kCells; ++i) {
             const bool day = i >= 5 && i <= 35;
             QCOMPARE(c->cellEnabled(i), day);
             QCOMPARE(c->cell(i)->alpha(), day ? 1.0 : 0.5);
@@ -209,7 +209,7 @@ private slots:
 
         p.calendar->monthChooser()->setCurrentIndex(8); // September 2024 begins on a Sunday
         QVERIFY(p.calendar->dateArray.isEmpty());
-        for (int i = 0; i < Calendar::kCells; ++i)
+        for (int i = 0; i < ui::Calendar::kCells; ++i)
             QVERIFY(!p.calendar->cellEmphasised(i));
         QCOMPARE(p.calendar->shownMonth(), QDate(2024, 9, 1));
         QCOMPARE(p.calendar->cell(7)->text(), QStringLiteral("1"));
@@ -233,12 +233,12 @@ private slots:
     void closeFromListener()
     {
         QGraphicsScene scene;
-        Calendar *slot = new Calendar(QDateTime(QDate(2024, 3, 15), QTime(9, 30)), nullptr);
+        ui::Calendar *slot = new ui::Calendar(QDateTime(QDate(2024, 3, 15), QTime(9, 30)), nullptr);
         scene.addItem(slot);
-        QPointer<Calendar> picker = slot;
+        QPointer<ui::Calendar> picker = slot;
         slot->setListener([&slot] {
             if (slot && !slot->dateArray.isEmpty())
-                closePicker(slot);
+                ui::closePicker(slot);
         });
         slot->buttonClickfN1();
         pressAt(scene, centreOf(slot->cell(slot->firstDayColumnShown())));
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!picker->hasListener());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!picker);
-        closePicker(slot); // an empty slot is left alone
+        ui::closePicker(slot); // an empty slot is left alone
     }
 };
 

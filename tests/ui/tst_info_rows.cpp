@@ -12,11 +12,11 @@
 using ui::DrawRow;
 using ui::TicketRow;
 
-Q_DECLARE_METATYPE(const InfoProfile *)
+Q_DECLARE_METATYPE(const ui::InfoProfile *)
 
 namespace {
 
-QString summaryText(const InfoProfile &p, const QList<QJsonObject> &tickets, const QJsonValue &status = true)
+QString summaryText(const ui::InfoProfile &p, const QList<QJsonObject> &tickets, const QJsonValue &status = true)
 {
     return replyText(summaryReply(p, tickets, status));
 }
@@ -33,7 +33,7 @@ QString joined(const TicketRow &row)
 constexpr int kNoData = -1;
 constexpr int kUnreadable = -2;
 
-const InfoProfile *kProfiles[] = {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info()};
+const ui::InfoProfile *kProfiles[] = {&ui::zirereZozozeInfo(), &ui::riruriDevevaInfo(), &ui::card120Info()};
 
 } // namespace
 
@@ -45,7 +45,7 @@ private slots:
     // status colour (none for a status the game does not colour).
     void summaryLayouts_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QString>("won");
         QTest::addColumn<QString>("cancelled");
         QTest::addColumn<QString>("done");
@@ -54,14 +54,15 @@ private slots:
         const QString cancelled = "900001|42|1000|100||||CANCELLED||||01/05/2024|1:02:05PM";
         const QString done = "900001|42|1000|10|0|10|900|DONE|%1|01/05/2024|2:04:00PM|01/05/2024|1:02:05PM";
         QTest::newRow("zirere zozoze, parallel lists")
-            << &zirereZozozeInfo() << won.arg("123 -  5X") << cancelled << done.arg("123 -  5X") << false;
-        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << won.arg("123 -  5K") << cancelled
+            << &ui::zirereZozozeInfo() << won.arg("123 -  5X") << cancelled << done.arg("123 -  5X") << false;
+        QTest::newRow("riruri deveva") << &ui::riruriDevevaInfo() << won.arg("123 -  5K") << cancelled
                                        << done.arg("123 -  5K") << true;
-        QTest::newRow("card 120") << &card120Info() << won.arg("123-5K") << cancelled << done.arg("123-5K") << false;
+        QTest::newRow("card 120") << &ui::card120Info() << won.arg("123-5K") << cancelled << done.arg("123-5K")
+                                  << false;
     }
     void summaryLayouts()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QString, won);
         QFETCH(QString, cancelled);
         QFETCH(QString, done);
@@ -106,7 +107,7 @@ private slots:
         QFETCH(QJsonValue, win);
         QFETCH(bool, readable);
         QFETCH(QString, texts);
-        for (const InfoProfile *p : kProfiles) {
+        for (const ui::InfoProfile *p : kProfiles) {
             const auto rows =
                 ui::readSummary(*p, summaryText(*p, {ticket("WON", 100, 250), ticket(status, play, win)}));
             QCOMPARE(rows.has_value(), readable);
@@ -141,7 +142,7 @@ private slots:
         QFETCH(QString, shown);
         QJsonObject t = ticket("WON");
         t.insert("startpoint", value);
-        const auto rows = ui::readSummary(card120Info(), summaryText(card120Info(), {t}));
+        const auto rows = ui::readSummary(ui::card120Info(), summaryText(ui::card120Info(), {t}));
         QVERIFY(rows);
         QCOMPARE(rows->tickets.at(0).text(TicketRow::StartPoint), shown);
     }
@@ -149,11 +150,11 @@ private slots:
     // Refusals give "no data"; replies that cannot be read give nothing.
     void summaryOutcomes_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("outcome"); // the number of rows; kNoData, kUnreadable
-        const InfoProfile *zz = &zirereZozozeInfo();
-        const InfoProfile *rd = &riruriDevevaInfo();
+        const ui::InfoProfile *zz = &ui::zirereZozozeInfo();
+        const ui::InfoProfile *rd = &ui::riruriDevevaInfo();
         QJsonObject shortList = summaryReply(*zz, {ticket("WON"), ticket("WON")});
         shortList.insert("ticket_time", QJsonArray{"2024-05-01 13:02:05"});
         QJsonObject noTime = ticket("WON");
@@ -176,7 +177,7 @@ private slots:
     }
     void summaryOutcomes()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QString, reply);
         QFETCH(int, outcome);
         const auto rows = ui::readSummary(*profile, reply);
@@ -190,18 +191,18 @@ private slots:
     // The results rows of each game: the whole date-time text and the game's results text.
     void results_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QJsonValue>("result");
         QTest::addColumn<QJsonValue>("bonus");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << QJsonValue(123) << QJsonValue(5) << "123 - 5X";
-        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << QJsonValue("7") << QJsonValue(2) << "07-2K";
-        QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue("2") << "A1JC-2K";
-        QTest::newRow("not drawn, no bonus") << &card120Info() << QJsonValue("") << QJsonValue(QJsonArray{}) << "";
+        QTest::newRow("zirere zozoze") << &ui::zirereZozozeInfo() << QJsonValue(123) << QJsonValue(5) << "123 - 5X";
+        QTest::newRow("riruri deveva") << &ui::riruriDevevaInfo() << QJsonValue("7") << QJsonValue(2) << "07-2K";
+        QTest::newRow("card 120") << &ui::card120Info() << QJsonValue("A1JC") << QJsonValue("2") << "A1JC-2K";
+        QTest::newRow("not drawn, no bonus") << &ui::card120Info() << QJsonValue("") << QJsonValue(QJsonArray{}) << "";
     }
     void results()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QJsonValue, result);
         QFETCH(QJsonValue, bonus);
         QFETCH(QString, shown);
@@ -234,7 +235,7 @@ private slots:
     void resultsUnreadable()
     {
         QFETCH(QString, reply);
-        QVERIFY(!ui::readResults(card120Info(), reply));
+        QVERIFY(!ui::readResults(ui::card120Info(), reply));
     }
 
     // A row's texts come back as they went in, whatever they hold; a broken surrogate comes

@@ -22,13 +22,13 @@
 #include <QPainter>
 #include <QTest>
 
-using Picker = InfoWindow::Picker;
+using Picker = ui::InfoWindow::Picker;
 using devserver::Action;
 using scene::Element;
 using scene::Event;
 using scene::TextField;
 
-Q_DECLARE_METATYPE(const InfoProfile *)
+Q_DECLARE_METATYPE(const ui::InfoProfile *)
 
 namespace {
 
@@ -46,15 +46,15 @@ QString textOf(const Element &parent, const QString &name)
 }
 
 // The identity of the game each profile belongs to, as the game gives it.
-GameIdentity gameOf(const InfoProfile &p)
+context::GameIdentity gameOf(const ui::InfoProfile &p)
 {
-    if (&p == &zirereZozozeInfo())
-        return {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")};
-    if (&p == &riruriDevevaInfo())
-        return {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")};
-    if (&p == &twelveCardInfo())
-        return {ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")};
-    return {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")};
+    if (&p == &ui::zirereZozozeInfo())
+        return {context::ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")};
+    if (&p == &ui::riruriDevevaInfo())
+        return {context::ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")};
+    if (&p == &ui::twelveCardInfo())
+        return {context::ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")};
+    return {context::ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")};
 }
 
 } // namespace
@@ -67,16 +67,16 @@ class TestInfoWindow : public QObject {
         ClientFixture &f;
         Element *root;
         Element *infoBtn;
-        std::unique_ptr<InfoWindow> w;
+        std::unique_ptr<ui::InfoWindow> w;
 
-        Window(ClientFixture &fixture, const InfoProfile &profile) : f(fixture)
+        Window(ClientFixture &fixture, const ui::InfoProfile &profile) : f(fixture)
         {
             root = new Element(nullptr, QStringLiteral("root_") + gameOf(profile).game_id,
                                QSizeF(scene::kDesignWidth, scene::kDesignHeight));
-            root->setPainter(theme::backdropPainter());
+            root->setPainter(ui::theme::backdropPainter());
             f.client->stage().addItem(root);
             infoBtn = new Element(root, profile.infoButton, QSizeF(60, 60));
-            w = std::make_unique<InfoWindow>(*f.client, gameOf(profile), profile, *root);
+            w = std::make_unique<ui::InfoWindow>(*f.client, gameOf(profile), profile, *root);
             w->setInfoButton(infoBtn);
             w->setup();
         }
@@ -86,7 +86,7 @@ class TestInfoWindow : public QObject {
             w.reset();
             delete root;
         }
-        InfoWindow *operator->() const { return w.get(); }
+        ui::InfoWindow *operator->() const { return w.get(); }
         Element &summary() const { return w->summaryWindow(); }
         Element &results() const { return w->resultWindow(); }
         Element *viewBtn() const { return child(summary(), QStringLiteral("view_btn")); }
@@ -132,13 +132,13 @@ private slots:
     // field and keeps the picker, a day pick fills the field and closes the picker.
     void pickerProtocol()
     {
-        Window w(*f, zirereZozozeInfo());
+        Window w(*f, ui::zirereZozozeInfo());
         QVERIFY(w.openSettled());
         Element &fromOpener = w->opener(Picker::SummaryFrom);
         Element &toOpener = w->opener(Picker::SummaryTo);
 
         fromOpener.trigger(Event::Press);
-        Calendar *from = f->client->historyFromCalendar;
+        ui::Calendar *from = f->client->historyFromCalendar;
         QVERIFY(from);
         QCOMPARE(from->parentItem(), &w.summary());
         QCOMPARE(from->area().left(), -163.0);
@@ -150,7 +150,7 @@ private slots:
         fromOpener.trigger(Event::Press);
         toOpener.trigger(Event::Press);
         QCOMPARE(f->client->historyFromCalendar, nullptr);
-        Calendar *to = f->client->historyToCalendar;
+        ui::Calendar *to = f->client->historyToCalendar;
         QVERIFY(to);
         QCOMPARE(to->area().left(), 152.0);
         QCOMPARE(openSlots(), 1);
@@ -187,7 +187,7 @@ private slots:
     void pickersClosed()
     {
         QFETCH(QString, way);
-        Window w(*f, riruriDevevaInfo());
+        Window w(*f, ui::riruriDevevaInfo());
         w->boardOpened();
         QVERIFY(w.openSettled());
         Picker picker = Picker::SummaryTo;
@@ -198,7 +198,7 @@ private slots:
         }
         w->opener(picker).trigger(Event::Press);
         QCOMPARE(openSlots(), 1);
-        Calendar *open = w->openPicker(picker);
+        ui::Calendar *open = w->openPicker(picker);
         QTest::mouseClick(open->yearChooser(), Qt::LeftButton, Qt::KeyboardModifiers(),
                           QPoint(3, 3)); // blanks the field
 
@@ -221,7 +221,7 @@ private slots:
         else if (way == QLatin1String("info button"))
             w.infoBtn->pressAndClick();
         else if (way == QLatin1String("screen left"))
-            f->client->show(ScreenId::Login);
+            f->client->show(context::ScreenId::Login);
         QCOMPARE(openSlots(), 0);
         QVERIFY(!open->isVisible());
         if (way != QLatin1String("setup"))
@@ -233,23 +233,23 @@ private slots:
     // look and the summary tab's look; the results request's from its date field.
     void requestFields_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("all");
         QTest::addColumn<QStringList>("sent"); // game_id, dt1, dt2, all, ticket_type
-        QTest::newRow("today") << &zirereZozozeInfo() << kToday << kToday << false
+        QTest::newRow("today") << &ui::zirereZozozeInfo() << kToday << kToday << false
                                << QStringList{"17", "2024-05-01", "2024-05-01", "1", "2"};
-        QTest::newRow("picked, all") << &riruriDevevaInfo() << "05/03/2024"
+        QTest::newRow("picked, all") << &ui::riruriDevevaInfo() << "05/03/2024"
                                      << "12/11/2024" << true << QStringList{"30", "2024-03-05", "2024-11-12", "2", "2"};
-        QTest::newRow("empty from") << &card120Info() << "" << kToday << false
+        QTest::newRow("empty from") << &ui::card120Info() << "" << kToday << false
                                     << QStringList{"93", "--", "2024-05-01", "1", "2"};
-        QTest::newRow("both empty") << &card120Info() << ""
+        QTest::newRow("both empty") << &ui::card120Info() << ""
                                     << "" << true << QStringList{"93", "--", "--", "2", "2"};
     }
     void requestFields()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, all);
@@ -277,7 +277,7 @@ private slots:
     // A ticket row by status: its colour, its blanks and its end value.
     void ticketRows_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QJsonValue>("play");
         QTest::addColumn<QJsonValue>("win");
@@ -287,10 +287,10 @@ private slots:
         QTest::addColumn<QString>("endPoint");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("drawDate");
-        const InfoProfile *zz = &zirereZozozeInfo();
-        const InfoProfile *rd = &riruriDevevaInfo();
-        const InfoProfile *c120 = &card120Info();
-        const QColor own = theme::kIvory;
+        const ui::InfoProfile *zz = &ui::zirereZozozeInfo();
+        const ui::InfoProfile *rd = &ui::riruriDevevaInfo();
+        const ui::InfoProfile *c120 = &ui::card120Info();
+        const QColor own = ui::theme::kIvory;
         QTest::newRow("empty status") << zz << "" << QJsonValue(100) << QJsonValue(0) << QColor::fromRgb(0x000000) << ""
                                       << ""
                                       << ""
@@ -367,7 +367,7 @@ private slots:
     }
     void ticketRows()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QString, status);
         QFETCH(QJsonValue, play);
         QFETCH(QJsonValue, win);
@@ -407,37 +407,40 @@ private slots:
     // The result texts of each profile in both lists, rows 52 apart in the reply's order.
     void resultTexts_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QJsonValue>("result");
         QTest::addColumn<QJsonValue>("bonus");
         QTest::addColumn<QString>("summaryText");
         QTest::addColumn<QString>("resultsText");
-        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << QJsonValue("123") << QJsonValue(5) << "123 -  5X"
+        QTest::newRow("zirere zozoze") << &ui::zirereZozozeInfo() << QJsonValue("123") << QJsonValue(5) << "123 -  5X"
                                        << "123 - 5X";
-        QTest::newRow("riruri deveva, one digit") << &riruriDevevaInfo() << QJsonValue(7) << QJsonValue(2) << "7 -  2K"
-                                                  << "07-2K";
-        QTest::newRow("riruri deveva, text") << &riruriDevevaInfo() << QJsonValue("7") << QJsonValue("2") << "7 -  2K"
-                                             << "07-2K";
+        QTest::newRow("riruri deveva, one digit")
+            << &ui::riruriDevevaInfo() << QJsonValue(7) << QJsonValue(2) << "7 -  2K"
+            << "07-2K";
+        QTest::newRow("riruri deveva, text")
+            << &ui::riruriDevevaInfo() << QJsonValue("7") << QJsonValue("2") << "7 -  2K"
+            << "07-2K";
         QTest::newRow("riruri deveva, two digits")
-            << &riruriDevevaInfo() << QJsonValue(45) << QJsonValue(1) << "45 -  1K"
+            << &ui::riruriDevevaInfo() << QJsonValue(45) << QJsonValue(1) << "45 -  1K"
             << "45-1K";
-        QTest::newRow("card 120") << &card120Info() << QJsonValue("A1JC") << QJsonValue(2) << "A1JC-2K"
+        QTest::newRow("card 120") << &ui::card120Info() << QJsonValue("A1JC") << QJsonValue(2) << "A1JC-2K"
                                   << "A1JC-2K";
-        QTest::newRow("12-card") << &twelveCardInfo() << QJsonValue(23) << QJsonValue(2) << "K S - 2K"
+        QTest::newRow("12-card") << &ui::twelveCardInfo() << QJsonValue(23) << QJsonValue(2) << "K S - 2K"
                                  << "K S-2K";
-        QTest::newRow("12-card, text") << &twelveCardInfo() << QJsonValue("41") << QJsonValue("3") << "J C - 3K"
+        QTest::newRow("12-card, text") << &ui::twelveCardInfo() << QJsonValue("41") << QJsonValue("3") << "J C - 3K"
                                        << "J C-3K";
         // A digit that names no rank or suit gives no letter.
         QTest::newRow("12-card, outside the twelve")
-            << &twelveCardInfo() << QJsonValue(44) << QJsonValue(1) << " C - 1K"
+            << &ui::twelveCardInfo() << QJsonValue(44) << QJsonValue(1) << " C - 1K"
             << " C-1K";
-        for (const InfoProfile *p : {&zirereZozozeInfo(), &riruriDevevaInfo(), &card120Info(), &twelveCardInfo()})
+        for (const ui::InfoProfile *p :
+             {&ui::zirereZozozeInfo(), &ui::riruriDevevaInfo(), &ui::card120Info(), &ui::twelveCardInfo()})
             QTest::addRow("%s, not drawn", qPrintable(gameOf(*p).title)) << p << QJsonValue("") << QJsonValue(1) << ""
                                                                          << "";
     }
     void resultTexts()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QJsonValue, result);
         QFETCH(QJsonValue, bonus);
         QFETCH(QString, summaryText);
@@ -497,7 +500,7 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QString, message);
         QFETCH(int, rows);
-        const InfoProfile &zz = zirereZozozeInfo();
+        const ui::InfoProfile &zz = ui::zirereZozozeInfo();
         const QString ep = QStringLiteral("gamesummary");
         QJsonObject two = summaryReply(zz, {ticket("WON"), ticket("NO WIN")});
         if (outcome == QLatin1String("refused"))
@@ -553,7 +556,7 @@ private slots:
                                   Action::reply(resultsReply({draw("2024-05-01 13:00:00", "1", 1),
                                                               QJsonObject{{"drawtime", "2024-05-01 13:01:00"}}}))};
         f->server.script(ep, actions[kind]);
-        Window w(*f, card120Info());
+        Window w(*f, ui::card120Info());
         w->showResults();
         QVERIFY(f->settle());
         QVERIFY(w->resultRows().empty());
@@ -576,7 +579,7 @@ private slots:
     void summaryAfterLeaving()
     {
         QFETCH(bool, back);
-        Window w(*f, zirereZozozeInfo());
+        Window w(*f, ui::zirereZozozeInfo());
         f->server.script(QStringLiteral("gamesummary"), Action::delay(1000));
         f->server.ledger().place(f->server.account(ClientFixture::kUser)->uid, "17", 3, f->wall.now(), f->wall.now(),
                                  1000, 100000);
@@ -595,7 +598,7 @@ private slots:
     // appear twice or from two days under one date.
     void staleRepliesDropped()
     {
-        Window w(*f, zirereZozozeInfo());
+        Window w(*f, ui::zirereZozozeInfo());
         const qint64 uid = f->server.account(ClientFixture::kUser)->uid;
         const QDateTime now = f->wall.now();
         f->server.ledger().settle({"17", 1, now.addDays(-1), "111", 1, {}, {}});
@@ -628,8 +631,8 @@ private slots:
     // A results reply is taken whenever it comes, into its own window's list only.
     void lateResultsStayInTheirWindow()
     {
-        Window zz(*f, zirereZozozeInfo());
-        Window rd(*f, riruriDevevaInfo());
+        Window zz(*f, ui::zirereZozozeInfo());
+        Window rd(*f, ui::riruriDevevaInfo());
         rd.root->setVisible(false);
         f->server.ledger().settle({"17", 9, f->wall.now(), "909", 1, {}, {}});
         f->server.ledger().settle({"30", 9, f->wall.now(), "9", 1, {}, {}});
@@ -657,7 +660,7 @@ private slots:
     void longLists()
     {
         constexpr int kTickets = 20000;
-        const InfoProfile &rd = riruriDevevaInfo();
+        const ui::InfoProfile &rd = ui::riruriDevevaInfo();
         QList<QJsonObject> tickets;
         QList<QJsonObject> draws;
         for (int k = 0; k < kTickets; ++k) {
@@ -671,7 +674,7 @@ private slots:
         Window w(*f, rd);
         QVERIFY(w.openSettled());
         QCOMPARE(w->tickets().size(), std::size_t(kTickets));
-        ScrollPane &pane = w->summaryPane();
+        ui::ScrollPane &pane = w->summaryPane();
         QCOMPARE(pane.maxOffset(), 52.0 * (kTickets - 1) + 48 - pane.size().height());
 
         // The rows that stand in the pane at an offset: their first index and their texts.
@@ -686,7 +689,7 @@ private slots:
                 QCOMPARE(textOf(*rows[i], "txt_end"), QString::number(10 - k));
                 QCOMPARE(textOf(*rows[i], "txt_status"), k % 2 ? QStringLiteral("WON") : QStringLiteral("DONE"));
                 QCOMPARE(dynamic_cast<TextField *>(child(*rows[i], "txt_status"))->color(),
-                         k % 2 ? theme::kIvory : QColor::fromRgb(0x33FF00));
+                         k % 2 ? ui::theme::kIvory : QColor::fromRgb(0x33FF00));
                 QCOMPARE(child(*rows[i], "base")->look(), k == selected ? 2 : 1);
             }
         };
@@ -726,7 +729,7 @@ private slots:
     // View and refresh act only while ready: a second press before the reply sends nothing.
     void viewWhileBusy()
     {
-        Window w(*f, card120Info());
+        Window w(*f, ui::card120Info());
         w->open();
         w.viewBtn()->pressAndClick();
         w.refreshBtn()->pressAndClick();
@@ -743,21 +746,21 @@ private slots:
     // When each game's info button works.
     void infoButton_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<QString>("steps"); // s set-up, o board opens, c board closes, h screen hidden, v shown
         QTest::addColumn<QString>("opens"); // after each step, whether a press opens the window
-        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << "socs"
+        QTest::newRow("zirere zozoze") << &ui::zirereZozozeInfo() << "socs"
                                        << "nyyn";
-        QTest::newRow("zirere zozoze, screen gone") << &zirereZozozeInfo() << "sohv"
+        QTest::newRow("zirere zozoze, screen gone") << &ui::zirereZozozeInfo() << "sohv"
                                                     << "nyny";
-        QTest::newRow("riruri deveva") << &riruriDevevaInfo() << "socos"
+        QTest::newRow("riruri deveva") << &ui::riruriDevevaInfo() << "socos"
                                        << "nynyn";
-        QTest::newRow("card 120") << &card120Info() << "socs"
+        QTest::newRow("card 120") << &ui::card120Info() << "socs"
                                   << "yyyy";
     }
     void infoButton()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(QString, steps);
         QFETCH(QString, opens);
         Window w(*f, *profile);
@@ -783,7 +786,7 @@ private slots:
             w.infoBtn->trigger(Event::Press);
             QVERIFY(f->settle());
             QCOMPARE(w->isOpen() ? 'y' : 'n', opens[i].toLatin1());
-            if (profile->arming == InfoProfile::Arming::WhileBoardOpen)
+            if (profile->arming == ui::InfoProfile::Arming::WhileBoardOpen)
                 QCOMPARE(w.infoBtn->look(), opens[i] == QLatin1Char('y') ? 1 : 2);
         }
     }
@@ -791,7 +794,7 @@ private slots:
     // The info button opens on the summary tab whatever tab was current, and asks afresh.
     void infoButtonOpensOnSummary()
     {
-        Window w(*f, card120Info());
+        Window w(*f, ui::card120Info());
         w->open();
         QVERIFY(f->settle());
         w.tab("result_btn")->trigger(Event::Press);
@@ -813,7 +816,7 @@ private slots:
     void allTicketsCarriesOver()
     {
         {
-            Window zz(*f, zirereZozozeInfo());
+            Window zz(*f, ui::zirereZozozeInfo());
             Element *opt = child(zz.summary(), QStringLiteral("opt_all"));
             QCOMPARE(opt->look(), 1);
             opt->pressAndClick();
@@ -822,13 +825,13 @@ private slots:
             QVERIFY(f->requests(QStringLiteral("gamesummary")).isEmpty());
         }
         {
-            Window rd(*f, riruriDevevaInfo());
+            Window rd(*f, ui::riruriDevevaInfo());
             QCOMPARE(child(rd.summary(), QStringLiteral("opt_all"))->look(), 2);
             QVERIFY(rd.openSettled());
             QCOMPARE(field(f->requests(QStringLiteral("gamesummary")).last(), "all"), QStringLiteral("2"));
         }
-        f->client->show(ScreenId::Login);
-        Window c(*f, card120Info());
+        f->client->show(context::ScreenId::Login);
+        Window c(*f, ui::card120Info());
         QCOMPARE(child(c.summary(), QStringLiteral("opt_all"))->look(), 1);
     }
 
@@ -836,24 +839,24 @@ private slots:
     // as they stand; Riruri Deveva only writes; Card 120 leaves the window alone.
     void takeReplies_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("ticketType"); // empty: no summary request
-        QTest::newRow("zirere zozoze, taken") << &zirereZozozeInfo() << true << "Win Added Successfully"
+        QTest::newRow("zirere zozoze, taken") << &ui::zirereZozozeInfo() << true << "Win Added Successfully"
                                               << "1";
-        QTest::newRow("zirere zozoze, refused") << &zirereZozozeInfo() << false << "Take refused"
+        QTest::newRow("zirere zozoze, refused") << &ui::zirereZozozeInfo() << false << "Take refused"
                                                 << "";
-        QTest::newRow("riruri deveva, taken") << &riruriDevevaInfo() << true << "Win Added Successfully"
+        QTest::newRow("riruri deveva, taken") << &ui::riruriDevevaInfo() << true << "Win Added Successfully"
                                               << "";
-        QTest::newRow("riruri deveva, refused") << &riruriDevevaInfo() << false << "Take refused"
+        QTest::newRow("riruri deveva, refused") << &ui::riruriDevevaInfo() << false << "Take refused"
                                                 << "";
-        QTest::newRow("card 120") << &card120Info() << true << ""
+        QTest::newRow("card 120") << &ui::card120Info() << true << ""
                                   << "";
     }
     void takeReplies()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(bool, taken);
         QFETCH(QString, line);
         QFETCH(QString, ticketType);
@@ -878,16 +881,16 @@ private slots:
     // quiet click that keeps them.
     void closeControl_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
+        QTest::addColumn<const ui::InfoProfile *>("profile");
         QTest::addColumn<bool>("onPress");
         QTest::addColumn<int>("sounds");
         QTest::addColumn<int>("rowsKept");
-        QTest::newRow("zirere zozoze") << &zirereZozozeInfo() << true << 1 << 0;
-        QTest::newRow("card 120") << &card120Info() << false << 0 << 1;
+        QTest::newRow("zirere zozoze") << &ui::zirereZozozeInfo() << true << 1 << 0;
+        QTest::newRow("card 120") << &ui::card120Info() << false << 0 << 1;
     }
     void closeControl()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         QFETCH(bool, onPress);
         QFETCH(int, sounds);
         QFETCH(int, rowsKept);
@@ -906,13 +909,13 @@ private slots:
     // Row selection, in the games that have it: one row at a time, a second click deselects.
     void rowSelection_data()
     {
-        QTest::addColumn<const InfoProfile *>("profile");
-        QTest::newRow("zirere zozoze") << &zirereZozozeInfo();
-        QTest::newRow("card 120") << &card120Info();
+        QTest::addColumn<const ui::InfoProfile *>("profile");
+        QTest::newRow("zirere zozoze") << &ui::zirereZozozeInfo();
+        QTest::newRow("card 120") << &ui::card120Info();
     }
     void rowSelection()
     {
-        QFETCH(const InfoProfile *, profile);
+        QFETCH(const ui::InfoProfile *, profile);
         Window w(*f, *profile);
         f->server.script(QStringLiteral("gamesummary"),
                          Action::reply(summaryReply(*profile, {ticket("WON"), ticket("NO WIN"), ticket("PENDING")})));
@@ -937,9 +940,9 @@ private slots:
     // tab sends nothing and shows the game's page.
     void tabs()
     {
-        Window w(*f, riruriDevevaInfo());
+        Window w(*f, ui::riruriDevevaInfo());
         f->server.script(QStringLiteral("gamesummary"),
-                         Action::reply(summaryReply(riruriDevevaInfo(), {ticket("WON")})));
+                         Action::reply(summaryReply(ui::riruriDevevaInfo(), {ticket("WON")})));
         f->server.script(QStringLiteral("drawtime"), Action::reply(resultsReply({draw("2024-05-01 13:00:00", 5, 1)})));
         QVERIFY(w.openSettled());
         w.tab("result_btn")->trigger(Event::Press);
@@ -979,7 +982,7 @@ private slots:
         ledger.take(uid, "17");
         ledger.place(uid, "17", 312, drawAt.addSecs(120), drawAt.addSecs(30), 250, 549000);
 
-        Window w(*f, zirereZozozeInfo());
+        Window w(*f, ui::zirereZozozeInfo());
         w->boardOpened();
         w.infoBtn->trigger(Event::Press);
         QVERIFY(f->settle());
@@ -1008,7 +1011,7 @@ private slots:
 
         // A day without draws, picked in the results picker.
         w->opener(Picker::ResultFrom).trigger(Event::Press);
-        Calendar *picker = w->openPicker(Picker::ResultFrom);
+        ui::Calendar *picker = w->openPicker(Picker::ResultFrom);
         picker->cell(picker->firstDayColumnShown() + 1)->trigger(Event::Press);
         QCOMPARE(w->dateField(Picker::ResultFrom).text(), QStringLiteral("02/05/2024"));
         child(w.results(), QStringLiteral("view_btn"))->trigger(Event::Press);
@@ -1020,18 +1023,18 @@ private slots:
     // With TAVRO_RENDER_DIR set, the pictures are written there as PNG files to look at.
     void render()
     {
-        for (int page : rulesPageNumbers())
-            QVERIFY2(!rulesPage(page).isEmpty(), qPrintable(QString::number(page)));
-        QVERIFY(rulesPage(2).isEmpty());
+        for (int page : ui::rulesPageNumbers())
+            QVERIFY2(!ui::rulesPage(page).isEmpty(), qPrintable(QString::number(page)));
+        QVERIFY(ui::rulesPage(2).isEmpty());
 
-        Window w(*f, zirereZozozeInfo());
+        Window w(*f, ui::zirereZozozeInfo());
         QList<QJsonObject> tickets{ticket("PENDING", 100, 0, ""),
                                    ticket("WON", 100, 250),
                                    ticket("NO WIN", 20, 0),
                                    ticket("CANCELLED"),
                                    ticket(""),
                                    ticket("DONE", 10, 90)};
-        f->server.script(QStringLiteral("gamesummary"), Action::reply(summaryReply(zirereZozozeInfo(), tickets)));
+        f->server.script(QStringLiteral("gamesummary"), Action::reply(summaryReply(ui::zirereZozozeInfo(), tickets)));
         QList<QJsonObject> draws;
         for (int i = 0; i < 12; ++i)
             draws << draw(QStringLiteral("2024-05-01 %1:%2:00")
@@ -1064,7 +1067,7 @@ private slots:
         shot(QStringLiteral("info_results_picker"));
         w.tab("rules_btn")->trigger(Event::Press);
         shot(QStringLiteral("info_rules"));
-        for (const InfoProfile *p : {&riruriDevevaInfo(), &card120Info()}) {
+        for (const ui::InfoProfile *p : {&ui::riruriDevevaInfo(), &ui::card120Info()}) {
             Window other(*f, *p);
             w.root->setVisible(false);
             other->showRules();

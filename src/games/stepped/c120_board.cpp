@@ -4,12 +4,14 @@
 #include "context/soundbank.h"
 #include "scene/element.h"
 
+namespace games::stepped {
+
 using scene::Event;
 using ui::BetCell;
 
 namespace c120 {
 
-Board::Board(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
+Board::Board(context::GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 { }
 
 Board::~Board() = default;
@@ -68,7 +70,7 @@ void Board::setup()
     previousTotal = 0;
     updateTexts();
 
-    cardNames120 = c120::cardNames120();
+    cardNames120 = games::stepped::c120::cardNames120();
     card120_row_col_arr = groups_;
     const auto &specs = groups();
     for (int g = 0; g < kGroups; ++g) {
@@ -305,3 +307,5 @@ bool Board::card120_Initialize_betPositions(const SentStakes &sent)
 }
 
 } // namespace c120
+
+} // namespace games::stepped

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace c120 {
+namespace games::stepped::c120 {
 
 enum class PointType { Pair, Single, Group };
 
@@ -49,7 +49,7 @@ public:
 class Group : public ui::BetGroup {
     Q_OBJECT
 public:
-    Group(QGraphicsItem *parent, const QString &name, QSizeF size, int index, theme::GroupArt art);
+    Group(QGraphicsItem *parent, const QString &name, QSizeF size, int index, ui::theme::GroupArt art);
 
     // rows: the members.
     double maxValue = kCap;
@@ -84,7 +84,7 @@ public:
     static constexpr int kHoldMs = 100;
     static constexpr int kRepeatFrom = 11; // Repeat needs at least this many seconds left
 
-    explicit Board(GameContext &client);
+    explicit Board(context::GameContext &client);
     ~Board() override;
 
     BoardHooks hooks;
@@ -157,4 +157,4 @@ private:
     ui::HoldTimer groupHold_;
 };
 
-} // namespace c120
+} // namespace games::stepped::c120

@@ -7,11 +7,11 @@
 #include "ui/theme.h"
 #include "ui/wheel_painters.h"
 
-namespace c120 {
+namespace games::stepped::c120 {
 
 namespace {
 
-using theme::GroupArt;
+using ui::theme::GroupArt;
 namespace L = layout;
 
 const QColor kRedInk{0xff, 0x9e, 0xac};
@@ -30,7 +30,7 @@ qreal rowTop(int andar)
 scene::TextField *text(QGraphicsItem *parent, const QString &name, const QRectF &at, int pixels, QColor colour,
                        Qt::Alignment align = Qt::AlignCenter)
 {
-    return theme::label(parent, name, at, QString(), pixels, colour, true, align);
+    return ui::theme::label(parent, name, at, QString(), pixels, colour, true, align);
 }
 
 // Where a group of the list lies and how it looks.
@@ -46,16 +46,17 @@ Placement placementOf(int index)
     const QSizeF cell = L::kCell;
     if (index < 12)
         return {QRectF(columnLeft(index), L::kCardTop, cell.width(), L::kCardHeight), GroupArt::Card, baharCard(index),
-                theme::kGold};
+                ui::theme::kGold};
     if (index < 36) {
         const bool a = index < 24;
         return {QRectF(columnLeft(index % 12), a ? L::kHalfATop : L::kHalfBTop, cell.width(), L::kHalfHeight),
-                GroupArt::Half, a ? QStringLiteral("A") : QStringLiteral("B"), theme::familyColour(a ? u'A' : u'B')};
+                GroupArt::Half, a ? QStringLiteral("A") : QStringLiteral("B"),
+                ui::theme::familyColour(a ? u'A' : u'B')};
     }
     if (index < 46) {
         const int andar = index - 36;
         return {QRectF(L::kCodeLeft, rowTop(andar), L::kCodeWidth, cell.height()), GroupArt::Code, andarCode(andar),
-                theme::familyColour(andarCode(andar)[0])};
+                ui::theme::familyColour(andarCode(andar)[0])};
     }
     const qreal suitWidth = (columnLeft(11) + cell.width() - L::kCodeLeft - 5 * 6) / 6;
     auto suitButton = [&](int place, const QString &label, QColor accent) {
@@ -66,15 +67,15 @@ Placement placementOf(int index)
     case 46:
         return suitButton(0, QStringLiteral("ALL \u2663"), kBlackAccent);
     case 47:
-        return suitButton(1, QStringLiteral("ALL \u2666"), theme::kCrimson);
+        return suitButton(1, QStringLiteral("ALL \u2666"), ui::theme::kCrimson);
     case 48:
         return suitButton(2, QStringLiteral("ALL \u2660"), kBlackAccent);
     case 49:
-        return suitButton(3, QStringLiteral("ALL \u2665"), theme::kCrimson);
+        return suitButton(3, QStringLiteral("ALL \u2665"), ui::theme::kCrimson);
     case 53:
         return suitButton(4, QStringLiteral("BLACK"), kBlackAccent);
     case 54:
-        return suitButton(5, QStringLiteral("RED"), theme::kCrimson);
+        return suitButton(5, QStringLiteral("RED"), ui::theme::kCrimson);
     case 50:
     case 51:
     case 52: {
@@ -88,29 +89,30 @@ Placement placementOf(int index)
     }
     const bool a = index == 55;
     return {QRectF(L::kFamilyLeft, a ? L::kRowsATop : L::kRowsBTop, L::kFamilyWidth, 4 * L::kPitchY + cell.height()),
-            GroupArt::Family, a ? QStringLiteral("A") : QStringLiteral("B"), theme::familyColour(a ? u'A' : u'B')};
+            GroupArt::Family, a ? QStringLiteral("A") : QStringLiteral("B"), ui::theme::familyColour(a ? u'A' : u'B')};
 }
 
 } // namespace
 
 PairCell::PairCell(QGraphicsItem *parent, const QString &name, QSizeF size, QColor ink)
     : ui::BetCell(parent, name, size), cardTxt(new scene::TextField(this, QStringLiteral("cardTxt"), size)),
-      name_txt(new scene::TextField(this, QStringLiteral("name_txt"), theme::cellLabelRect(QRectF({}, size)).size()))
+      name_txt(
+          new scene::TextField(this, QStringLiteral("name_txt"), ui::theme::cellLabelRect(QRectF({}, size)).size()))
 {
     no_txt->setVisible(false);
     cardTxt->setAlignment(Qt::AlignCenter);
     cardTxt->setColor(ink);
-    cardTxt->setFont(theme::font(10, true));
-    const QRectF label = theme::cellLabelRect(QRectF({}, size));
+    cardTxt->setFont(ui::theme::font(10, true));
+    const QRectF label = ui::theme::cellLabelRect(QRectF({}, size));
     name_txt->setPos(label.topLeft());
     name_txt->setAlignment(Qt::AlignCenter);
-    name_txt->setColor(theme::kIvory);
-    name_txt->setFont(theme::font(9, true));
+    name_txt->setColor(ui::theme::kIvory);
+    name_txt->setFont(ui::theme::font(9, true));
     name_txt->setVisible(false);
-    const QRectF chip = theme::cellChipRect(QRectF({}, size));
+    const QRectF chip = ui::theme::cellChipRect(QRectF({}, size));
     value_txt->setPos(chip.topLeft());
     value_txt->setSize(chip.size());
-    value_txt->setFont(theme::font(10, true));
+    value_txt->setFont(ui::theme::font(10, true));
     for (scene::TextField *t : {cardTxt, name_txt})
         t->setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -137,15 +139,15 @@ void PairCell::drawStaked()
 SingleCell::SingleCell(QGraphicsItem *parent, const QString &name, QSizeF size) : ui::BetCell(parent, name, size)
 {
     const QRectF r({}, size);
-    const QRectF caption = theme::singleCaptionRect(r);
+    const QRectF caption = ui::theme::singleCaptionRect(r);
     no_txt->setPos(caption.topLeft());
     no_txt->setSize(caption.size());
-    no_txt->setFont(theme::font(10, true));
-    no_txt->setColor(theme::kMuted.lighter(130));
-    const QRectF chip = theme::singleChipRect(r);
+    no_txt->setFont(ui::theme::font(10, true));
+    no_txt->setColor(ui::theme::kMuted.lighter(130));
+    const QRectF chip = ui::theme::singleChipRect(r);
     value_txt->setPos(chip.topLeft());
     value_txt->setSize(chip.size());
-    value_txt->setFont(theme::font(10, true));
+    value_txt->setFont(ui::theme::font(10, true));
 }
 
 void SingleCell::drawEmpty()
@@ -163,15 +165,15 @@ void SingleCell::drawStaked()
     value_txt->setVisible(true);
 }
 
-Group::Group(QGraphicsItem *parent, const QString &name, QSizeF size, int index, theme::GroupArt art)
+Group::Group(QGraphicsItem *parent, const QString &name, QSizeF size, int index, ui::theme::GroupArt art)
     : ui::BetGroup(parent, name, size, index), value_txt(new scene::TextField(this, QStringLiteral("value_txt")))
 {
-    const QRectF chip = theme::groupChipRect(art, QRectF({}, size));
+    const QRectF chip = ui::theme::groupChipRect(art, QRectF({}, size));
     value_txt->setPos(chip.topLeft());
     value_txt->setSize(chip.size());
     value_txt->setAlignment(Qt::AlignCenter);
-    value_txt->setColor(theme::kNight);
-    value_txt->setFont(theme::font(std::clamp(int(chip.height() * 0.8), 8, 11), true));
+    value_txt->setColor(ui::theme::kNight);
+    value_txt->setFont(ui::theme::font(std::clamp(int(chip.height() * 0.8), 8, 11), true));
     value_txt->setAcceptedMouseButtons(Qt::NoButton);
     value_txt->setVisible(false);
 }
@@ -200,24 +202,24 @@ void Board::build(scene::Element &parent, scene::TextField *balance)
 
 void Board::buildGrid(scene::Element &parent)
 {
-    cardNames120 = c120::cardNames120();
+    cardNames120 = games::stepped::c120::cardNames120();
     for (int i = 0; i < kPairs; ++i) {
         const int andar = i / kBaharCards, bahar = i % kBaharCards;
         const QString card = baharCard(bahar);
-        const bool red = theme::isRedSuit(card[1]);
-        auto *c = new PairCell(&parent, QStringLiteral("pt%1").arg(i), L::kCell, red ? kRedInk : theme::kIvory);
+        const bool red = ui::theme::isRedSuit(card[1]);
+        auto *c = new PairCell(&parent, QStringLiteral("pt%1").arg(i), L::kCell, red ? kRedInk : ui::theme::kIvory);
         c->setPos(columnLeft(bahar), rowTop(andar));
-        c->setPainter(theme::pairCellPainter(theme::familyColour(andarCode(andar)[0])));
+        c->setPainter(ui::theme::pairCellPainter(ui::theme::familyColour(andarCode(andar)[0])));
         c->string_no = cardNames120[i];
         pairs_[i] = c;
     }
     text(&parent, QStringLiteral("card120_single_caption"), QRectF(L::kFamilyLeft, L::kSingleTop, 70, L::kSingleHeight),
-         12, theme::kMuted)
+         12, ui::theme::kMuted)
         ->setText(QStringLiteral("SINGLE\nCARD"));
     for (int j = 0; j < kBaharCards; ++j) {
         auto *c = new SingleCell(&parent, QStringLiteral("pts%1").arg(j), QSizeF(L::kCell.width(), L::kSingleHeight));
         c->setPos(columnLeft(j), L::kSingleTop);
-        c->setPainter(theme::singleCardPainter(baharCard(j)));
+        c->setPainter(ui::theme::singleCardPainter(baharCard(j)));
         c->nameId = baharCard(j);
         singles_[j] = c;
     }
@@ -230,7 +232,7 @@ void Board::buildGroups(scene::Element &parent)
         const Placement place = placementOf(g);
         auto *group = new Group(&parent, specs[g].name, place.at.size(), g, place.art);
         group->setPos(place.at.topLeft());
-        group->setPainter(theme::groupPainter(place.art, place.label, place.accent));
+        group->setPainter(ui::theme::groupPainter(place.art, place.label, place.accent));
         groups_.push_back(group);
     }
 }
@@ -238,29 +240,29 @@ void Board::buildGroups(scene::Element &parent)
 void Board::buildControls(scene::Element &parent)
 {
     const QColor blue(0x1f, 0x7d, 0xa8);
-    buyBtn_ =
-        theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy, theme::kEmerald);
-    doubleBtn_ =
-        theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"), L::kDoubleUp, blue);
+    buyBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("Btn_Bet_120"), QStringLiteral("BUY"), L::kBuy,
+                                      ui::theme::kEmerald);
+    doubleBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("DoubleUp_120"), QStringLiteral("DOUBLE UP"),
+                                         L::kDoubleUp, blue);
     previousBtn_ =
-        theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
-    clearBtn_ = theme::stakeControl(&parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
-                                    QColor(0x5a, 0x3f, 0x9e));
-    random_ = theme::stakeControl(&parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"), L::kLuckyPick,
-                                  QColor(0xb0, 0x5a, 0x16));
+        ui::theme::stakeControl(&parent, QStringLiteral("Btn_Repeat_120"), QStringLiteral("REPEAT"), L::kRepeat, blue);
+    clearBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("Btn_Clear_120"), QStringLiteral("CLEAR"), L::kClear,
+                                        QColor(0x5a, 0x3f, 0x9e));
+    random_ = ui::theme::stakeControl(&parent, QStringLiteral("Btn_LP_120"), QStringLiteral("LUCKY PICK"),
+                                      L::kLuckyPick, QColor(0xb0, 0x5a, 0x16));
     for (scene::Element *e : {buyBtn_, doubleBtn_, previousBtn_, clearBtn_, random_})
         e->setLook(2);
 
-    totalText_ = theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                                L::kTotal, theme::accentOf(theme::StakeKind::Double));
-    winText_ = theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin,
-                              theme::kEmerald);
-    winText_->setColor(theme::kGold);
+    totalText_ = ui::theme::readout(&parent, QStringLiteral("card120_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                    L::kTotal, ui::theme::accentOf(ui::theme::StakeKind::Double));
+    winText_ = ui::theme::readout(&parent, QStringLiteral("card120_total_win_txt"), QStringLiteral("WIN"), L::kWin,
+                                  ui::theme::kEmerald);
+    winText_->setColor(ui::theme::kGold);
     info_ = text(&parent, QStringLiteral("card120_info_txt"), QRectF(L::kFamilyLeft, L::kInfoTop, 536, 34), 18,
-                 theme::kGold);
+                 ui::theme::kGold);
 
     text(&parent, QStringLiteral("card120_coin_caption"), QRectF(L::kColumnLeft, L::kCoinTop - 26, L::kColumnWidth, 22),
-         12, theme::kMuted)
+         12, ui::theme::kMuted)
         ->setText(QStringLiteral("CHOOSE YOUR COIN"));
     for (int i = 0; i < 8; ++i) {
         scene::Element *c =
@@ -269,4 +271,4 @@ void Board::buildControls(scene::Element &parent)
     }
 }
 
-} // namespace c120
+} // namespace games::stepped::c120

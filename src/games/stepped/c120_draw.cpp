@@ -10,6 +10,8 @@
 #include "scene/element.h"
 #include "ui/info_window.h"
 
+namespace games::stepped {
+
 namespace {
 
 // A JSON array text of stakes, compact: [0,5,12.5].
@@ -23,8 +25,8 @@ QString jsonList(const QList<double> &stakes)
 
 Card120::Histories readHistories(net::ApiReply &reply)
 {
-    static const QStringList andar = c120::andarCodes();
-    static const QStringList bahar = c120::baharCards();
+    static const QStringList andar = games::stepped::c120::andarCodes();
+    static const QStringList bahar = games::stepped::c120::baharCards();
     Card120::Histories h;
     h.andar = net::codes(reply, QStringLiteral("double_history_andar"), andar);
     h.bahar = net::codes(reply, QStringLiteral("double_history_bahar"), bahar);
@@ -33,9 +35,9 @@ Card120::Histories readHistories(net::ApiReply &reply)
 }
 
 // A drawn name from the reply; an unknown one makes the reply unreadable.
-std::optional<stepped::Card120Name> nameOf(net::ApiReply &reply, const QString &key)
+std::optional<games::stepped::Card120Name> nameOf(net::ApiReply &reply, const QString &key)
 {
-    const auto name = stepped::parseCard120Name(reply.text(key));
+    const auto name = games::stepped::parseCard120Name(reply.text(key));
     if (!name)
         reply.reject();
     return name;
@@ -123,7 +125,7 @@ void Card120::card120betPlace_fn()
     hooks.expired = [this] {
         drawClock_.stop();
         card120_board.remove_card120_betting();
-        client_.show(ScreenId::Login);
+        client_.show(context::ScreenId::Login);
     };
     hooks.close = [this] { closeFrom_card120(); };
     draw::postBet(client_, identity(), fields, card120_buy_send, std::move(hooks));
@@ -256,3 +258,5 @@ void Card120::tookRefused(const QString &msg)
     // The win stays pending and the take control off.
     card120_board.infoText().setText(msg);
 }
+
+} // namespace games::stepped

@@ -8,10 +8,12 @@
 #include "ui/info_profiles.h"
 #include "ui/info_window.h"
 
+namespace games::stepped {
+
 using scene::Event;
 
-Card120::Card120(GameContext &client)
-    : SteppedGame(client, {ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod)
+Card120::Card120(context::GameContext &client)
+    : SteppedGame(client, {context::ScreenId::Card120, QStringLiteral("93"), QStringLiteral("Card 120")}, kPeriod)
 {
     configureClock();
     card120_board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
@@ -36,7 +38,7 @@ void Card120::build(scene::Element &root)
     screen_.balance = scene_.card120_balance_txt;
     screen_.close = scene_.close_ace;
     card120_board.build(root, scene_.card120_balance_txt);
-    infoPage_ = std::make_unique<InfoWindow>(client_, identity(), card120Info(), root);
+    infoPage_ = std::make_unique<ui::InfoWindow>(client_, identity(), ui::card120Info(), root);
     infoPage_->setInfoButton(scene_.card120_info_btn);
 }
 
@@ -68,7 +70,7 @@ void Card120::resetStartValues()
 
 QString Card120::card120_am_pm_fun(const QString &time) const
 {
-    return time.isEmpty() ? QString() : am_pm_fun(time);
+    return time.isEmpty() ? QString() : context::am_pm_fun(time);
 }
 
 void Card120::setup()
@@ -200,7 +202,7 @@ void Card120::closeFrom_card120()
 void Card120::showCountdown()
 {
     const int left = std::max(drawClock_.time_remaining, 0);
-    screen_.countdown->setText(QStringLiteral("0%1 : %2").arg(left / 60).arg(twoDigits(left % 60)));
+    screen_.countdown->setText(QStringLiteral("0%1 : %2").arg(left / 60).arg(context::twoDigits(left % 60)));
 }
 
 void Card120::fireOnScreen(platform::TimerPtr &timer, std::function<void()> action)
@@ -231,36 +233,38 @@ void Card120::card120_history_fn()
 
 void Card120::showHistory(const QStringList &andar, const QStringList &bahar, const QStringList &times)
 {
-    for (int i = 0; i < c120::Scene::kHistoryRows; ++i) {
-        const c120::Scene::HistoryRow &h = scene_.history[i];
+    for (int i = 0; i < games::stepped::c120::Scene::kHistoryRows; ++i) {
+        const games::stepped::c120::Scene::HistoryRow &h = scene_.history[i];
         h.row->setVisible(false);
         const QString time = times.value(i);
         if (time.isEmpty())
             continue;
         h.txt_time->setText(time);
         h.series->setText(bahar.value(i));
-        const int look = c120::andarIndex(andar.value(i));
-        h.row->setLook(look >= 0 ? look + 1 : c120::Scene::kHistoryLooks);
+        const int look = games::stepped::c120::andarIndex(andar.value(i));
+        h.row->setLook(look >= 0 ? look + 1 : games::stepped::c120::Scene::kHistoryLooks);
         h.row->setVisible(true);
     }
 }
 
-void Card120::setMarkers(const stepped::Card120Name &name)
+void Card120::setMarkers(const games::stepped::Card120Name &name)
 {
-    scene_.midTxt->setText(c120::baharCard(name.bahar));
-    scene_.bottomTxt->setText(c120::andarCode(name.andar));
+    scene_.midTxt->setText(games::stepped::c120::baharCard(name.bahar));
+    scene_.bottomTxt->setText(games::stepped::c120::andarCode(name.andar));
 }
 
 void Card120::card120_Set_initial_wheel_pos()
 {
     // An absent code or card rests at index 0; the markers then name nothing.
-    const int andar = c120::andarIndex(card120_pos_1);
-    const int bahar = c120::baharIndex(card120_pos_2);
-    scene_.wheel2_120->setAngle(stepped::card120_wheel2_lastpos[std::max(andar, 0)]);
-    scene_.wheel1_120->setAngle(stepped::card120_wheel1_lastpos[std::max(bahar, 0)]);
+    const int andar = games::stepped::c120::andarIndex(card120_pos_1);
+    const int bahar = games::stepped::c120::baharIndex(card120_pos_2);
+    scene_.wheel2_120->setAngle(games::stepped::card120_wheel2_lastpos[std::max(andar, 0)]);
+    scene_.wheel1_120->setAngle(games::stepped::card120_wheel1_lastpos[std::max(bahar, 0)]);
     scene_.midTxt->setText(card120_pos_2);
     scene_.bottomTxt->setText(card120_pos_1);
     scene_.doubleMid->setVisible(true);
     scene_.doubleBottom->setVisible(true);
     scene_.wheel_arrow1->setVisible(true);
 }
+
+} // namespace games::stepped

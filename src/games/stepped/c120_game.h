@@ -14,21 +14,25 @@
 #include <memory>
 #include <optional>
 
+namespace ui {
 class InfoWindow;
+}
+
+namespace games::stepped {
 
 // Card 120: one of 120 names, an andar code and a bahar card, drawn every 60 seconds onto two
 // wheels. The board is c120::Board; this class runs the screen, the draw period with its server
 // calls, the spin, the result and the take.
-class Card120 final : public stepped::SteppedGame {
+class Card120 final : public games::stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 60;
     static constexpr int kOpenAbove = 11;  // the board opens only with more seconds left than this
     static constexpr int kDrawAtEntry = 5; // the entry asks for the draw with this many seconds or fewer
     static constexpr int kMarkerDelayMs = 500;
     static constexpr int kVoiceDelayMs = 1700;
-    static constexpr int kBonusMax = c120::Scene::kBonusLooks;
+    static constexpr int kBonusMax = games::stepped::c120::Scene::kBonusLooks;
 
-    explicit Card120(GameContext &client);
+    explicit Card120(context::GameContext &client);
     ~Card120() override;
 
     void build(scene::Element &root) override;
@@ -55,7 +59,7 @@ public:
     struct DrawRecord {
         double credit = 0;
         QString winNumber;
-        std::optional<stepped::Card120Name> name; // of winNumber
+        std::optional<games::stepped::Card120Name> name; // of winNumber
         qint64 game_play = 0;
         QString next_draw;
         double winAmount = 0;
@@ -109,10 +113,10 @@ public:
     double card120_take = 0;
 
     // The board with its stakes, totals and chosen coin.
-    c120::Board card120_board{client_};
+    games::stepped::c120::Board card120_board{client_};
 
-    const c120::Scene &elements() const { return scene_; }
-    InfoWindow &card120_info_page() { return *infoPage_; }
+    const games::stepped::c120::Scene &elements() const { return scene_; }
+    ui::InfoWindow &card120_info_page() { return *infoPage_; }
 
 protected:
     void startReplied(const QString &text) override { complete_120cards_login(text); }
@@ -128,11 +132,11 @@ private:
     void tookRefused(const QString &msg);
     void armTake();
     void disarmTake();
-    void spinStep(const stepped::SpinStep &s);
+    void spinStep(const games::stepped::SpinStep &s);
     void card120_rotate_wheel_fn();
     void openIfTimeLeft(bool voiceNow);
     void hideResultDisplay();
-    void setMarkers(const stepped::Card120Name &name);
+    void setMarkers(const games::stepped::Card120Name &name);
     void showHistory(const QStringList &andar, const QStringList &bahar, const QStringList &times);
     // After a result step: a result that landed during the spin spins now if its period has ended.
     void spinNewerResult();
@@ -141,10 +145,10 @@ private:
     void stopDelays();
     bool showingScreen() const;
 
-    c120::Scene scene_;
-    std::unique_ptr<InfoWindow> infoPage_;
+    games::stepped::c120::Scene scene_;
+    std::unique_ptr<ui::InfoWindow> infoPage_;
     // The name the running spin lands on; its labels come from it, whatever a later reply sets.
-    stepped::Card120Name spinName_;
+    games::stepped::Card120Name spinName_;
     // What the running spin's result step shows, taken at its start like the name.
     struct Spun {
         double win = 0;
@@ -160,3 +164,5 @@ private:
     platform::TimerPtr card120_wheelArrow_timer;
     platform::TimerPtr delaysound_timer;
 };
+
+} // namespace games::stepped

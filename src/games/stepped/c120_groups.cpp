@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace c120 {
+namespace games::stepped::c120 {
 
 namespace {
 
@@ -81,28 +81,28 @@ std::array<GroupSpec, kGroups> makeGroups()
 
 QString andarCode(int andar)
 {
-    return stepped::Array_120Card_andar_names[andar].toString();
+    return games::stepped::Array_120Card_andar_names[andar].toString();
 }
 
 QString baharCard(int bahar)
 {
-    return stepped::Array_120Card_bahar_names[bahar].toString();
+    return games::stepped::Array_120Card_bahar_names[bahar].toString();
 }
 
 int andarIndex(QStringView code)
 {
-    return indexIn(stepped::Array_120Card_andar_names, code);
+    return indexIn(games::stepped::Array_120Card_andar_names, code);
 }
 
 int baharIndex(QStringView card)
 {
-    return indexIn(stepped::Array_120Card_bahar_names, card);
+    return indexIn(games::stepped::Array_120Card_bahar_names, card);
 }
 
 QStringList andarCodes()
 {
     QStringList out;
-    for (QStringView c : stepped::Array_120Card_andar_names)
+    for (QStringView c : games::stepped::Array_120Card_andar_names)
         out << c.toString();
     return out;
 }
@@ -110,7 +110,7 @@ QStringList andarCodes()
 QStringList baharCards()
 {
     QStringList out;
-    for (QStringView c : stepped::Array_120Card_bahar_names)
+    for (QStringView c : games::stepped::Array_120Card_bahar_names)
         out << c.toString();
     return out;
 }
@@ -130,4 +130,4 @@ const std::array<GroupSpec, kGroups> &groups()
     return table;
 }
 
-} // namespace c120
+} // namespace games::stepped::c120

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The data of the Card 120 board: the 120 names and the 57 groups of pair cells.
-namespace c120 {
+namespace games::stepped::c120 {
 
 constexpr int kAndarCodes = 10; // A1 .. A5, B1 .. B5
 constexpr int kBaharCards = 12; // JC JD JS JH QC QD QS QH KC KD KS KH
@@ -39,4 +39,4 @@ struct GroupSpec {
 // card120_row_col_arr: the 57 groups in list order, each with its members.
 const std::array<GroupSpec, kGroups> &groups();
 
-} // namespace c120
+} // namespace games::stepped::c120

@@ -7,7 +7,7 @@
 // Where the pieces of screen 6 lie on the 1366 x 768 design area: the header across the top,
 // the wheels and the history in the left column, the board in the middle, the clock, the
 // read-outs, the controls and the coins in the right column.
-namespace c120::layout {
+namespace games::stepped::c120::layout {
 
 inline constexpr QRectF kHeader{12, 8, 1342, 66};
 
@@ -71,4 +71,4 @@ inline constexpr qreal kCoinPitchY = 78;
 // Over the grid.
 inline constexpr QRectF kWinPopup{570, 214, 400, 260};
 
-} // namespace c120::layout
+} // namespace games::stepped::c120::layout

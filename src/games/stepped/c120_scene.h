@@ -7,7 +7,7 @@ class Element;
 class TextField;
 } // namespace scene
 
-namespace c120 {
+namespace games::stepped::c120 {
 
 // The elements of screen 6 around the board: the header, the countdown, the two wheels with
 // their frame, pointer, centre badge, markers and animations, the win pop-up, the take and
@@ -57,4 +57,4 @@ struct Scene {
     std::array<HistoryRow, kHistoryRows> history{};
 };
 
-} // namespace c120
+} // namespace games::stepped::c120

@@ -8,13 +8,15 @@
 #include "ui/card_painters.h"
 #include "ui/info_window.h"
 
+namespace games::stepped {
+
 void Card120::rotate_card120_wheel_fn()
 {
     // One spin at a time; the result of a running spin is not replaced.
     if (round.spinning())
         return;
-    const stepped::Card120Name name{card120_winindex1, card120_winindex2};
-    auto spin = stepped::card120Spin(name, client_.rotationtime_setter);
+    const games::stepped::Card120Name name{card120_winindex1, card120_winindex2};
+    auto spin = games::stepped::card120Spin(name, client_.rotationtime_setter);
     if (!spin)
         return;
     spinName_ = name;
@@ -26,7 +28,7 @@ void Card120::rotate_card120_wheel_fn()
     scene_.doubleMid->setVisible(false);
     scene_.doubleBottom->setVisible(false);
     scene_.wheel_arrow1->setVisible(false);
-    spin_.start(*spin, [this](const stepped::SpinStep &s) { spinStep(s); });
+    spin_.start(*spin, [this](const games::stepped::SpinStep &s) { spinStep(s); });
     scene_.card120_Center->setVisible(false);
     scene_.card120_win_popup->setVisible(false);
     scene_.card120_Center->setLook(1);
@@ -39,13 +41,13 @@ void Card120::rotate_card120_wheel_fn()
     card120_board.infoText().setText(QString());
 }
 
-void Card120::spinStep(const stepped::SpinStep &s)
+void Card120::spinStep(const games::stepped::SpinStep &s)
 {
-    scene_.wheel1_120->setAngle(stepped::degrees(s.angles[0]));
-    scene_.wheel2_120->setAngle(stepped::degrees(s.angles[1]));
+    scene_.wheel1_120->setAngle(games::stepped::degrees(s.angles[0]));
+    scene_.wheel2_120->setAngle(games::stepped::degrees(s.angles[1]));
     // The spark ring turns one look every other step; the bulbs of the frame blink with it.
     const int phase = s.step / 2;
-    scene_.card120_bonus_anim->setLook(phase % theme::kSpinGlowLooks + 1);
+    scene_.card120_bonus_anim->setLook(phase % ui::theme::kSpinGlowLooks + 1);
     scene_.wheelFrame->setLook(phase % 2 + 1);
     if (s.slowStep > 0)
         setMarkers(spinName_);
@@ -64,8 +66,8 @@ void Card120::spinStep(const stepped::SpinStep &s)
 
 void Card120::card120_rotate_wheel_fn()
 {
-    const QString andar = c120::andarCode(spinName_.andar);
-    const QString bahar = c120::baharCard(spinName_.bahar);
+    const QString andar = games::stepped::c120::andarCode(spinName_.andar);
+    const QString bahar = games::stepped::c120::baharCard(spinName_.bahar);
     const qint64 count = spun_.count + 1;
     if (!round.nextIn())
         card120_game_count = count;
@@ -80,8 +82,8 @@ void Card120::card120_rotate_wheel_fn()
     round.spinStopped();
     client_.sounds().stopAll();
     client_.sounds().cling_snd.play();
-    scene_.wheel1_120->setAngle(stepped::card120_wheel1_lastpos[spinName_.bahar]);
-    scene_.wheel2_120->setAngle(stepped::card120_wheel2_lastpos[spinName_.andar]);
+    scene_.wheel1_120->setAngle(games::stepped::card120_wheel1_lastpos[spinName_.bahar]);
+    scene_.wheel2_120->setAngle(games::stepped::card120_wheel2_lastpos[spinName_.andar]);
     scene_.bottomTxt->setText(andar);
     fireOnScreen(card120_bottomTimer, [this] { scene_.doubleBottom->setVisible(true); });
     fireOnScreen(card120_wheelArrow_timer, [this] { scene_.wheel_arrow1->setVisible(true); });
@@ -92,7 +94,7 @@ void Card120::card120_rotate_wheel_fn()
 
     if (spun_.win > 0) {
         scene_.win_txt->setText(ui::plainNumber(spun_.win));
-        playFrom2(*scene_.card120_win_popup, theme::kWinPopupLooks);
+        playFrom2(*scene_.card120_win_popup, ui::theme::kWinPopupLooks);
         client_.sounds().winsnd.play();
         card120_board.takeActive = true;
         armTake();
@@ -106,7 +108,7 @@ void Card120::card120_rotate_wheel_fn()
 
     if (spun_.centre != 1) {
         for (scene::Element *b : scene_.bonus_animations)
-            playFrom2(*b, theme::kBonusBurstLooks);
+            playFrom2(*b, ui::theme::kBonusBurstLooks);
     }
 }
 
@@ -143,3 +145,5 @@ void Card120::openIfTimeLeft(bool voiceNow)
     }
     card120_board.add_card120_betting();
 }
+
+} // namespace games::stepped

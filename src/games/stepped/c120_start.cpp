@@ -5,21 +5,23 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
+namespace games::stepped {
+
 Card120::StartRecord Card120::readStart(net::ApiReply &reply)
 {
-    static const QStringList kAndar = c120::andarCodes();
-    static const QStringList kBahar = c120::baharCards();
+    static const QStringList kAndar = games::stepped::c120::andarCodes();
+    static const QStringList kBahar = games::stepped::c120::baharCards();
     StartRecord s;
     s.period = games::readPeriod(
         reply, {QStringLiteral("time"), QStringLiteral("game_play"), 8, QStringLiteral("totalbet")}, Card120::kPeriod);
     s.win_position = reply.text(QStringLiteral("win_position"));
-    if (!stepped::parseCard120Name(s.win_position))
+    if (!games::stepped::parseCard120Name(s.win_position))
         reply.reject();
     s.andar = net::codes(reply, QStringLiteral("double_history_andar"), kAndar);
     s.bahar = net::codes(reply, QStringLiteral("double_history_bahar"), kBahar);
     s.times = net::texts(reply, QStringLiteral("double_time"));
-    s.single_bets = net::stakes(reply, QStringLiteral("single_bets"), c120::kBaharCards);
-    s.double_bets = net::stakes(reply, QStringLiteral("double_bets"), c120::kPairs);
+    s.single_bets = net::stakes(reply, QStringLiteral("single_bets"), games::stepped::c120::kBaharCards);
+    s.double_bets = net::stakes(reply, QStringLiteral("double_bets"), games::stepped::c120::kPairs);
     return s;
 }
 
@@ -39,3 +41,5 @@ void Card120::complete_120cards_login(const QString &text)
                                {drawClock_, &card120_game_count, next_draw_time, card120_totalLast_bet, card120_take});
         });
 }
+
+} // namespace games::stepped

@@ -4,6 +4,8 @@
 #include "context/soundbank.h"
 #include "scene/element.h"
 
+namespace games::stepped {
+
 using scene::Event;
 using ui::BetCell;
 using ui::BetGroup;
@@ -20,7 +22,7 @@ void arm(scene::Element &e, Event event, scene::Element::Handler handler)
 
 } // namespace
 
-RdBoard::RdBoard(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
+RdBoard::RdBoard(context::GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
     groupStakes_.place = [this](BetCell &c) { return doubleBettingfN(c); };
 }
@@ -377,3 +379,5 @@ void RdBoard::double_bet_ok_fn()
     if (hooks.purchaseTicket)
         hooks.purchaseTicket();
 }
+
+} // namespace games::stepped

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace games::stepped {
+
 // The stakes already sent for the current draw and the untaken win, as the start reply gives
 // them. Missing or short lists count as stakes of 0.
 struct RdSentStakes {
@@ -38,7 +40,7 @@ public:
     static constexpr double kSingleCap = 10000;
     static constexpr double kDoubleCap = 1000;
 
-    explicit RdBoard(GameContext &client);
+    explicit RdBoard(context::GameContext &client);
     ~RdBoard() override;
 
     RdBoardHooks hooks;
@@ -131,3 +133,5 @@ private:
     scene::TextField *winPopupText_ = nullptr;
     ui::HoldTimer rowHold_, columnHold_;
 };
+
+} // namespace games::stepped

@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+namespace games::stepped {
+
 namespace {
 
-using theme::StakeKind;
+using ui::theme::StakeKind;
 
 // Positions on the 1366 x 768 design area: the two rows and the double window with the picks
 // and coins under it in the middle of the table (x 392..988), the wheels and the history to
@@ -41,7 +43,7 @@ constexpr qreal kHalf = (kColumnWidth - 10) / 2;
 scene::TextField *text(scene::Element &parent, const QString &name, QRectF at, int pixels, QColor color,
                        Qt::Alignment align = Qt::AlignCenter)
 {
-    return theme::label(&parent, name, at, QString(), pixels, color, true, align);
+    return ui::theme::label(&parent, name, at, QString(), pixels, color, true, align);
 }
 
 // The win pop-up: a gold-rimmed card with a glow, "YOU WIN" over the amount.
@@ -54,21 +56,21 @@ scene::Element::Painter winPopupPainter()
         p.setBrush(QColor(0, 0, 0, 120));
         p.drawRoundedRect(card.translated(3, 5), 22, 22);
         QRadialGradient g(card.center() - QPointF(0, card.height() * 0.2), card.width() * 0.7);
-        g.setColorAt(0, theme::kDeep.lighter(170));
-        g.setColorAt(1, theme::kNight);
+        g.setColorAt(0, ui::theme::kDeep.lighter(170));
+        g.setColorAt(1, ui::theme::kNight);
         p.setBrush(g);
-        p.setPen(QPen(theme::kGold, 4));
+        p.setPen(QPen(ui::theme::kGold, 4));
         p.drawRoundedRect(card, 22, 22);
         p.setPen(QPen(QColor(245, 194, 66, 90), 1.5));
         p.drawRoundedRect(card.adjusted(9, 9, -9, -9), 15, 15);
-        QFont f = theme::font(22, true);
+        QFont f = ui::theme::font(22, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
         p.setFont(f);
-        p.setPen(theme::kIvory);
+        p.setPen(ui::theme::kIvory);
         p.drawText(QRectF(card.left(), card.top() + 14, card.width(), 32), Qt::AlignCenter, QStringLiteral("YOU WIN"));
         // Two small stars beside the caption.
         p.setPen(Qt::NoPen);
-        p.setBrush(theme::kGold);
+        p.setBrush(ui::theme::kGold);
         for (qreal side : {-1.0, 1.0}) {
             const QPointF c(card.center().x() + side * 108, card.top() + 30);
             QPolygonF star;
@@ -94,20 +96,21 @@ void RdBoard::build(scene::Element &root)
     auto *window =
         new scene::Element(board_, QStringLiteral("double_window"), QSizeF(kBoardWidth, kCellsTop + 10 * kPitchY + 6));
     window->setPos(kBoardLeft, kWindowTop);
-    window->setPainter(theme::windowPainter(QStringLiteral("DOUBLE   00 \u2013 99"), StakeKind::Double, kTitleHeight));
+    window->setPainter(
+        ui::theme::windowPainter(QStringLiteral("DOUBLE   00 \u2013 99"), StakeKind::Double, kTitleHeight));
     for (int n = 0; n < kCells; ++n) {
         auto *c = new ui::BetCell(window, QStringLiteral("point_%1").arg(n), kCellSize);
         c->setPos(kCellsLeft + (n % 10) * kPitchX, kCellsTop + (n / 10) * kPitchY);
-        c->setPainter(theme::cellPainter(StakeKind::Double));
+        c->setPainter(ui::theme::cellPainter(StakeKind::Double));
         cells_[n] = c;
     }
     for (int j = 0; j < 10; ++j) {
         auto *row = new ui::BetGroup(window, QStringLiteral("double_row_%1").arg(j), kRowHeaderSize, j);
         row->setPos(kCellsLeft - kRowHeaderSize.width() - 6, kCellsTop + j * kPitchY);
-        row->setPainter(theme::barPainter(Qt::Horizontal, StakeKind::Double));
+        row->setPainter(ui::theme::barPainter(Qt::Horizontal, StakeKind::Double));
         auto *column = new ui::BetGroup(window, QStringLiteral("double_column_%1").arg(j), kColumnHeaderSize, j);
         column->setPos(kCellsLeft + j * kPitchX, kTitleHeight + 4);
-        column->setPainter(theme::barPainter(Qt::Vertical, StakeKind::Double));
+        column->setPainter(ui::theme::barPainter(Qt::Vertical, StakeKind::Double));
         for (int k = 0; k < 10; ++k) {
             row->members.push_back(cells_[10 * j + k]);
             column->members.push_back(cells_[10 * k + j]);
@@ -117,17 +120,17 @@ void RdBoard::build(scene::Element &root)
     }
     // The row's tens digit beside each row header.
     for (int j = 0; j < 10; ++j)
-        text(*window, {}, QRectF(4, kCellsTop + j * kPitchY, 30, kCellSize.height()), 12, theme::kMuted)
+        text(*window, {}, QRectF(4, kCellsTop + j * kPitchY, 30, kCellSize.height()), 12, ui::theme::kMuted)
             ->setText(QStringLiteral("%1\u2013").arg(j));
 
     text(*board_, QStringLiteral("double_random_caption"), QRectF(kBoardLeft + 2, kPickTop, 70, kPickSize.height()), 12,
-         theme::kMuted, Qt::AlignLeft | Qt::AlignVCenter)
+         ui::theme::kMuted, Qt::AlignLeft | Qt::AlignVCenter)
         ->setText(QStringLiteral("RANDOM"));
     for (int k = 0; k < 7; ++k) {
         auto *pick = new scene::Element(board_, QStringLiteral("doublRand_%1").arg(kPicks[k]), kPickSize);
         pick->setPos(kBoardLeft + 80 + k * (kPickSize.width() + 6), kPickTop);
-        pick->setPainter(theme::pickPainter(QString(), StakeKind::Double));
-        text(*pick, QStringLiteral("valueTxt"), QRectF(QPointF(0, 0), kPickSize), 14, theme::kIvory)
+        pick->setPainter(ui::theme::pickPainter(QString(), StakeKind::Double));
+        text(*pick, QStringLiteral("valueTxt"), QRectF(QPointF(0, 0), kPickSize), 14, ui::theme::kIvory)
             ->setText(QString::number(kPicks[k]));
         doublRandPick_arr.push_back(pick);
     }
@@ -145,7 +148,7 @@ void RdBoard::build(scene::Element &root)
     winPopup_->setPos(kBoardLeft + (kBoardWidth - 340) / 2, 330);
     winPopup_->setPainter(winPopupPainter());
     winPopup_->setZValue(900);
-    winPopupText_ = text(*winPopup_, QStringLiteral("win_txt"), QRectF(16, 52, 308, 70), 54, theme::kGold);
+    winPopupText_ = text(*winPopup_, QStringLiteral("win_txt"), QRectF(16, 52, 308, 70), 54, ui::theme::kGold);
     winPopup_->setVisible(false);
 
     tooltip_ = new ui::StakeTooltip(board_, QStringLiteral("double_tooltip"));
@@ -156,14 +159,14 @@ void RdBoard::buildStrip(scene::Element &parent, const QString &prefix, const QS
 {
     auto *strip = new scene::Element(&parent, prefix + QStringLiteral("strip"), QSizeF(kBoardWidth, kStripHeight));
     strip->setPos(kBoardLeft, top);
-    strip->setPainter(theme::stripPainter(QString(), StakeKind::Single, 0));
-    text(*strip, {}, QRectF(8, 0, kCellsLeft - 12, kStripHeight), 13, theme::accentOf(StakeKind::Single).lighter(120),
-         Qt::AlignLeft | Qt::AlignVCenter)
+    strip->setPainter(ui::theme::stripPainter(QString(), StakeKind::Single, 0));
+    text(*strip, {}, QRectF(8, 0, kCellsLeft - 12, kStripHeight), 13,
+         ui::theme::accentOf(StakeKind::Single).lighter(120), Qt::AlignLeft | Qt::AlignVCenter)
         ->setText(caption);
     for (int d = 0; d < 10; ++d) {
         auto *c = new ui::BetCell(strip, prefix + QString::number(d), kSingleSize);
         c->setPos(kCellsLeft + d * kPitchX, (kStripHeight - kSingleSize.height()) / 2);
-        c->setPainter(theme::cellPainter(StakeKind::Single));
+        c->setPainter(ui::theme::cellPainter(StakeKind::Single));
         row[d] = c;
     }
 }
@@ -171,30 +174,32 @@ void RdBoard::buildStrip(scene::Element &parent, const QString &prefix, const QS
 void RdBoard::buildControls(scene::Element &root, scene::Element &parent)
 {
     const QColor blue(0x1f, 0x7d, 0xa8);
-    totalText_ = theme::readout(&parent, QStringLiteral("double_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                                QRectF(kColumnLeft, 458, kHalf, 58), theme::accentOf(StakeKind::Double));
-    winText_ = theme::readout(&parent, QStringLiteral("double_total_win_txt"), QStringLiteral("WIN"),
-                              QRectF(kColumnLeft + kHalf + 10, 458, kHalf, 58), theme::kEmerald);
-    winText_->setColor(theme::kGold);
+    totalText_ = ui::theme::readout(&parent, QStringLiteral("double_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                    QRectF(kColumnLeft, 458, kHalf, 58), ui::theme::accentOf(StakeKind::Double));
+    winText_ = ui::theme::readout(&parent, QStringLiteral("double_total_win_txt"), QStringLiteral("WIN"),
+                                  QRectF(kColumnLeft + kHalf + 10, 458, kHalf, 58), ui::theme::kEmerald);
+    winText_->setColor(ui::theme::kGold);
 
-    clearBtn_ = theme::stakeControl(&parent, QStringLiteral("double_clear_btn"), QStringLiteral("CLEAR"),
-                                    QRectF(kColumnLeft, 526, kHalf, 46), QColor(0x5a, 0x3f, 0x9e));
-    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("double_double_btn"), QStringLiteral("DOUBLE"),
-                                     QRectF(kColumnLeft + kHalf + 10, 526, kHalf, 46), blue);
-    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("double_previous_btn"), QStringLiteral("REPEAT"),
-                                       QRectF(kColumnLeft, 580, kHalf, 46), blue);
-    infoBtn_ = theme::stakeControl(&parent, QStringLiteral("double_info_btn"), QStringLiteral("INFO"),
-                                   QRectF(kColumnLeft + kHalf + 10, 580, kHalf, 46), QColor(0x2c, 0x4f, 0x8c));
-    buyBtn_ = theme::stakeControl(&parent, QStringLiteral("double_buy_btn"), QStringLiteral("BUY"),
-                                  QRectF(kColumnLeft, 634, kColumnWidth, 52), theme::kEmerald);
-    takeBtn_ = theme::stakeControl(&parent, QStringLiteral("double_takeBtn"), QStringLiteral("TAKE"),
-                                   QRectF(kColumnLeft, 694, kColumnWidth, 52), theme::kGoldDark);
+    clearBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("double_clear_btn"), QStringLiteral("CLEAR"),
+                                        QRectF(kColumnLeft, 526, kHalf, 46), QColor(0x5a, 0x3f, 0x9e));
+    doubleBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("double_double_btn"), QStringLiteral("DOUBLE"),
+                                         QRectF(kColumnLeft + kHalf + 10, 526, kHalf, 46), blue);
+    previousBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("double_previous_btn"), QStringLiteral("REPEAT"),
+                                           QRectF(kColumnLeft, 580, kHalf, 46), blue);
+    infoBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("double_info_btn"), QStringLiteral("INFO"),
+                                       QRectF(kColumnLeft + kHalf + 10, 580, kHalf, 46), QColor(0x2c, 0x4f, 0x8c));
+    buyBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("double_buy_btn"), QStringLiteral("BUY"),
+                                      QRectF(kColumnLeft, 634, kColumnWidth, 52), ui::theme::kEmerald);
+    takeBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("double_takeBtn"), QStringLiteral("TAKE"),
+                                       QRectF(kColumnLeft, 694, kColumnWidth, 52), ui::theme::kGoldDark);
     // Repeat and Double both show; only their looks follow the stakes.
     rule_ = ui::ButtonRule{previousBtn_, doubleBtn_, clearBtn_, buyBtn_, false};
 
     // The balance: the screen frame's when it has one.
     balanceText_ = scene::findAs<scene::TextField>(&root, QStringLiteral("double_balance_txt"));
     if (!balanceText_)
-        balanceText_ = theme::readout(&parent, QStringLiteral("double_balance_txt"), QStringLiteral("BALANCE"),
-                                      QRectF(kColumnLeft, 392, kColumnWidth, 58), theme::kGold);
+        balanceText_ = ui::theme::readout(&parent, QStringLiteral("double_balance_txt"), QStringLiteral("BALANCE"),
+                                          QRectF(kColumnLeft, 392, kColumnWidth, 58), ui::theme::kGold);
 }
+
+} // namespace games::stepped

@@ -10,6 +10,8 @@
 #include "scene/element.h"
 #include "ui/info_window.h"
 
+namespace games::stepped {
+
 namespace {
 
 QString joined(const QList<double> &stakes)
@@ -123,7 +125,7 @@ void RiruriDeveva::betExpired()
 {
     drawClock_.stop();
     board.remove_betting_double_fn();
-    client_.show(ScreenId::Login);
+    client_.show(context::ScreenId::Login);
 }
 
 // ---- the draw request
@@ -220,7 +222,7 @@ bool RiruriDeveva::taken(net::ApiReply &reply)
     double_pos_2 = t.win_position % 10;
     restWheels();
     next_draw_time1 = t.next_draw;
-    scene_.double_nextDraw_time1->setText(am_pm_fun(t.next_draw));
+    scene_.double_nextDraw_time1->setText(context::am_pm_fun(t.next_draw));
     // An empty bonus history shows the plain badge: the win is credited already.
     scene_.doubleCenter->setLook(double_history_bonus.isEmpty() ? 1 : double_history_bonus.front());
     scene_.winTxt->setText(QStringLiteral("%1%2").arg(double_pos_1).arg(double_pos_2));
@@ -250,5 +252,7 @@ void RiruriDeveva::close_doubleGamefN()
     double_hide_all_windows();
     // The lobby's move runs the leave step: the clock, the marker delays, the hold timers, the
     // spin, the poll delay and every sound stop, and the board locks.
-    client_.show(ScreenId::Lobby);
+    client_.show(context::ScreenId::Lobby);
 }
+
+} // namespace games::stepped

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 
+namespace games::stepped {
+
 using scene::Event;
 
-RiruriDeveva::RiruriDeveva(GameContext &client)
-    : SteppedGame(client, {ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")}, kPeriod),
+RiruriDeveva::RiruriDeveva(context::GameContext &client)
+    : SteppedGame(client, {context::ScreenId::RiruriDeveva, QStringLiteral("30"), QStringLiteral("Riruri Deveva")},
+                  kPeriod),
       board(client)
 {
     configureDraw();
@@ -23,20 +26,21 @@ RiruriDeveva::~RiruriDeveva() = default;
 void RiruriDeveva::build(scene::Element &root)
 {
     // The frame without its draw panels: the draw number and time have read-outs of their own.
-    screen_.build(root, title(), theme::kEmerald,
+    screen_.build(root, title(), ui::theme::kEmerald,
                   {QStringLiteral("player_txt"), QString(), QString(), QStringLiteral("min_txt"),
                    QStringLiteral("double_balance_txt"), QStringLiteral("close_double")});
     scene_.build(root);
     board.build(root);
-    notification_ = std::make_unique<StepClip>(client_.clock(), *scene_.doubleChanceNotification, StepClip::Mode::Once);
+    notification_ =
+        std::make_unique<ui::StepClip>(client_.clock(), *scene_.doubleChanceNotification, ui::StepClip::Mode::Once);
     // The message fades in over its first looks and out over its last.
     notification_->onLook = [this](int look) {
         const double in = look / 6.0;
         const double out = (RdScene::kNotificationLooks - look) / 8.0;
         scene_.doubleChanceNotification->setAlpha(std::clamp(std::min(in, out), 0.0, 1.0));
     };
-    spinAnim_ = std::make_unique<StepClip>(client_.clock(), *scene_.doubleSpinAnim, StepClip::Mode::Loop);
-    info_ = std::make_unique<InfoWindow>(client_, identity(), riruriDevevaInfo(), root);
+    spinAnim_ = std::make_unique<ui::StepClip>(client_.clock(), *scene_.doubleSpinAnim, ui::StepClip::Mode::Loop);
+    info_ = std::make_unique<ui::InfoWindow>(client_, identity(), ui::riruriDevevaInfo(), root);
     info_->setInfoButton(&board.infoButton());
 
     board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
@@ -106,7 +110,7 @@ void RiruriDeveva::setup()
 
     board.setup();
     double_history_fn();
-    scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1));
+    scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : context::am_pm_fun(next_draw_time1));
     // A full count of attempts, which a draw request of the entry uses too.
     drawRequest_.reset();
     board.double_initial_loading_fn(
@@ -137,7 +141,7 @@ void RiruriDeveva::leave()
 
 void RiruriDeveva::showCountdown()
 {
-    screen_.setCountdown(twoDigits(std::max(drawClock_.time_remaining, 0)));
+    screen_.setCountdown(context::twoDigits(std::max(drawClock_.time_remaining, 0)));
 }
 
 void RiruriDeveva::showNotification(const QString &text)
@@ -155,3 +159,5 @@ void RiruriDeveva::display_double_info_popup_fn()
 {
     info_->open();
 }
+
+} // namespace games::stepped

@@ -12,18 +12,24 @@
 
 #include <memory>
 
+namespace ui {
 class InfoWindow;
+}
+namespace ui {
 class StepClip;
+}
+
+namespace games::stepped {
 
 // Riruri Deveva: a two-digit number from 00 to 99 drawn every 60 seconds onto two digit wheels,
 // tens on the first and units on the second.
-class RiruriDeveva final : public stepped::SteppedGame {
+class RiruriDeveva final : public games::stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 60;
     static constexpr int kMarkerMs = 500;
     static constexpr int kMaxBonus = RdScene::kCentreLooks;
 
-    explicit RiruriDeveva(GameContext &client);
+    explicit RiruriDeveva(context::GameContext &client);
     ~RiruriDeveva() override;
 
     void build(scene::Element &root) override;
@@ -47,7 +53,7 @@ public:
 
     // The spin and the result.
     void rotate_double_fun_wheel_fn();
-    void double_rotate_wheel_fn(const stepped::SpinStep &step);
+    void double_rotate_wheel_fn(const games::stepped::SpinStep &step);
     void DisplyWin_no1();
     void double_history_fn();
     void doublemidTimerComplete();
@@ -125,7 +131,7 @@ public:
     double dbleChance_take = 0;
 
     const RdScene &elements() const { return scene_; }
-    InfoWindow &infoWindow() { return *info_; }
+    ui::InfoWindow &infoWindow() { return *info_; }
 
 protected:
     void startReplied(const QString &text) override { complete_doublefun_login(text); }
@@ -140,18 +146,20 @@ private:
     void betExpired();
     bool taken(net::ApiReply &reply);
     void takeRefused(const QString &msg);
-    void spinEnd(const stepped::SpinStep &step);
+    void spinEnd(const games::stepped::SpinStep &step);
     void restWheels();
     void hideMarkers();
     void stopMarkers();
     platform::TimerPtr startMarker(int ms, void (RiruriDeveva::*onFire)());
 
     RdScene scene_;
-    std::unique_ptr<InfoWindow> info_;
-    std::unique_ptr<StepClip> notification_;
-    std::unique_ptr<StepClip> spinAnim_;
+    std::unique_ptr<ui::InfoWindow> info_;
+    std::unique_ptr<ui::StepClip> notification_;
+    std::unique_ptr<ui::StepClip> spinAnim_;
     // The digits of the running or last spin.
     int spunTens_ = 0;
     int spunUnits_ = 0;
     platform::TimerPtr doublemidTimer, doublebottomTimer, wheelArrow_timer;
 };
+
+} // namespace games::stepped

@@ -13,11 +13,13 @@
 
 #include <cmath>
 
+namespace games::stepped {
+
 namespace {
 
-using theme::add;
-using theme::polar;
-using theme::withAlpha;
+using ui::theme::add;
+using ui::theme::polar;
+using ui::theme::withAlpha;
 
 // The wheels stand in the left of the table, the history strip under them; the slider rings
 // the frame's clock dial; the read-outs of the draw sit under the dial.
@@ -39,18 +41,18 @@ scene::Element::Painter sliderPainter()
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF ring = r.adjusted(17, 17, -17, -17);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(withAlpha(theme::kNight, 200), 9, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(withAlpha(ui::theme::kNight, 200), 9, Qt::SolidLine, Qt::FlatCap));
         p.drawEllipse(ring);
         const double left = std::clamp(RdScene::kSliderLooks - look, 0, RdScene::kSliderLooks) / 2.0;
         if (left <= 0)
             return;
-        const QColor colour = left < 11 ? kRed : left < 16 ? kAmber : theme::kEmerald.lighter(125);
+        const QColor colour = left < 11 ? kRed : left < 16 ? kAmber : ui::theme::kEmerald.lighter(125);
         p.setPen(QPen(colour, 9, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(ring, 90 * 16, -int(std::lround(left / 60.0 * 360 * 16)));
         // A bright head at the moving end.
         const QPointF head = polar(ring.center(), ring.width() / 2, left / 60.0 * 360);
         QRadialGradient g(head, 9);
-        g.setColorAt(0, theme::kIvory);
+        g.setColorAt(0, ui::theme::kIvory);
         g.setColorAt(1, withAlpha(colour, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
@@ -71,9 +73,9 @@ scene::Element::Painter spinAnimPainter()
         const qreal bulb = body * 0.14 * 0.28;
         const double lead = (look - 1) * 360.0 / RdScene::kSpinAnimLooks;
         QConicalGradient sweep(c, 90 - lead);
-        sweep.setColorAt(0, withAlpha(theme::kGold, 110));
-        sweep.setColorAt(0.12, withAlpha(theme::kGold, 0));
-        sweep.setColorAt(1, withAlpha(theme::kGold, 0));
+        sweep.setColorAt(0, withAlpha(ui::theme::kGold, 110));
+        sweep.setColorAt(0.12, withAlpha(ui::theme::kGold, 0));
+        sweep.setColorAt(1, withAlpha(ui::theme::kGold, 0));
         p.setPen(QPen(QBrush(sweep), body * 0.16));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, ringAt, ringAt);
@@ -86,8 +88,8 @@ scene::Element::Painter spinAnimPainter()
             const int strength = int(255 * (1 - behind / 75));
             QRadialGradient g(at, bulb * 3);
             g.setColorAt(0, withAlpha(Qt::white, strength));
-            g.setColorAt(0.35, withAlpha(theme::kIvory, strength));
-            g.setColorAt(1, withAlpha(theme::kGold, 0));
+            g.setColorAt(0.35, withAlpha(ui::theme::kIvory, strength));
+            g.setColorAt(1, withAlpha(ui::theme::kGold, 0));
             p.setPen(Qt::NoPen);
             p.setBrush(g);
             p.drawEllipse(at, bulb * 3, bulb * 3);
@@ -108,10 +110,10 @@ scene::Element::Painter notificationPainter()
         g.setColorAt(0, QColor(0x23, 0x28, 0x5e, 240));
         g.setColorAt(1, QColor(0x0c, 0x0f, 0x28, 240));
         p.setBrush(g);
-        p.setPen(QPen(theme::kGold, 2.5));
+        p.setPen(QPen(ui::theme::kGold, 2.5));
         p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
         p.setPen(Qt::NoPen);
-        p.setBrush(theme::kEmerald);
+        p.setBrush(ui::theme::kEmerald);
         const qreal d = box.height() * 0.28;
         p.drawEllipse(QPointF(box.left() + box.height() / 2, box.center().y()), d / 2, d / 2);
         p.drawEllipse(QPointF(box.right() - box.height() / 2, box.center().y()), d / 2, d / 2);
@@ -125,11 +127,11 @@ scene::Element::Painter bayPainter()
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF box = r.adjusted(1, 1, -1, -1);
         QRadialGradient g(box.center(), box.width() * 0.62);
-        g.setColorAt(0, theme::kEmerald.darker(200));
-        g.setColorAt(0.7, theme::kEmerald.darker(290));
-        g.setColorAt(1, theme::kNight);
+        g.setColorAt(0, ui::theme::kEmerald.darker(200));
+        g.setColorAt(0.7, ui::theme::kEmerald.darker(290));
+        g.setColorAt(1, ui::theme::kNight);
         p.setBrush(g);
-        p.setPen(QPen(withAlpha(theme::kGold, 130), 1.5));
+        p.setPen(QPen(withAlpha(ui::theme::kGold, 130), 1.5));
         p.drawRoundedRect(box, 18, 18);
     };
 }
@@ -137,11 +139,11 @@ scene::Element::Painter bayPainter()
 scene::TextField *marker(scene::Element &root, const QString &name, const QRectF &at, const QString &caption,
                          scene::Element *&element)
 {
-    element = add(root, name, at, theme::markerPainter());
-    auto *txt = theme::label(element, QStringLiteral("txt"), QRectF(0, 2, at.width(), at.height() * 0.7), QString(), 30,
-                             theme::kIvory, true, Qt::AlignCenter);
-    theme::label(&root, {}, QRectF(at.left() - 10, at.bottom() + 2, at.width() + 20, 16), caption, 11, theme::kMuted,
-                 true, Qt::AlignCenter);
+    element = add(root, name, at, ui::theme::markerPainter());
+    auto *txt = ui::theme::label(element, QStringLiteral("txt"), QRectF(0, 2, at.width(), at.height() * 0.7), QString(),
+                                 30, ui::theme::kIvory, true, Qt::AlignCenter);
+    ui::theme::label(&root, {}, QRectF(at.left() - 10, at.bottom() + 2, at.width() + 20, 16), caption, 11,
+                     ui::theme::kMuted, true, Qt::AlignCenter);
     return txt;
 }
 
@@ -149,31 +151,31 @@ scene::TextField *marker(scene::Element &root, const QString &name, const QRectF
 
 void RdScene::build(scene::Element &root)
 {
-    const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, theme::kTwoRingEdges);
+    const ui::theme::WheelStack stack = ui::theme::wheelStack(kWheelCentre, kWheelRadius, ui::theme::kTwoRingEdges);
     // The bay under the wheels stays as it is and keeps its picture.
     add(root, QStringLiteral("double_wheel_bay"), kBay, bayPainter())
         ->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    wheelFrame = add(root, QStringLiteral("double_wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
-    double_wheel1 =
-        add(root, QStringLiteral("double_wheel1"), stack.rings[0],
-            theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr1), stack.innerFractions[0]));
-    double_wheel2 =
-        add(root, QStringLiteral("double_wheel2"), stack.rings[1],
-            theme::wheelRingPainter(theme::digitWheelFace(stepped::double_last_posArr2, theme::kEmerald.darker(130)),
-                                    stack.innerFractions[1]));
+    wheelFrame = add(root, QStringLiteral("double_wheel_frame"), stack.frame, ui::theme::wheelFramePainter(), 2);
+    double_wheel1 = add(root, QStringLiteral("double_wheel1"), stack.rings[0],
+                        ui::theme::wheelRingPainter(ui::theme::digitWheelFace(games::stepped::double_last_posArr1),
+                                                    stack.innerFractions[0]));
+    double_wheel2 = add(root, QStringLiteral("double_wheel2"), stack.rings[1],
+                        ui::theme::wheelRingPainter(ui::theme::digitWheelFace(games::stepped::double_last_posArr2,
+                                                                              ui::theme::kEmerald.darker(130)),
+                                                    stack.innerFractions[1]));
     // The wheels keep their pictures while they turn.
     double_wheel1->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     double_wheel2->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     doubleCenter = add(root, QStringLiteral("doubleCenter"), stack.hub,
-                       theme::centrePiecePainter(QStringLiteral("K"), false), kCentreLooks);
+                       ui::theme::centrePiecePainter(QStringLiteral("K"), false), kCentreLooks);
     const QRectF hub = stack.hub;
-    winTxt = theme::label(doubleCenter, QStringLiteral("winTxt"),
-                          QRectF(hub.width() * 0.15, hub.height() * 0.16, hub.width() * 0.7, hub.height() * 0.46),
-                          QString(), int(hub.height() * 0.34), theme::kIvory, true, Qt::AlignCenter);
+    winTxt = ui::theme::label(doubleCenter, QStringLiteral("winTxt"),
+                              QRectF(hub.width() * 0.15, hub.height() * 0.16, hub.width() * 0.7, hub.height() * 0.46),
+                              QString(), int(hub.height() * 0.34), ui::theme::kIvory, true, Qt::AlignCenter);
     doubleSpinAnim = add(root, QStringLiteral("doubleSpinAnim"), stack.frame, spinAnimPainter(), kSpinAnimLooks);
-    add(root, QStringLiteral("double_wheel_pointer"), stack.pointer, theme::wheelPointerPainter());
+    add(root, QStringLiteral("double_wheel_pointer"), stack.pointer, ui::theme::wheelPointerPainter());
     wheel_arrow1 = add(root, QStringLiteral("wheel_arrow1"), stack.pointer.adjusted(-40, -40, 40, 40),
-                       theme::pointerGlowPainter());
+                       ui::theme::pointerGlowPainter());
 
     const qreal markerTop = stack.frame.top() - 36;
     midTxt = marker(root, QStringLiteral("doubleMid"), QRectF(QPointF(30, markerTop), kMarkerSize),
@@ -185,9 +187,10 @@ void RdScene::build(scene::Element &root)
     timslid = add(root, QStringLiteral("timslid"), kDial, sliderPainter(), kSliderLooks);
 
     auto readout = [&](const QString &name, const QString &caption, const QRectF &at) {
-        auto *box = add(root, name + QStringLiteral("_box"), at, theme::readoutPainter(caption, theme::kEmerald));
-        return theme::label(box, name, theme::readoutValueRect(QRectF(QPointF(0, 0), at.size())), QString(), 22,
-                            theme::kIvory, true, Qt::AlignLeft | Qt::AlignVCenter);
+        auto *box =
+            add(root, name + QStringLiteral("_box"), at, ui::theme::readoutPainter(caption, ui::theme::kEmerald));
+        return ui::theme::label(box, name, ui::theme::readoutValueRect(QRectF(QPointF(0, 0), at.size())), QString(), 22,
+                                ui::theme::kIvory, true, Qt::AlignLeft | Qt::AlignVCenter);
     };
     double_unique_id_txt =
         readout(QStringLiteral("double_unique_id_txt"), QStringLiteral("DRAW"), QRectF(1020, 392, 158, 58));
@@ -195,19 +198,21 @@ void RdScene::build(scene::Element &root)
         readout(QStringLiteral("double_nextDraw_time1"), QStringLiteral("NEXT DRAW"), QRectF(1188, 392, 158, 58));
 
     close_double_small = add(root, QStringLiteral("close_double_small"), QRectF(770, 44, 136, 38),
-                             theme::buttonPainter(QStringLiteral("\u25C0  LOBBY"), QColor(0x2c, 0x4f, 0x8c)));
+                             ui::theme::buttonPainter(QStringLiteral("\u25C0  LOBBY"), QColor(0x2c, 0x4f, 0x8c)));
 
     history.build(root, QStringLiteral("double_history"), kHistory, kHistoryRows, kHistoryPitch,
-                  {{QStringLiteral("his_time_"), QStringLiteral("TIME"), 92, theme::kMuted},
-                   {QStringLiteral("Bsingle_hst_"), QStringLiteral("B"), 54, theme::kIvory},
-                   {QStringLiteral("Asingle_hst_"), QStringLiteral("A"), 54, theme::kIvory},
-                   {QStringLiteral("double_hst_"), QStringLiteral("NO."), 64, theme::kGold},
-                   {QStringLiteral("double_bns_hst_"), QStringLiteral("BONUS"), 76, theme::kIvory}});
+                  {{QStringLiteral("his_time_"), QStringLiteral("TIME"), 92, ui::theme::kMuted},
+                   {QStringLiteral("Bsingle_hst_"), QStringLiteral("B"), 54, ui::theme::kIvory},
+                   {QStringLiteral("Asingle_hst_"), QStringLiteral("A"), 54, ui::theme::kIvory},
+                   {QStringLiteral("double_hst_"), QStringLiteral("NO."), 64, ui::theme::kGold},
+                   {QStringLiteral("double_bns_hst_"), QStringLiteral("BONUS"), 76, ui::theme::kIvory}});
 
     doubleChanceNotification = add(root, QStringLiteral("doubleChanceNotification"), QRectF(470, 528, 440, 60),
                                    notificationPainter(), kNotificationLooks);
     doubleChanceNotification->setZValue(950);
-    double_info_txt = theme::label(doubleChanceNotification, QStringLiteral("double_info_txt"), QRectF(30, 0, 380, 60),
-                                   QString(), 21, theme::kIvory, true, Qt::AlignCenter);
+    double_info_txt = ui::theme::label(doubleChanceNotification, QStringLiteral("double_info_txt"),
+                                       QRectF(30, 0, 380, 60), QString(), 21, ui::theme::kIvory, true, Qt::AlignCenter);
     doubleChanceNotification->setVisible(false);
 }
+
+} // namespace games::stepped

@@ -7,6 +7,8 @@ class Element;
 class TextField;
 } // namespace scene
 
+namespace games::stepped {
+
 // The elements of screen 5 around the board: the two digit wheels with their frame, pointer,
 // centre badge, markers and spin animation, the countdown slider, the notification clip, the
 // draw read-outs, the small close control and the history strip of ten rows. Built once.
@@ -42,3 +44,5 @@ struct RdScene {
     scene::Element *close_double_small = nullptr;
     ui::HistoryStrip history;
 };
+
+} // namespace games::stepped

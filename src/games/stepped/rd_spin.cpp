@@ -10,12 +10,14 @@
 
 #include <functional>
 
+namespace games::stepped {
+
 void RiruriDeveva::restWheels()
 {
     if (double_pos_1 < 0 || double_pos_1 > 9 || double_pos_2 < 0 || double_pos_2 > 9)
         return;
-    scene_.double_wheel1->setAngle(stepped::double_last_posArr1[double_pos_1]);
-    scene_.double_wheel2->setAngle(stepped::double_last_posArr2[double_pos_2]);
+    scene_.double_wheel1->setAngle(games::stepped::double_last_posArr1[double_pos_1]);
+    scene_.double_wheel2->setAngle(games::stepped::double_last_posArr2[double_pos_2]);
 }
 
 void RiruriDeveva::hideMarkers()
@@ -63,7 +65,7 @@ void RiruriDeveva::rotate_double_fun_wheel_fn()
     // A spin never starts while one is running, nor before a result is known.
     if (round.spinning() || spin_.running())
         return;
-    auto spin = stepped::twoWheelSpin(double_pos_1, double_pos_2, client_.rotationtime_setter);
+    auto spin = games::stepped::twoWheelSpin(double_pos_1, double_pos_2, client_.rotationtime_setter);
     if (!spin)
         return;
     spunTens_ = double_pos_1;
@@ -81,13 +83,13 @@ void RiruriDeveva::rotate_double_fun_wheel_fn()
     board.hideWinPopup();
     client_.sounds().doubel_drum6.play();
     round.startSpin();
-    spin_.start(*spin, [this](const stepped::SpinStep &s) { double_rotate_wheel_fn(s); });
+    spin_.start(*spin, [this](const games::stepped::SpinStep &s) { double_rotate_wheel_fn(s); });
 }
 
-void RiruriDeveva::double_rotate_wheel_fn(const stepped::SpinStep &s)
+void RiruriDeveva::double_rotate_wheel_fn(const games::stepped::SpinStep &s)
 {
-    scene_.double_wheel1->setAngle(stepped::degrees(s.angles[0]));
-    scene_.double_wheel2->setAngle(stepped::degrees(s.angles[1]));
+    scene_.double_wheel1->setAngle(games::stepped::degrees(s.angles[0]));
+    scene_.double_wheel2->setAngle(games::stepped::degrees(s.angles[1]));
     if (s.ended) {
         spinEnd(s);
         drawRequest_.spinEnded();
@@ -102,7 +104,7 @@ void RiruriDeveva::double_rotate_wheel_fn(const stepped::SpinStep &s)
     }
 }
 
-void RiruriDeveva::spinEnd(const stepped::SpinStep &s)
+void RiruriDeveva::spinEnd(const games::stepped::SpinStep &s)
 {
     ++double_game_count;
     scene_.double_unique_id_txt->setText(QString::number(double_game_count));
@@ -115,13 +117,13 @@ void RiruriDeveva::spinEnd(const stepped::SpinStep &s)
     round.spinStopped();
     client_.sounds().stopAll();
     client_.sounds().cling_snd.play();
-    scene_.double_wheel1->setAngle(stepped::degrees(s.angles[0]));
-    scene_.double_wheel2->setAngle(stepped::degrees(s.angles[1]));
+    scene_.double_wheel1->setAngle(games::stepped::degrees(s.angles[0]));
+    scene_.double_wheel2->setAngle(games::stepped::degrees(s.angles[1]));
     scene_.bottomTxt->setText(QString::number(spunUnits_));
     doublebottomTimer = startMarker(kMarkerMs, &RiruriDeveva::doublebottomTimerComplete);
     wheelArrow_timer = startMarker(kMarkerMs, &RiruriDeveva::wheelArrow_timerComplt);
     double_history_fn();
-    scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : am_pm_fun(next_draw_time1));
+    scene_.double_nextDraw_time1->setText(next_draw_time1.isEmpty() ? QString() : context::am_pm_fun(next_draw_time1));
     board.winText().setText(ui::plainNumber(board.winAmount));
     round.forget();
     DisplyWin_no1();
@@ -170,3 +172,5 @@ void RiruriDeveva::double_history_fn()
                            entry(double_history_bonus, i, [](int v) { return QString::number(v) + QLatin1Char('K'); })};
     });
 }
+
+} // namespace games::stepped

@@ -5,6 +5,8 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
+namespace games::stepped {
+
 RiruriDeveva::StartRecord RiruriDeveva::readStart(net::ApiReply &reply)
 {
     StartRecord s;
@@ -33,3 +35,5 @@ void RiruriDeveva::complete_doublefun_login(const QString &text)
                                                                         dbleChance_totalLast_bet, dbleChance_take});
                                       });
 }
+
+} // namespace games::stepped

@@ -2,9 +2,9 @@
 
 #include "context/game_context.h"
 
-namespace stepped {
+namespace games::stepped {
 
-SteppedGame::SteppedGame(GameContext &client, GameIdentity identity, int period)
+SteppedGame::SteppedGame(context::GameContext &client, context::GameIdentity identity, int period)
     : TimedGame(client, std::move(identity), period), drawRequest_(client, this->identity()), spin_(client.clock())
 {
     drawClock_.setHandlers([this] { timerTick(); }, [this] { timerComplete(); });
@@ -25,4 +25,4 @@ void SteppedGame::wireDraw(const draw::DrawParams &params, draw::DrawHooks hooks
     drawRequest_.configure(params, std::move(request));
 }
 
-} // namespace stepped
+} // namespace games::stepped

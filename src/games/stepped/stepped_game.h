@@ -5,7 +5,7 @@
 #include "games/stepped/stepped_spin_driver.h"
 #include "games/timed_game.h"
 
-namespace stepped {
+namespace games::stepped {
 
 // The base of the stepped-wheel games: the draw request, the spin driver, the wait flag and the
 // draw period's hooks that every one of them wires the same way.
@@ -28,7 +28,7 @@ public:
     bool rotationWait = false;
 
 protected:
-    SteppedGame(GameContext &client, GameIdentity identity, int period);
+    SteppedGame(context::GameContext &client, context::GameIdentity identity, int period);
 
     // The game's board, whose pending take holds the spin back.
     virtual const games::StakeBoard &stakeBoard() const = 0;
@@ -48,4 +48,4 @@ protected:
     SpinDriver spin_;
 };
 
-} // namespace stepped
+} // namespace games::stepped

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace stepped {
+namespace games::stepped {
 
 namespace {
 constexpr int kLastFastCount = 4;
@@ -129,4 +129,4 @@ std::optional<SteppedSpin> card120Spin(Card120Name name, int &rotationtime_sette
                        rotationtime_setter);
 }
 
-} // namespace stepped
+} // namespace games::stepped

@@ -12,7 +12,7 @@
 //
 // All angles are kept in integer tenths of a degree, so the trajectory is exact: the thresholds
 // are passed at the same slow step on every machine and a wheel lands exactly on its rest angle.
-namespace stepped {
+namespace games::stepped {
 
 using Tenths = int;
 
@@ -120,4 +120,4 @@ std::optional<Card120Name> parseCard120Name(QStringView text);
 // The wheels of Card 120: the bahar card on wheel 1, the andar code on wheel 2.
 std::optional<SteppedSpin> card120Spin(Card120Name name, int &rotationtime_setter);
 
-} // namespace stepped
+} // namespace games::stepped

@@ -1,6 +1,6 @@
 #include "games/stepped/stepped_spin_driver.h"
 
-namespace stepped {
+namespace games::stepped {
 
 void SpinDriver::start(SteppedSpin spin, OnStep onStep)
 {
@@ -28,4 +28,4 @@ void SpinDriver::onClockStep()
         fn(s);
 }
 
-} // namespace stepped
+} // namespace games::stepped

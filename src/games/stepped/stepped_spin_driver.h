@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace stepped {
+namespace games::stepped {
 
 // Runs a stepped spin on the clock's animation steps: one spin step per clock step, unhooked
 // after the last step or by stop(). At most one spin runs per driver.
@@ -37,4 +37,4 @@ private:
     platform::CallId hook_ = 0;
 };
 
-} // namespace stepped
+} // namespace games::stepped

@@ -8,7 +8,7 @@
 // A rest angle puts its index under the pointer (pointer at 12 o'clock, clockwise positive). A
 // start angle is where the slow phase begins: its rest angle minus the slow-phase travel of that
 // wheel, so the wheel arrives at rest exactly as it slows down (modulo 360).
-namespace stepped {
+namespace games::stepped {
 
 using AngleTable10 = std::array<double, 10>;
 using AngleTable12 = std::array<double, 12>;
@@ -72,4 +72,4 @@ static_assert(detail::tied(double_wheel_pos1, double_last_posArr2, kTwoWheelTrav
 static_assert(detail::tied(card120_wheel1_init_pos, card120_wheel1_lastpos, kTwoWheelTravel[0]));
 static_assert(detail::tied(card120_wheel2_init_pos, card120_wheel2_lastpos, kTwoWheelTravel[1]));
 
-} // namespace stepped
+} // namespace games::stepped

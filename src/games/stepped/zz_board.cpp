@@ -8,12 +8,14 @@
 
 #include <numeric>
 
+namespace games::stepped {
+
 using scene::Event;
 using ui::BetCell;
 using ui::BetGroup;
 using ui::HoldTimer;
 
-ZzBoard::ZzBoard(GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
+ZzBoard::ZzBoard(context::GameContext &client) : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)})
 {
     groupStakes_.place = [this](BetCell &c) { return trippleBettingfN(c); };
 }
@@ -480,3 +482,5 @@ void ZzBoard::selectNumbersRandomly1(int count)
     selectTheseNumbers1(count);
     client_.sounds().coin_snd.play();
 }
+
+} // namespace games::stepped

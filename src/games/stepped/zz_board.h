@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace games::stepped {
+
 // The stakes already sent for the current draw and the untaken win, as the start reply gives
 // them. Missing or short lists count as stakes of 0.
 struct ZzSentStakes {
@@ -39,7 +41,7 @@ public:
     static constexpr int kCellHoldMs = 120;
     static constexpr int kBarHoldMs = 80;
 
-    explicit ZzBoard(GameContext &client);
+    explicit ZzBoard(context::GameContext &client);
     ~ZzBoard() override;
 
     ZzBoardHooks hooks;
@@ -152,3 +154,5 @@ private:
     scene::Element *infoBtn_ = nullptr;
     ui::HoldTimer rowHold_, columnHold_;
 };
+
+} // namespace games::stepped

@@ -10,6 +10,8 @@
 #include "scene/element.h"
 #include "ui/info_window.h"
 
+namespace games::stepped {
+
 namespace {
 
 QString joined(const QList<double> &stakes)
@@ -148,7 +150,7 @@ void ZirereZozoze::betExpired()
     drawClock_.stop();
     tripple_board.remove_betting_tripple_fn();
     tripple_info_->removeCalendars();
-    client_.show(ScreenId::Login);
+    client_.show(context::ScreenId::Login);
 }
 
 // ---- the draw request
@@ -286,3 +288,5 @@ void ZirereZozoze::close_trippleGamefN()
     client_.sounds().stopAll();
     closeToLobby();
 }
+
+} // namespace games::stepped

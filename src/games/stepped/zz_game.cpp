@@ -8,8 +8,11 @@
 #include "ui/info_window.h"
 #include "ui/theme.h"
 
-ZirereZozoze::ZirereZozoze(GameContext &client)
-    : SteppedGame(client, {ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")}, kPeriod)
+namespace games::stepped {
+
+ZirereZozoze::ZirereZozoze(context::GameContext &client)
+    : SteppedGame(client, {context::ScreenId::ZirereZozoze, QStringLiteral("17"), QStringLiteral("Zirere Zozoze")},
+                  kPeriod)
 {
     configureDraw();
 }
@@ -20,7 +23,7 @@ void ZirereZozoze::build(scene::Element &root)
 {
     // The draw number and the next draw time stand under the wheels, not in the frame's column,
     // which holds the board's controls.
-    screen_.build(root, title(), theme::kCrimson,
+    screen_.build(root, title(), ui::theme::kCrimson,
                   {QStringLiteral("player_txt"), QString(), QString(), QStringLiteral("tripple_time_txt"),
                    QStringLiteral("tripple_balance_txt"), QStringLiteral("close_triple")});
     tripple_wheels.build(root, client_.clock());
@@ -36,7 +39,7 @@ void ZirereZozoze::build(scene::Element &root)
     };
     h.restWheels = [this] { tripple_wheels_at_rest(); };
     h.stopSpecialAnimation = [this] { stopSpecialAnimation(); };
-    tripple_info_ = std::make_unique<InfoWindow>(client_, identity(), zirereZozozeInfo(), root);
+    tripple_info_ = std::make_unique<ui::InfoWindow>(client_, identity(), ui::zirereZozozeInfo(), root);
     cacheStillPictures(root);
 }
 
@@ -105,7 +108,7 @@ void ZirereZozoze::setup()
     w.nextDraw_time1->setText(next_draw_time1);
 
     // The spin's state for this visit.
-    client_.rotationtime_setter = stepped::kThreeWheelForm.counter;
+    client_.rotationtime_setter = games::stepped::kThreeWheelForm.counter;
     stopDrawActivity();
     for (scene::Element *m : w.markers)
         m->setVisible(false);
@@ -115,7 +118,7 @@ void ZirereZozoze::setup()
     w.inner_rotating_wheel->setLook(1);
     w.inner_rotating_wheel->setVisible(false);
     w.frame->setLook(1);
-    drum6_ = std::make_unique<Sound>(client_.services().sound, QStringLiteral("all_wheel_sound"));
+    drum6_ = std::make_unique<context::Sound>(client_.services().sound, QStringLiteral("all_wheel_sound"));
     round.spinStopped();
     stopSpecialAnimation();
     stopBlink();
@@ -141,7 +144,7 @@ void ZirereZozoze::showCountdown()
 
 void ZirereZozoze::tripple_display(int seconds, std::optional<QColor> colour)
 {
-    screen_.setCountdown(twoDigits(seconds));
+    screen_.setCountdown(context::twoDigits(seconds));
     if (colour && screen_.countdown)
         screen_.countdown->setColor(*colour);
 }
@@ -170,3 +173,5 @@ void ZirereZozoze::stopDrawActivity()
         platform::retire(t);
     drawRequest_.stopWait();
 }
+
+} // namespace games::stepped

@@ -13,11 +13,17 @@
 #include <array>
 #include <memory>
 
+namespace ui {
 class InfoWindow;
+}
+namespace context {
 class Sound;
+}
+
+namespace games::stepped {
 
 // Zirere Zozoze: a number from 000 to 999 drawn every 120 seconds onto three digit wheels.
-class ZirereZozoze final : public stepped::SteppedGame {
+class ZirereZozoze final : public games::stepped::SteppedGame {
 public:
     static constexpr int kPeriod = 120;
     // The milestone at which the animation of three equal digits ends.
@@ -25,7 +31,7 @@ public:
     static constexpr int kBlueMs = 500;       // blueTimer, bluemidTimer
     static constexpr int kBlueBottomMs = 100; // bluebottomTimer
 
-    explicit ZirereZozoze(GameContext &client);
+    explicit ZirereZozoze(context::GameContext &client);
     ~ZirereZozoze() override;
 
     // The draw period's values of this game.
@@ -87,7 +93,7 @@ public:
 
     // The spin, its steps and the result step.
     void rotate_tripple_fun_wheel_fn();
-    void tripple_rotate_wheel_fn(const stepped::SpinStep &step);
+    void tripple_rotate_wheel_fn(const games::stepped::SpinStep &step);
     void DisplyWin_no();
     void tripple_history_fn();
     // The wheels at rest on the last result.
@@ -126,7 +132,7 @@ public:
     ZzBoard tripple_board{client_};
     // The wheels and everything around them.
     ZzWheels tripple_wheels;
-    InfoWindow &info() { return *tripple_info_; }
+    ui::InfoWindow &info() { return *tripple_info_; }
     const platform::Timer *markerTimer(int wheel) const { return blueTimers_[wheel].get(); }
 
 protected:
@@ -153,8 +159,10 @@ private:
     // Everything of the draw that runs on the clock stopped: spin, markers, clips, the "wait" delay.
     void stopDrawActivity();
 
-    std::unique_ptr<InfoWindow> tripple_info_;
-    std::unique_ptr<Sound> drum6_;
+    std::unique_ptr<ui::InfoWindow> tripple_info_;
+    std::unique_ptr<context::Sound> drum6_;
     // blueTimer, bluemidTimer, bluebottomTimer: hundreds, tens, units.
     std::array<platform::TimerPtr, 3> blueTimers_;
 };
+
+} // namespace games::stepped

@@ -14,6 +14,8 @@ class Element;
 class TextField;
 } // namespace scene
 
+namespace games::stepped {
+
 // The elements of screen 4 around the board: the three digit wheels in their frame with the
 // pointer, the markers of the drawn digits, the centre piece, the inner wheel that turns during a
 // spin, the glow of a landed result, the result and draw read-outs, the animation of three equal
@@ -48,5 +50,7 @@ struct ZzWheels {
     scene::Element *time_blink = nullptr;
     ui::HistoryStrip history;
 
-    std::unique_ptr<StepClip> innerClip, sp1Clip, sp2Clip, blinkClip;
+    std::unique_ptr<ui::StepClip> innerClip, sp1Clip, sp2Clip, blinkClip;
 };
+
+} // namespace games::stepped

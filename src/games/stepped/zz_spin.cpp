@@ -8,10 +8,12 @@
 #include "games/stepped/stepped_spin_tables.h"
 #include "scene/element.h"
 
+namespace games::stepped {
+
 namespace {
 
-const std::array<const stepped::AngleTable10 *, 3> kRest{&stepped::last_posArr1, &stepped::last_posArr2,
-                                                         &stepped::last_posArr3};
+const std::array<const games::stepped::AngleTable10 *, 3> kRest{
+    &games::stepped::last_posArr1, &games::stepped::last_posArr2, &games::stepped::last_posArr3};
 
 // Steps per change of the frame's lights during a spin.
 constexpr int kLightSteps = 8;
@@ -31,7 +33,8 @@ void ZirereZozoze::rotate_tripple_fun_wheel_fn()
 {
     if (tripple_pos_1 == -1 || round.spinning())
         return;
-    auto spin = stepped::threeWheelSpin(tripple_pos_1, tripple_pos_2, tripple_pos_3, client_.rotationtime_setter);
+    auto spin =
+        games::stepped::threeWheelSpin(tripple_pos_1, tripple_pos_2, tripple_pos_3, client_.rotationtime_setter);
     if (!spin)
         return;
     ZzWheels &w = tripple_wheels;
@@ -48,7 +51,7 @@ void ZirereZozoze::rotate_tripple_fun_wheel_fn()
     drum6_->play();
     round.startSpin();
     tripple_board.infoText().setText(QStringLiteral("For Amusement Only No Cash Value"));
-    spin_.start(*spin, [this](const stepped::SpinStep &s) { tripple_rotate_wheel_fn(s); });
+    spin_.start(*spin, [this](const games::stepped::SpinStep &s) { tripple_rotate_wheel_fn(s); });
 }
 
 void ZirereZozoze::startMarker(int wheel, int delayMs)
@@ -61,11 +64,11 @@ void ZirereZozoze::startMarker(int wheel, int delayMs)
     t->start();
 }
 
-void ZirereZozoze::tripple_rotate_wheel_fn(const stepped::SpinStep &s)
+void ZirereZozoze::tripple_rotate_wheel_fn(const games::stepped::SpinStep &s)
 {
     ZzWheels &w = tripple_wheels;
     for (int k = 0; k < 3; ++k)
-        w.wheels[k]->setAngle(stepped::degrees(s.angles[k]));
+        w.wheels[k]->setAngle(games::stepped::degrees(s.angles[k]));
     w.frame->setLook(1 + (s.step / kLightSteps) % 2);
     if (s.ended) {
         resultStep();
@@ -159,3 +162,5 @@ void ZirereZozoze::tripple_history_fn()
                            number(tripple_history_tripples, i, 3), bonus};
     });
 }
+
+} // namespace games::stepped

@@ -5,6 +5,8 @@
 #include "net/reply_values.h"
 #include "games/start_reply.h"
 
+namespace games::stepped {
+
 ZirereZozoze::StartRecord ZirereZozoze::readStart(net::ApiReply &reply)
 {
     StartRecord s;
@@ -38,3 +40,5 @@ void ZirereZozoze::complete_tripplefun_login(const QString &text)
         games::storePeriod(s.period, {drawClock_, &game_count, next_draw_time1, tripple_totalLast_bet, tripple_take});
     });
 }
+
+} // namespace games::stepped

@@ -7,7 +7,7 @@
 #include "ui/card_painters.h"
 #include "ui/theme.h"
 
-namespace dz {
+namespace games::twelve::dz {
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr QSizeF kGroup{90, 36};
 
 QColor suitColour(int suit)
 {
-    return suit % 2 == 0 ? theme::kCrimson : QColor(0x3c, 0x44, 0x78);
+    return suit % 2 == 0 ? ui::theme::kCrimson : QColor(0x3c, 0x44, 0x78);
 }
 
 } // namespace
@@ -40,9 +40,9 @@ CardCell::CardCell(QGraphicsItem *parent, const QString &name, QSizeF size, cons
     : ui::BetCell(parent, name, size)
 {
     setLookCount(2);
-    setPainter(theme::singleCardPainter(face));
+    setPainter(ui::theme::singleCardPainter(face));
     no_txt->setVisible(false);
-    const QRectF chipAt = theme::singleChipRect(QRectF({}, size));
+    const QRectF chipAt = ui::theme::singleChipRect(QRectF({}, size));
     value_txt->setPos(chipAt.topLeft());
     value_txt->setSize(chipAt.size());
 }
@@ -62,13 +62,13 @@ GroupCell::GroupCell(QGraphicsItem *parent, const QString &name, QSizeF size, in
                      QColor accent)
     : ui::BetGroup(parent, name, size, index),
       value_txt(new scene::TextField(this, QStringLiteral("value_txt"),
-                                     theme::groupChipRect(theme::GroupArt::Button, QRectF({}, size)).size()))
+                                     ui::theme::groupChipRect(ui::theme::GroupArt::Button, QRectF({}, size)).size()))
 {
-    setPainter(theme::groupPainter(theme::GroupArt::Button, label, accent));
-    value_txt->setPos(theme::groupChipRect(theme::GroupArt::Button, QRectF({}, size)).topLeft());
+    setPainter(ui::theme::groupPainter(ui::theme::GroupArt::Button, label, accent));
+    value_txt->setPos(ui::theme::groupChipRect(ui::theme::GroupArt::Button, QRectF({}, size)).topLeft());
     value_txt->setAlignment(Qt::AlignCenter);
-    value_txt->setColor(theme::kNight);
-    value_txt->setFont(theme::font(11, true));
+    value_txt->setColor(ui::theme::kNight);
+    value_txt->setFont(ui::theme::font(11, true));
     value_txt->setAcceptedMouseButtons(Qt::NoButton);
     value_txt->setVisible(false);
 }
@@ -82,7 +82,7 @@ void GroupCell::show(const Cell &cell)
     value_txt->setVisible(cell.staked() && cell.value > 0);
 }
 
-Board::Board(GameContext &client) : StakeBoard(client, {1, 2, 5, 10, 50, 100, 500})
+Board::Board(context::GameContext &client) : StakeBoard(client, {1, 2, 5, 10, 50, 100, 500})
 {
     stakes.secondsLeft = [this] { return secondsLeft(); };
     stakes.effect = [this](Effect e) { effect(e); };
@@ -93,7 +93,7 @@ Board::~Board() = default;
 
 void Board::effect(Effect e)
 {
-    SoundBank &s = client_.sounds();
+    context::SoundBank &s = client_.sounds();
     switch (e) {
     case Effect::BetSound:
         s.bet_snd.play();
@@ -121,7 +121,7 @@ void Board::build(scene::Element &parent)
             suit ? QPointF(kGridLeft - kPitchX, kGridTop + g * kPitchY + (kCard.height() - kGroup.height()) / 2)
                  : QPointF(kGridLeft + (g - 4) * kPitchX, kGridTop - kGroup.height() - 10);
         auto *cell = new GroupCell(&parent, QString::fromLatin1(kGroupNames[g]), kGroup, g,
-                                   QString::fromUtf8(kGroupLabels[g]), suit ? suitColour(g) : theme::kGoldDark);
+                                   QString::fromUtf8(kGroupLabels[g]), suit ? suitColour(g) : ui::theme::kGoldDark);
         cell->setPos(at);
         groups_[std::size_t(g)] = cell;
     }
@@ -143,31 +143,31 @@ void Board::build(scene::Element &parent)
 
     const int counts[4] = {4, 6, 8, 10};
     for (int i = 0; i < 4; ++i) {
-        randoms_[std::size_t(i)] =
-            theme::add(parent, QStringLiteral("dz_joker_random_%1").arg(counts[i]), QRectF(left + i * 92, 560, 84, 34),
-                       theme::pickPainter(QString::number(counts[i]), theme::StakeKind::Single));
+        randoms_[std::size_t(i)] = ui::theme::add(
+            parent, QStringLiteral("dz_joker_random_%1").arg(counts[i]), QRectF(left + i * 92, 560, 84, 34),
+            ui::theme::pickPainter(QString::number(counts[i]), ui::theme::StakeKind::Single));
         randoms_[std::size_t(i)]->setProperty("random_value", counts[i]);
     }
-    doubleBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerDoubleUp"), QStringLiteral("Double Up"),
-                                     QRectF(left, 612, 110, 44), theme::kGoldDark);
-    previousBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerRepeat"), QStringLiteral("Repeat"),
-                                       QRectF(left, 612, 110, 44), theme::kGoldDark);
+    doubleBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("dz_jokerDoubleUp"), QStringLiteral("Double Up"),
+                                         QRectF(left, 612, 110, 44), ui::theme::kGoldDark);
+    previousBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("dz_jokerRepeat"), QStringLiteral("Repeat"),
+                                           QRectF(left, 612, 110, 44), ui::theme::kGoldDark);
     previousBtn_->setVisible(false);
-    clearBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerClear"), QStringLiteral("Clear"),
-                                    QRectF(left + 120, 612, 110, 44), theme::kCrimson);
-    buyBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerBuy_btn"), QStringLiteral("Buy"),
-                                  QRectF(left + 240, 612, 110, 44), QColor(0x2b, 0x6e, 0x4f));
-    takeBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_jokerTake_btn"), QStringLiteral("Take"),
-                                   QRectF(left + 360, 612, 110, 44), theme::kGoldDark);
+    clearBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("dz_jokerClear"), QStringLiteral("Clear"),
+                                        QRectF(left + 120, 612, 110, 44), ui::theme::kCrimson);
+    buyBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("dz_jokerBuy_btn"), QStringLiteral("Buy"),
+                                      QRectF(left + 240, 612, 110, 44), QColor(0x2b, 0x6e, 0x4f));
+    takeBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("dz_jokerTake_btn"), QStringLiteral("Take"),
+                                       QRectF(left + 360, 612, 110, 44), ui::theme::kGoldDark);
     takeBtn_->setLook(2);
-    infoBtn_ = theme::stakeControl(&parent, QStringLiteral("dz_joker_info_btn"), QStringLiteral("i"),
-                                   QRectF(left + 480, 612, 44, 44), QColor(0x3c, 0x44, 0x78));
-    totalText_ = theme::readout(&parent, QStringLiteral("dz_joker_total_bet_txt"), QStringLiteral("TOTAL BET"),
-                                QRectF(kGridLeft - 40, 640, 150, 56), theme::kGold);
-    winText_ = theme::readout(&parent, QStringLiteral("dz_win_txt"), QStringLiteral("WIN"),
-                              QRectF(kGridLeft + 120, 640, 150, 56), theme::kGold);
-    info_ = theme::label(&parent, QStringLiteral("dz_joker_info_txt"), QRectF(left, 516, 560, 30), QString(), 18,
-                         theme::kIvory, true);
+    infoBtn_ = ui::theme::stakeControl(&parent, QStringLiteral("dz_joker_info_btn"), QStringLiteral("i"),
+                                       QRectF(left + 480, 612, 44, 44), QColor(0x3c, 0x44, 0x78));
+    totalText_ = ui::theme::readout(&parent, QStringLiteral("dz_joker_total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                    QRectF(kGridLeft - 40, 640, 150, 56), ui::theme::kGold);
+    winText_ = ui::theme::readout(&parent, QStringLiteral("dz_win_txt"), QStringLiteral("WIN"),
+                                  QRectF(kGridLeft + 120, 640, 150, 56), ui::theme::kGold);
+    info_ = ui::theme::label(&parent, QStringLiteral("dz_joker_info_txt"), QRectF(left, 516, 560, 30), QString(), 18,
+                             ui::theme::kIvory, true);
     balanceText_ = scene::findAs<scene::TextField>(&parent, QStringLiteral("dz_joker_balance_txt"));
     rule_.repeat = previousBtn_;
     rule_.dbl = doubleBtn_;
@@ -353,4 +353,4 @@ void Board::restore(double totalSent, const QList<double> &allBets)
     showStakes();
 }
 
-} // namespace dz
+} // namespace games::twelve::dz

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace dz {
+namespace games::twelve::dz {
 
 // A card cell: the court card's face, a chip with its stake when staked.
 class CardCell : public ui::BetCell {
@@ -41,7 +41,7 @@ class Board final : public games::StakeBoard {
 public:
     static constexpr int kHoldMs = 120;
 
-    explicit Board(GameContext &client);
+    explicit Board(context::GameContext &client);
     ~Board() override;
 
     BoardHooks hooks;
@@ -98,4 +98,4 @@ private:
     ui::HoldTimer groupHold_;
 };
 
-} // namespace dz
+} // namespace games::twelve::dz

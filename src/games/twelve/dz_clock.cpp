@@ -7,6 +7,8 @@
 #include "scene/element.h"
 #include "ui/theme.h"
 
+namespace games::twelve {
+
 namespace dz {
 
 QString amPm(int hour)
@@ -21,15 +23,16 @@ QString clockText(const QDate &date, const QTime &time)
         .arg(date.day())
         .arg(date.month())
         .arg(date.year())
-        .arg(twoDigits(hour), twoDigits(time.minute()), twoDigits(time.second()), amPm(time.hour()));
+        .arg(context::twoDigits(hour), context::twoDigits(time.minute()), context::twoDigits(time.second()),
+             amPm(time.hour()));
 }
 
 } // namespace dz
 
 void TwelveCard::buildWallClock(scene::Element &root)
 {
-    currentTime_ = theme::label(&root, QStringLiteral("dz_joker_current_time"), QRectF(540, 70, 380, 28), QString(), 18,
-                                theme::kIvory, true, Qt::AlignRight | Qt::AlignVCenter);
+    currentTime_ = ui::theme::label(&root, QStringLiteral("dz_joker_current_time"), QRectF(540, 70, 380, 28), QString(),
+                                    18, ui::theme::kIvory, true, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TwelveCard::readWallClock()
@@ -41,12 +44,13 @@ void TwelveCard::readWallClock()
     myMonth = myDate.date().month();
     myDay = myDate.date().day();
     myYear = myDate.date().year();
-    ap_pm = dz::amPm(myHour);
+    ap_pm = games::twelve::dz::amPm(myHour);
 }
 
 void TwelveCard::dz_joker_updateClock()
 {
-    currentTime_->setText(dz::clockText(QDate(myYear, myMonth, myDay), QTime(myHour, myMinute, mySeconds)));
+    currentTime_->setText(
+        games::twelve::dz::clockText(QDate(myYear, myMonth, myDay), QTime(myHour, myMinute, mySeconds)));
 }
 
 void TwelveCard::dz_joker_updateTime()
@@ -74,3 +78,5 @@ void TwelveCard::stopWallClock()
     myTimer->stop();
     myTimer->unhook();
 }
+
+} // namespace games::twelve

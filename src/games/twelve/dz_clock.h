@@ -4,7 +4,7 @@
 #include <QString>
 
 // The wall clock of the 12-card screen: its text and the hour's half of the day.
-namespace dz {
+namespace games::twelve::dz {
 
 // "AM" before noon, "PM" from 12:00 on.
 QString amPm(int hour);
@@ -12,4 +12,4 @@ QString amPm(int hour);
 // 12 (so 0 stays 00 and 12 stays 12), then two digits like the minute and the second.
 QString clockText(const QDate &date, const QTime &time);
 
-} // namespace dz
+} // namespace games::twelve::dz

@@ -10,6 +10,8 @@
 #include "scene/element.h"
 #include "ui/info_window.h"
 
+namespace games::twelve {
+
 namespace {
 
 TwelveCard::History readHistory(net::ApiReply &reply)
@@ -24,7 +26,7 @@ TwelveCard::History readHistory(net::ApiReply &reply)
 // The position of a card code under key; a code outside the twelve makes the reply unreadable.
 int positionIn(net::ApiReply &reply, const QString &key)
 {
-    const auto position = dz::dz_joker_pos_findingfN(net::wholeIn(reply, key, 0, 99));
+    const auto position = games::twelve::dz::dz_joker_pos_findingfN(net::wholeIn(reply, key, 0, 99));
     if (!position) {
         reply.reject();
         return 0;
@@ -39,7 +41,7 @@ draw::DrawParams TwelveCard::drawParams()
     draw::DrawParams p;
     p.period = kPeriod;
     p.lockSecond = 10;
-    p.openAbove = dz::kOpenSeconds - 1;
+    p.openAbove = games::twelve::dz::kOpenSeconds - 1;
     p.lastSecondsBelow = 10;
     p.freezeWhileWaiting = true;
     p.colours = {{10, QColor::fromRgb(0xFF0000)}, {INT_MAX, QColor::fromRgb(0x00FF00)}};
@@ -87,7 +89,7 @@ void TwelveCard::lastSecond()
 
 void TwelveCard::dz_joker_bet_lock()
 {
-    dz::Board &b = dz_board;
+    games::twelve::dz::Board &b = dz_board;
     if (b.takeActive)
         return;
     dz_joker_hide_all_windows();
@@ -106,7 +108,7 @@ void TwelveCard::dz_joker_bet_lock()
 
 void TwelveCard::joker_Purchase_Ticket_fn()
 {
-    dz::Board &b = dz_board;
+    games::twelve::dz::Board &b = dz_board;
     if (dz_joker_buy_send || b.stakes.total < 1)
         return;
     b.infoText().setText(QString());
@@ -142,7 +144,7 @@ bool TwelveCard::betAccepted(net::ApiReply &reply)
 void TwelveCard::betExpired()
 {
     stopGame();
-    client_.show(ScreenId::Login);
+    client_.show(context::ScreenId::Login);
 }
 
 // ---- the draw request
@@ -215,7 +217,7 @@ bool TwelveCard::takeReplied(net::ApiReply &reply)
     const TakeRecord t = readTake(reply);
     if (!reply.ok())
         return false;
-    dz::Board &b = dz_board;
+    games::twelve::dz::Board &b = dz_board;
     const QString line = QStringLiteral("Win Added Successfully");
     b.infoText().setText(line);
     info_->takeReplied(true, QString());
@@ -227,12 +229,12 @@ bool TwelveCard::takeReplied(net::ApiReply &reply)
     dz_joker_totalwin = 0;
     b.dz_Joker_reset_values_fn();
     const int left = drawClock_.time_remaining;
-    if (left >= dz::kOpenSeconds)
+    if (left >= games::twelve::dz::kOpenSeconds)
         b.dz_addJoker_betting();
     else if (left <= drawParams().drawSecond)
         drawRequest_.renew();
     storeHistory(t.history);
-    winPosition = dz::dz_historyRef[std::size_t(t.position)];
+    winPosition = games::twelve::dz::dz_historyRef[std::size_t(t.position)];
     tookWin(t.position);
     if (screen_.drawTime)
         screen_.drawTime->setText(t.next_draw);
@@ -265,3 +267,5 @@ void TwelveCard::stopGame()
     stopWallClock();
     client_.sounds().stopAll();
 }
+
+} // namespace games::twelve

@@ -7,10 +7,12 @@
 #include "ui/info_window.h"
 #include "ui/theme.h"
 
+namespace games::twelve {
+
 namespace {
 
-const twelve::TwelveTable kTwelveCard{
-    {ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")},
+const games::twelve::TwelveTable kTwelveCard{
+    {context::ScreenId::TwelveCard, QStringLiteral("31"), QStringLiteral("12 Card")},
     QColor(0x2b, 0x6e, 0x4f),
     {QStringLiteral("dz_joker_player_txt"), QStringLiteral("dz_joker_unique_id_txt"),
      QStringLiteral("dz_jokerDrawTime"), QStringLiteral("timer_txt"), QStringLiteral("dz_joker_balance_txt"),
@@ -20,12 +22,12 @@ const twelve::TwelveTable kTwelveCard{
     QString(),
     QString(),
     true,
-    twelve::kTwelveCardStart,
+    games::twelve::kTwelveCardStart,
 };
 
 } // namespace
 
-TwelveCard::TwelveCard(GameContext &client) : TwelveGame(client, kTwelveCard), drawRequest_(client, identity())
+TwelveCard::TwelveCard(context::GameContext &client) : TwelveGame(client, kTwelveCard), drawRequest_(client, identity())
 {
     drawClock_.setHandlers([this] { drawClock_.tick(); }, [this] { dz_joker_timercomplete_fn(); });
     configureDraw();
@@ -43,17 +45,17 @@ void TwelveCard::build(scene::Element &root)
     wheels.build(root);
     historyView.build(root);
     dz_board.build(root);
-    for (int i = 0; i < dz::kCards; ++i)
-        dz::WheelScene::addWinnerLooks(dz_board.card(i), dz_board.card(i).string_no);
+    for (int i = 0; i < games::twelve::dz::kCards; ++i)
+        games::twelve::dz::WheelScene::addWinnerLooks(dz_board.card(i), dz_board.card(i).string_no);
     makeClips();
-    dz::BoardHooks &h = dz_board.hooks;
+    games::twelve::dz::BoardHooks &h = dz_board.hooks;
     h.secondsLeft = [this] { return drawClock_.time_remaining; };
     h.purchaseTicket = [this] { joker_Purchase_Ticket_fn(); };
     h.takeWin = [this] { take_dz_jokerWin_fn(); };
-    msgbox_ =
-        theme::add(root, QStringLiteral("dz_joker_msgbox"), QRectF(120, 380, 400, 70), theme::bannerPainter(QString()));
-    msg_ = theme::label(msgbox_, QStringLiteral("msg"), QRectF(20, 0, 360, 70), QString(), 22, theme::kGold, true,
-                        Qt::AlignCenter);
+    msgbox_ = ui::theme::add(root, QStringLiteral("dz_joker_msgbox"), QRectF(120, 380, 400, 70),
+                             ui::theme::bannerPainter(QString()));
+    msg_ = ui::theme::label(msgbox_, QStringLiteral("msg"), QRectF(20, 0, 360, 70), QString(), 22, ui::theme::kGold,
+                            true, Qt::AlignCenter);
     msgbox_->setVisible(false);
     buildWallClock(root);
     buildInfo(root);
@@ -118,7 +120,7 @@ void TwelveCard::showCountdown()
 
 void TwelveCard::display(int seconds, std::optional<QColor> colour)
 {
-    screen_.setCountdown(twoDigits(std::max(seconds, 0)));
+    screen_.setCountdown(context::twoDigits(std::max(seconds, 0)));
     if (colour && screen_.countdown)
         screen_.countdown->setColor(*colour);
 }
@@ -138,10 +140,10 @@ void TwelveCard::showMessage(const QString &text)
 void TwelveCard::dz_initialConditions_toStart()
 {
     dz_joker_historyfN();
-    if (const auto position = dz::dz_joker_pos_findingfN(winPosition))
+    if (const auto position = games::twelve::dz::dz_joker_pos_findingfN(winPosition))
         restWheels(*position);
     const int left = drawClock_.time_remaining;
-    if (left >= dz::kOpenSeconds && totalLastBet == 0) {
+    if (left >= games::twelve::dz::kOpenSeconds && totalLastBet == 0) {
         dz_board.infoText().setText(QStringLiteral("Place your bets."));
         showMessage(QStringLiteral("Place your bets."));
         dz_board.dz_addJoker_betting();
@@ -157,7 +159,7 @@ void TwelveCard::dz_joker_initialStatusCheck()
 {
     if (!(totalLastBet > 0))
         return;
-    dz::Board &b = dz_board;
+    games::twelve::dz::Board &b = dz_board;
     b.alreadyPlacedBet = true;
     b.dz_removeJoker_betting();
     b.restore(totalLastBet, allBets);
@@ -169,3 +171,5 @@ void TwelveCard::dz_joker_initialStatusCheck()
         b.armTake();
     }
 }
+
+} // namespace games::twelve

@@ -14,15 +14,19 @@
 #include <functional>
 #include <memory>
 
+namespace ui {
 class InfoWindow;
+}
+
+namespace games::twelve {
 
 // The 12-card game: one of the jack, queen and king of four suits drawn every 60 seconds on two
 // wheels; its screen shows the wall clock.
-class TwelveCard final : public twelve::TwelveGame {
+class TwelveCard final : public games::twelve::TwelveGame {
 public:
     static constexpr int kMessageMs = 2000; // the message box shows this long
 
-    explicit TwelveCard(GameContext &client);
+    explicit TwelveCard(context::GameContext &client);
     ~TwelveCard() override;
 
     // The draw period's values of this game.
@@ -92,9 +96,9 @@ public:
     // The message box with a text.
     void showMessage(const QString &text);
 
-    dz::Board dz_board{client_};
-    dz::WheelScene wheels;
-    dz::HistoryView historyView;
+    games::twelve::dz::Board dz_board{client_};
+    games::twelve::dz::WheelScene wheels;
+    games::twelve::dz::HistoryView historyView;
     // The win pop-up's timer and the pause's (dz_joker_winpop_timer).
     platform::TimerPtr dz_joker_winpop_timer;
     bool winPopupDue() const { return winPopupCall_ != 0; }
@@ -120,7 +124,7 @@ public:
 
     // The information window, the hide-all step (pickers closed, lists emptied, window hidden)
     // and the remove-pickers step.
-    InfoWindow &infoWindow() { return *info_; }
+    ui::InfoWindow &infoWindow() { return *info_; }
     void dz_joker_hide_all_windows();
     void dz_joker_removeCalendars();
 
@@ -162,8 +166,10 @@ private:
     scene::TextField *msg_ = nullptr;
     platform::CallId msgHide_ = 0;
     platform::CallId winPopupCall_ = 0;
-    std::unique_ptr<dz::Clip> pointerClip_, bonusClip_, winBoxClip_, glowClip_, coinFlyClip_, currentClip_, popupClip_,
-        winnerClip_;
+    std::unique_ptr<games::twelve::dz::Clip> pointerClip_, bonusClip_, winBoxClip_, glowClip_, coinFlyClip_,
+        currentClip_, popupClip_, winnerClip_;
     scene::TextField *currentTime_ = nullptr;
-    std::unique_ptr<InfoWindow> info_;
+    std::unique_ptr<ui::InfoWindow> info_;
 };
+
+} // namespace games::twelve

@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-namespace dz {
+namespace games::twelve::dz {
 
 namespace {
 
@@ -32,8 +32,8 @@ scene::Element::Painter slotCardPainter()
         const int position = look - 1;
         if (position < 0 || position >= kCards)
             return;
-        const QString face = dz_findWinCard(dz_historyRef[std::size_t(position)]).remove(QLatin1Char(' '));
-        theme::drawCourtCard(p, r.adjusted(1, 1, -r.width() * 0.06, -r.height() * 0.06), face);
+        const QString face = ui::dz_findWinCard(dz_historyRef[std::size_t(position)]).remove(QLatin1Char(' '));
+        ui::theme::drawCourtCard(p, r.adjusted(1, 1, -r.width() * 0.06, -r.height() * 0.06), face);
     };
 }
 
@@ -63,27 +63,27 @@ std::array<HistorySlot, kHistorySlots> historySlots(const QList<int> &codes, con
 
 void HistoryView::build(scene::Element &root)
 {
-    auto *panel = theme::add(root, QStringLiteral("dz_history_panel"), kPanel, theme::panelPainter());
-    theme::label(panel, QStringLiteral("dz_history_caption"), QRectF(12, 2, 200, 18), QStringLiteral("LAST DRAWS"), 11,
-                 theme::kMuted, true);
+    auto *panel = ui::theme::add(root, QStringLiteral("dz_history_panel"), kPanel, ui::theme::panelPainter());
+    ui::theme::label(panel, QStringLiteral("dz_history_caption"), QRectF(12, 2, 200, 18), QStringLiteral("LAST DRAWS"),
+                     11, ui::theme::kMuted, true);
     for (int i = 0; i < kHistorySlots; ++i) {
         const QPointF at(kPanel.left() + 22 + (i % 5) * kPitch, kRowTops[i / 5]);
         scene::Element *card =
-            theme::add(root, QStringLiteral("dz_hst%1").arg(i), QRectF(at, kCard), slotCardPainter(), kCards);
+            ui::theme::add(root, QStringLiteral("dz_hst%1").arg(i), QRectF(at, kCard), slotCardPainter(), kCards);
         card->setTransformOriginPoint(kCard.width() / 2, kCard.height() / 2);
         card->setScale(kCleared);
         card->setVisible(false);
         cards_[std::size_t(i)] = card;
-        scene::Element *badge = theme::add(root, QStringLiteral("dz_hstb%1").arg(i),
-                                           QRectF(at + QPointF(kCard.width() - 6, -4), QSizeF(24, 24)),
-                                           theme::bonusRosettePainter(QStringLiteral("X")), kBadgeLooks);
+        scene::Element *badge = ui::theme::add(root, QStringLiteral("dz_hstb%1").arg(i),
+                                               QRectF(at + QPointF(kCard.width() - 6, -4), QSizeF(24, 24)),
+                                               ui::theme::bonusRosettePainter(QStringLiteral("X")), kBadgeLooks);
         badge->setZValue(1);
         badge->setVisible(false);
         badges_[std::size_t(i)] = badge;
         times_[std::size_t(i)] =
-            theme::label(&root, QStringLiteral("hst_time_%1").arg(i),
-                         QRectF(at + QPointF(-12, kCard.height() + 2), QSizeF(kCard.width() + 24, 12)), QString(), 10,
-                         theme::kIvory, false, Qt::AlignCenter);
+            ui::theme::label(&root, QStringLiteral("hst_time_%1").arg(i),
+                             QRectF(at + QPointF(-12, kCard.height() + 2), QSizeF(kCard.width() + 24, 12)), QString(),
+                             10, ui::theme::kIvory, false, Qt::AlignCenter);
     }
 }
 
@@ -102,4 +102,4 @@ void HistoryView::show(const std::array<HistorySlot, kHistorySlots> &shown)
     }
 }
 
-} // namespace dz
+} // namespace games::twelve::dz

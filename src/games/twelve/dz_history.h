@@ -13,7 +13,7 @@ class TextField;
 
 // The 12-card game's history strip: ten slots of the last draws, newest first, each a card, a
 // bonus badge and the draw time.
-namespace dz {
+namespace games::twelve::dz {
 
 inline constexpr int kHistorySlots = 10;
 
@@ -53,4 +53,4 @@ private:
     std::array<scene::TextField *, kHistorySlots> times_{};
 };
 
-} // namespace dz
+} // namespace games::twelve::dz

@@ -5,9 +5,11 @@
 #include "ui/info_profiles.h"
 #include "ui/info_window.h"
 
+namespace games::twelve {
+
 void TwelveCard::buildInfo(scene::Element &root)
 {
-    info_ = std::make_unique<InfoWindow>(client_, identity(), twelveCardInfo(), root);
+    info_ = std::make_unique<ui::InfoWindow>(client_, identity(), ui::twelveCardInfo(), root);
     info_->setInfoButton(&dz_board.infoButton());
     dz_board.hooks.boardOpened = [this] { info_->boardOpened(); };
 }
@@ -26,3 +28,5 @@ void TwelveCard::dz_joker_removeCalendars()
 {
     info_->removeCalendars();
 }
+
+} // namespace games::twelve

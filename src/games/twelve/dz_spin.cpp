@@ -7,6 +7,8 @@
 #include "games/twelve/dz_game.h"
 #include "scene/element.h"
 
+namespace games::twelve {
+
 namespace dz {
 
 Clip::Clip(platform::Clock &clock, scene::Element &element, End end) : clock_(clock), element_(element), end_(end)
@@ -79,9 +81,9 @@ constexpr int kPauseSeconds = 2; // the pause after a draw without a win
 
 void TwelveCard::makeClips()
 {
-    using dz::Clip;
+    using games::twelve::dz::Clip;
     platform::Clock &c = client_.clock();
-    dz::WheelScene &w = wheels;
+    games::twelve::dz::WheelScene &w = wheels;
     pointerClip_ = std::make_unique<Clip>(c, *w.dz_joker_wheel_pointer, Clip::End::Hold);
     bonusClip_ = std::make_unique<Clip>(c, *w.dz_joker_bonus_anim, Clip::End::Loop);
     winBoxClip_ = std::make_unique<Clip>(c, *w.dz_joker_winBox, Clip::End::Loop);
@@ -93,7 +95,8 @@ void TwelveCard::makeClips()
 
 void TwelveCard::restWheels(int position)
 {
-    const double at = dz::dz_joker_lastPosArray[std::size_t(std::clamp(position, 0, dz::kCards - 1))];
+    const double at =
+        games::twelve::dz::dz_joker_lastPosArray[std::size_t(std::clamp(position, 0, games::twelve::dz::kCards - 1))];
     wheels.dz_joker_outerWheel->setAngle(at);
     wheels.dz_joker_innerWheel->setAngle(at);
 }
@@ -109,7 +112,7 @@ void TwelveCard::resetShow()
     winBoxClip_->rest(1, true);
     popupClip_->rest(1, false);
     wheels.win_txt->setText(QString());
-    pointerClip_->rest(dz::WheelScene::kPointerLooks, false);
+    pointerClip_->rest(games::twelve::dz::WheelScene::kPointerLooks, false);
     wheels.dz_joker_center_result->setVisible(false);
 }
 
@@ -121,8 +124,9 @@ void TwelveCard::stopShow()
     platform::retire(dz_joker_winpop_timer);
     c.cancel(winPopupCall_);
     winPopupCall_ = 0;
-    for (dz::Clip *clip : {pointerClip_.get(), bonusClip_.get(), winBoxClip_.get(), glowClip_.get(), coinFlyClip_.get(),
-                           currentClip_.get(), popupClip_.get(), winnerClip_.get()}) {
+    for (games::twelve::dz::Clip *clip :
+         {pointerClip_.get(), bonusClip_.get(), winBoxClip_.get(), glowClip_.get(), coinFlyClip_.get(),
+          currentClip_.get(), popupClip_.get(), winnerClip_.get()}) {
         if (clip)
             clip->stop();
     }
@@ -142,21 +146,22 @@ void TwelveCard::dz_joker_wheelStartRotates()
     bonusClip_->play(1);
     games::GameScreen::set(screen_.drawTime, QString());
     dz_board.winText().setText(QString());
-    client_.sounds().dz_wheel_snd.play(dz::kWheelSoundLoops);
-    pointerClip_->rest(dz::WheelScene::kPointerLooks, false);
+    client_.sounds().dz_wheel_snd.play(games::twelve::dz::kWheelSoundLoops);
+    pointerClip_->rest(games::twelve::dz::WheelScene::kPointerLooks, false);
     wheels.dz_joker_center_result->setVisible(false);
 
-    const double at = dz::dz_joker_lastPosArray[std::size_t(dz_joker_pos_1)];
+    const double at = games::twelve::dz::dz_joker_lastPosArray[std::size_t(dz_joker_pos_1)];
     platform::Clock &c = client_.clock();
     scene::Element *outer = wheels.dz_joker_outerWheel;
     scene::Element *inner = wheels.dz_joker_innerWheel;
     c.stopTweensOf(outer);
     c.stopTweensOf(inner);
-    c.tween(outer, dz::kOuterSpinMs, outer->angle(), dz::dz_joker_getRotationChange(at, false),
-            QEasingCurve(dz::kWheelEasing), [outer](double a) { outer->setAngle(a); });
+    c.tween(outer, games::twelve::dz::kOuterSpinMs, outer->angle(),
+            games::twelve::dz::dz_joker_getRotationChange(at, false), QEasingCurve(games::twelve::dz::kWheelEasing),
+            [outer](double a) { outer->setAngle(a); });
     c.tween(
-        inner, dz::kInnerSpinMs, inner->angle(), dz::dz_joker_getRotationChange(at, true),
-        QEasingCurve(dz::kWheelEasing), [inner](double a) { inner->setAngle(a); },
+        inner, games::twelve::dz::kInnerSpinMs, inner->angle(), games::twelve::dz::dz_joker_getRotationChange(at, true),
+        QEasingCurve(games::twelve::dz::kWheelEasing), [inner](double a) { inner->setAngle(a); },
         [this] { dz_joker_rotation_OnComplete(); });
 }
 
@@ -175,17 +180,18 @@ void TwelveCard::dz_joker_rotation_OnComplete()
     // The result is shown now; the showing itself lasts until the pop-up end.
     round.forget();
     const int position = dz_joker_pos_1;
-    winPosition = dz::dz_historyRef[std::size_t(position)];
+    winPosition = games::twelve::dz::dz_historyRef[std::size_t(position)];
     dz_joker_historyfN();
     pointerClip_->play(1);
     bonusClip_->rest(1, false);
     wheels.dz_joker_center_result->setLook(position + 1);
     const int b = int(bonus);
-    wheels.bonus->setLook(b >= 1 && b <= dz::WheelScene::kBonusLooks ? b : 1);
+    wheels.bonus->setLook(b >= 1 && b <= games::twelve::dz::WheelScene::kBonusLooks ? b : 1);
     wheels.dz_joker_center_result->setVisible(true);
     restWheels(position);
-    winnerClip_ = std::make_unique<dz::Clip>(c, dz_board.card(position), dz::Clip::End::Hold);
-    winnerClip_->play(dz::WheelScene::kWinnerFirstLook);
+    winnerClip_ =
+        std::make_unique<games::twelve::dz::Clip>(c, dz_board.card(position), games::twelve::dz::Clip::End::Hold);
+    winnerClip_->play(games::twelve::dz::WheelScene::kWinnerFirstLook);
     dz_Joker_rebet_fn();
     if (dz_joker_totalwin > 0) {
         dz_board.winText().setText(ui::plainNumber(dz_joker_totalwin));
@@ -226,20 +232,20 @@ void TwelveCard::dz_joker_winpop_timercomplete_fn()
 {
     if (!client_.showing(screen()))
         return;
-    dz::Board &b = dz_board;
+    games::twelve::dz::Board &b = dz_board;
     b.alreadyPlacedBet = false;
     popupClip_->rest(1, false);
     wheels.win_txt->setText(QString());
     winBoxClip_->rest(1, true);
     glowClip_->rest(1, false);
-    pointerClip_->rest(dz::WheelScene::kPointerLooks, true);
+    pointerClip_->rest(games::twelve::dz::WheelScene::kPointerLooks, true);
     if (winnerClip_)
         winnerClip_->stop();
     if (b.takeActive) {
         b.armTake();
     } else {
         b.dz_Joker_reset_values_fn();
-        if (drawClock_.time_remaining >= dz::kOpenSeconds) {
+        if (drawClock_.time_remaining >= games::twelve::dz::kOpenSeconds) {
             b.infoText().setText(QStringLiteral("Place your bets."));
             showMessage(QStringLiteral("Place Your Bets"));
             b.dz_addJoker_betting();
@@ -264,7 +270,8 @@ void TwelveCard::dz_Joker_rebet_fn()
 
 void TwelveCard::dz_joker_historyfN()
 {
-    historyView.show(dz::historySlots(history, historyBonus, historyTime, dz::HistoryView::kBadgeLooks));
+    historyView.show(games::twelve::dz::historySlots(history, historyBonus, historyTime,
+                                                     games::twelve::dz::HistoryView::kBadgeLooks));
 }
 
 bool TwelveCard::lockWhileShowing()
@@ -289,3 +296,5 @@ void TwelveCard::tookWin(int position)
     round.forget();
     dz_dz_joker_rotation_wait = false;
 }
+
+} // namespace games::twelve

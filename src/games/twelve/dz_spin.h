@@ -6,7 +6,7 @@ namespace scene {
 class Element;
 }
 
-namespace dz {
+namespace games::twelve::dz {
 
 // An animation of numbered looks on the one clock: the element is shown and played from a first
 // look to its last, one look every few steps; at the end it loops back to its first look, holds
@@ -41,4 +41,4 @@ private:
     platform::CallId hook_ = 0;
 };
 
-} // namespace dz
+} // namespace games::twelve::dz

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <sstream>
 
-namespace dz {
+namespace games::twelve::dz {
 
 const std::array<std::vector<int>, kGroups> Stakes::kMembers{{
     {2, 1, 0},     // hearts: KH QH JH
@@ -340,4 +340,4 @@ std::string Stakes::betValuesText() const
     return text + "]";
 }
 
-} // namespace dz
+} // namespace games::twelve::dz

@@ -9,7 +9,7 @@
 // The stakes of the 12-card game's board without a scene: twelve cards that take coins, seven
 // groups that feed their members, the total, the Repeat snapshot and the looks of the controls.
 // The board's elements only show this state.
-namespace dz {
+namespace games::twelve::dz {
 
 constexpr int kCards = 12;
 constexpr int kGroups = 7;
@@ -135,4 +135,4 @@ double cents(double amount);
 // A stake as plain number text: "25", "12.5".
 std::string plainNumber(double amount);
 
-} // namespace dz
+} // namespace games::twelve::dz

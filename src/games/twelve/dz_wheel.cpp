@@ -3,7 +3,7 @@
 
 #include "ui/wheel_painters.h"
 
-namespace dz {
+namespace games::twelve::dz {
 
 double dz_joker_getRotationChange(double angle, bool flag)
 {
@@ -12,18 +12,18 @@ double dz_joker_getRotationChange(double angle, bool flag)
     return angle > 0 ? angle - 1440 : angle - 1080;
 }
 
-const theme::WheelFace &wheelFace()
+const ui::theme::WheelFace &wheelFace()
 {
-    static const theme::WheelFace face = [] {
+    static const ui::theme::WheelFace face = [] {
         std::array<QString, kCards> names;
         std::array<QStringView, kCards> views;
         for (int i = 0; i < kCards; ++i) {
-            names[std::size_t(i)] = dz_findWinCard(dz_historyRef[std::size_t(i)]).remove(QLatin1Char(' '));
+            names[std::size_t(i)] = ui::dz_findWinCard(dz_historyRef[std::size_t(i)]).remove(QLatin1Char(' '));
             views[std::size_t(i)] = names[std::size_t(i)];
         }
-        return theme::cardWheelFace(dz_joker_lastPosArray, views);
+        return ui::theme::cardWheelFace(dz_joker_lastPosArray, views);
     }();
     return face;
 }
 
-} // namespace dz
+} // namespace games::twelve::dz

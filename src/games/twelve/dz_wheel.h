@@ -12,13 +12,13 @@ namespace scene {
 class Element;
 class TextField;
 } // namespace scene
-namespace theme {
+namespace ui::theme {
 struct WheelFace;
 }
 
 // The 12-card game's double wheel: the rest angles of its positions, where a spin sends each
 // wheel, the card lookups, and the elements of the wheels, the centre result and the win pieces.
-namespace dz {
+namespace games::twelve::dz {
 
 // dz_joker_lastPosArray: the angle both wheels rest at with position i under the pointer.
 inline constexpr std::array<double, kCards> dz_joker_lastPosArray{90,  -150, -32, 180, -60, 60,
@@ -36,7 +36,7 @@ inline constexpr int kWheelSoundLoops = 20;
 double dz_joker_getRotationChange(double angle, bool flag = false);
 
 // The face of both rings: each card's sector placed by its rest angle.
-const theme::WheelFace &wheelFace();
+const ui::theme::WheelFace &wheelFace();
 
 // The elements of the double wheel and of the result and win animations on screen 8. Built once.
 struct WheelScene {
@@ -67,4 +67,4 @@ struct WheelScene {
     scene::TextField *win_txt = nullptr;
 };
 
-} // namespace dz
+} // namespace games::twelve::dz

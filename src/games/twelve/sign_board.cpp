@@ -10,7 +10,7 @@
 
 #include <QPainter>
 
-namespace twelve {
+namespace games::twelve {
 
 namespace {
 
@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-SignBoard::SignBoard(GameContext &client, SignBoardSpec spec)
+SignBoard::SignBoard(context::GameContext &client, SignBoardSpec spec)
     : StakeBoard(client, {std::begin(kCoinValues), std::end(kCoinValues)}), spec_(std::move(spec))
 { }
 
@@ -71,7 +71,7 @@ void SignBoard::build(scene::Element &root)
     for (int i = 0; i < kPositions; ++i) {
         auto *c = new SignCell(&root, p + QStringLiteral("betpos%1").arg(i), kCellSize);
         c->setPos(kCellsLeft + (i % 6) * kPitchX, kCellsTop + (i / 6) * kPitchY);
-        c->setPainter(theme::cellPainter(theme::StakeKind::Single));
+        c->setPainter(ui::theme::cellPainter(ui::theme::StakeKind::Single));
         c->configure(spec_.labels[i], kCap, 11);
         cells_[i] = c;
     }
@@ -79,39 +79,40 @@ void SignBoard::build(scene::Element &root)
         scene::Element *c = addCoin(root, p + QStringLiteral("coin_%1").arg(kCoinValues[i]), kCoinValues[i], kCoinSize);
         c->setPos(kCellsLeft + i * kPitchX + (kCellSize.width() - kCoinSize.width()) / 2, kCoinTop);
     }
-    infoText_ = theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, kInfoTop, kRowWidth, 30),
-                             QString(), 16, theme::kIvory, true, Qt::AlignCenter);
-    totalText_ = theme::readout(&root, p + QStringLiteral("total_bet_txt"), QStringLiteral("TOTAL BET"),
-                                QRectF(kCellsLeft, kControlsTop, kHalf, 56), theme::accentOf(theme::StakeKind::Single));
-    winText_ = theme::readout(&root, p + QStringLiteral("total_win_txt"), QStringLiteral("WIN"),
-                              QRectF(kCellsLeft + kHalf + kGap, kControlsTop, kHalf, 56), theme::kEmerald);
-    winText_->setColor(theme::kGold);
+    infoText_ = ui::theme::label(&root, p + QStringLiteral("info_txt"), QRectF(kCellsLeft, kInfoTop, kRowWidth, 30),
+                                 QString(), 16, ui::theme::kIvory, true, Qt::AlignCenter);
+    totalText_ = ui::theme::readout(&root, p + QStringLiteral("total_bet_txt"), QStringLiteral("TOTAL BET"),
+                                    QRectF(kCellsLeft, kControlsTop, kHalf, 56),
+                                    ui::theme::accentOf(ui::theme::StakeKind::Single));
+    winText_ = ui::theme::readout(&root, p + QStringLiteral("total_win_txt"), QStringLiteral("WIN"),
+                                  QRectF(kCellsLeft + kHalf + kGap, kControlsTop, kHalf, 56), ui::theme::kEmerald);
+    winText_->setColor(ui::theme::kGold);
     const QColor blue(0x1f, 0x7d, 0xa8);
     const auto third = [](int k, qreal top) { return QRectF(kCellsLeft + k * (kThird + kGap), top, kThird, 44); };
     const qreal row1 = kControlsTop + 64;
     const qreal row2 = row1 + 52;
-    doubleBtn_ = theme::stakeControl(&root, p + QStringLiteral("doubleup_btn"), QStringLiteral("DOUBLE UP"),
-                                     third(0, row1), blue);
-    clearBtn_ = theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"), third(1, row1),
-                                    QColor(0x5a, 0x3f, 0x9e));
-    previousBtn_ =
-        theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"), third(2, row1), blue);
-    buyBtn_ = theme::stakeControl(&root, p + QStringLiteral("bet_btn"), QStringLiteral("BET"), third(0, row2),
-                                  theme::kEmerald);
-    takeBtn_ = theme::stakeControl(&root, p + QStringLiteral("take_btn"), QStringLiteral("TAKE"), third(1, row2),
-                                   theme::kGoldDark);
-    infoBtn_ = theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"), third(2, row2),
-                                   QColor(0x2c, 0x4f, 0x8c));
+    doubleBtn_ = ui::theme::stakeControl(&root, p + QStringLiteral("doubleup_btn"), QStringLiteral("DOUBLE UP"),
+                                         third(0, row1), blue);
+    clearBtn_ = ui::theme::stakeControl(&root, p + QStringLiteral("clear_btn"), QStringLiteral("CLEAR"), third(1, row1),
+                                        QColor(0x5a, 0x3f, 0x9e));
+    previousBtn_ = ui::theme::stakeControl(&root, p + QStringLiteral("repeat_btn"), QStringLiteral("REPEAT"),
+                                           third(2, row1), blue);
+    buyBtn_ = ui::theme::stakeControl(&root, p + QStringLiteral("bet_btn"), QStringLiteral("BET"), third(0, row2),
+                                      ui::theme::kEmerald);
+    takeBtn_ = ui::theme::stakeControl(&root, p + QStringLiteral("take_btn"), QStringLiteral("TAKE"), third(1, row2),
+                                       ui::theme::kGoldDark);
+    infoBtn_ = ui::theme::stakeControl(&root, p + QStringLiteral("info_btn"), QStringLiteral("INFO"), third(2, row2),
+                                       QColor(0x2c, 0x4f, 0x8c));
     balanceText_ = scene::findAs<scene::TextField>(&root, p + QStringLiteral("balance_txt"));
 
     winPopup_ = new scene::Element(&root, spec_.popupName, QSizeF(340, 150));
     winPopup_->setPos(kCellsLeft + (kRowWidth - 340) / 2, 230);
-    winPopup_->setPainter(theme::cardPainter(18, theme::kDeep));
+    winPopup_->setPainter(ui::theme::cardPainter(18, ui::theme::kDeep));
     winPopup_->setZValue(900);
-    theme::label(winPopup_, {}, QRectF(16, 14, 308, 32), QStringLiteral("YOU WIN"), 22, theme::kIvory, true,
-                 Qt::AlignCenter);
-    winPopupText_ = theme::label(winPopup_, QStringLiteral("win_txt"), QRectF(16, 52, 308, 70), QString(), 54,
-                                 theme::kGold, true, Qt::AlignCenter);
+    ui::theme::label(winPopup_, {}, QRectF(16, 14, 308, 32), QStringLiteral("YOU WIN"), 22, ui::theme::kIvory, true,
+                     Qt::AlignCenter);
+    winPopupText_ = ui::theme::label(winPopup_, QStringLiteral("win_txt"), QRectF(16, 52, 308, 70), QString(), 54,
+                                     ui::theme::kGold, true, Qt::AlignCenter);
     winPopup_->setVisible(false);
 }
 
@@ -398,4 +399,4 @@ QString SignBoard::betValues() const
     return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-} // namespace twelve
+} // namespace games::twelve

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace twelve {
+namespace games::twelve {
 
 // What sets one sign wheel board apart: the instance-name prefix ("zd_"), the win pop-up's name,
 // the labels of its twelve positions and how its empty cells look.
@@ -38,7 +38,7 @@ public:
     static constexpr double kDoubleUpTo = 2500; // Double Up doubles only stakes up to this
     static constexpr int kHoldMs = 100;         // zdBet_timer
 
-    SignBoard(GameContext &client, SignBoardSpec spec);
+    SignBoard(context::GameContext &client, SignBoardSpec spec);
     ~SignBoard() override;
 
     SignBoardHooks hooks;
@@ -113,4 +113,4 @@ private:
     ui::BetCell *held_ = nullptr; // zd_bettingObject
 };
 
-} // namespace twelve
+} // namespace games::twelve

@@ -14,7 +14,7 @@
 #include <limits>
 #include <numbers>
 
-namespace twelve {
+namespace games::twelve {
 
 namespace {
 
@@ -48,7 +48,7 @@ double landingTarget(double angle)
     return angle >= 0 ? 1080 + angle : 1440 + angle;
 }
 
-SignWheelGame::SignWheelGame(GameContext &client, const SignVariant &variant)
+SignWheelGame::SignWheelGame(context::GameContext &client, const SignVariant &variant)
     : TwelveGame(client, variant.table), board(client, variant.board), variant_(variant),
       drawRequest_(client, identity())
 {
@@ -235,7 +235,7 @@ void SignWheelGame::purchaseTicket()
         client_.sounds().ticket1.play();
         return true;
     };
-    hooks.expired = [this] { client_.show(ScreenId::Login); };
+    hooks.expired = [this] { client_.show(context::ScreenId::Login); };
     hooks.otherStatus = [this] { logout(); };
     hooks.close = [this] { closeGame(); };
     draw::postBet(client_, identity(), fields, betInFlight, std::move(hooks));
@@ -592,12 +592,12 @@ void SignWheelGame::leave()
 
 void SignWheelGame::closeGame()
 {
-    client_.show(ScreenId::Lobby);
+    client_.show(context::ScreenId::Lobby);
 }
 
 void SignWheelGame::logout()
 {
-    client_.show(ScreenId::Login);
+    client_.show(context::ScreenId::Login);
 }
 
-} // namespace twelve
+} // namespace games::twelve

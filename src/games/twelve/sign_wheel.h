@@ -10,10 +10,14 @@
 #include <array>
 #include <memory>
 
+namespace ui {
 class InfoWindow;
+}
+namespace ui {
 struct InfoProfile;
+}
 
-namespace twelve {
+namespace games::twelve {
 
 // How the last draws show: a row of the known entries in list order, the null and unknown ones
 // skipped (zd_history_icons), or ten fixed slots where slot j stands for entry j and an unknown
@@ -28,7 +32,7 @@ struct SignVariant {
     SignBoardSpec board;
     std::array<double, 12> angles; // zd_spinObj: the wheel's angle with position i under the pointer
     std::array<QString, 12> glyphs;
-    const InfoProfile &(*info)();
+    const ui::InfoProfile &(*info)();
     QString acceptedText; // before the ticket id of an accepted bet
     HistoryForm history;
     // The win animation shows the drawn sign with a glow and stays until the next spin, and a
@@ -89,7 +93,7 @@ public:
 
     SignBoard board;
     draw::DrawRequest &drawRequest() { return drawRequest_; }
-    InfoWindow &infoWindow() { return *info_; }
+    ui::InfoWindow &infoWindow() { return *info_; }
     const SignVariant &variant() const { return variant_; }
 
     // The spin's state.
@@ -120,7 +124,7 @@ public:
     bool restartPending() const;
 
 protected:
-    SignWheelGame(GameContext &client, const SignVariant &variant);
+    SignWheelGame(context::GameContext &client, const SignVariant &variant);
 
 private:
     void configureDraw();
@@ -148,7 +152,7 @@ private:
 
     const SignVariant &variant_;
     draw::DrawRequest drawRequest_;
-    std::unique_ptr<InfoWindow> info_;
+    std::unique_ptr<ui::InfoWindow> info_;
     platform::CallId step_ = 0;
     platform::CallId pulse_ = 0;
     int pulseSteps_ = 0;
@@ -156,4 +160,4 @@ private:
     int visit_ = 0;
 };
 
-} // namespace twelve
+} // namespace games::twelve

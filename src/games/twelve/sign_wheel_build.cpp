@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace twelve {
+namespace games::twelve {
 
 namespace {
 
@@ -35,10 +35,10 @@ scene::Element::Painter signPainter(std::array<QString, 12> glyphs, bool caption
         g.setColorAt(0, QColor(0x8e, 0x6a, 0xe8));
         g.setColorAt(1, QColor(0x3a, 0x1f, 0x78));
         p.setBrush(g);
-        p.setPen(QPen(theme::kGold, 2));
+        p.setPen(QPen(ui::theme::kGold, 2));
         p.drawEllipse(disc);
-        p.setFont(theme::font(int(d * 0.55), true));
-        p.setPen(theme::kIvory);
+        p.setFont(ui::theme::font(int(d * 0.55), true));
+        p.setPen(ui::theme::kIvory);
         p.drawText(disc, Qt::AlignCenter, glyphs[look - 1]);
     };
 }
@@ -50,13 +50,13 @@ scene::Element::Painter bonusPainter()
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF c = r.adjusted(4, 4, -4, -4);
         QRadialGradient g(c.center(), c.width() / 2);
-        g.setColorAt(0, look > 1 ? theme::kGold : theme::kDeep.lighter(150));
-        g.setColorAt(1, look > 1 ? theme::kGoldDark : theme::kNight);
+        g.setColorAt(0, look > 1 ? ui::theme::kGold : ui::theme::kDeep.lighter(150));
+        g.setColorAt(1, look > 1 ? ui::theme::kGoldDark : ui::theme::kNight);
         p.setBrush(g);
-        p.setPen(QPen(theme::kIvory, 3));
+        p.setPen(QPen(ui::theme::kIvory, 3));
         p.drawEllipse(c);
-        p.setFont(theme::font(int(c.height() * 0.36), true));
-        p.setPen(look > 1 ? theme::kNight : theme::kIvory);
+        p.setFont(ui::theme::font(int(c.height() * 0.36), true));
+        p.setPen(look > 1 ? ui::theme::kNight : ui::theme::kIvory);
         p.drawText(c, Qt::AlignCenter, QString::number(look) + QLatin1Char('X'));
     };
 }
@@ -68,7 +68,7 @@ scene::Element::Painter haloPainter()
         if (look < 2)
             return;
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(theme::withAlpha(theme::kGold, 150), 10));
+        p.setPen(QPen(ui::theme::withAlpha(ui::theme::kGold, 150), 10));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(r.adjusted(8, 8, -8, -8));
     };
@@ -81,53 +81,55 @@ void SignWheelGame::build(scene::Element &root)
     TwelveGame::build(root);
     const QString &p = variant_.board.prefix;
 
-    const theme::WheelStack stack = theme::wheelStack(kWheelCentre, kWheelRadius, kRingEdges);
-    theme::WheelFace face;
+    const ui::theme::WheelStack stack = ui::theme::wheelStack(kWheelCentre, kWheelRadius, kRingEdges);
+    ui::theme::WheelFace face;
     for (int i = 0; i < 12; ++i) {
         const double at = std::fmod(360 - variant_.angles[i] + 720, 360);
-        face.sectors.push_back({i, variant_.glyphs[i], at, i % 2 ? theme::kDeep : QColor(0x5a, 0x36, 0xb0)});
+        face.sectors.push_back({i, variant_.glyphs[i], at, i % 2 ? ui::theme::kDeep : QColor(0x5a, 0x36, 0xb0)});
     }
     std::sort(face.sectors.begin(), face.sectors.end(),
-              [](const theme::WheelSector &a, const theme::WheelSector &b) { return a.angle < b.angle; });
-    bonusAnim =
-        theme::add(root, p + QStringLiteral("Bonus_Anim"), stack.frame.adjusted(-14, -14, 14, 14), haloPainter(), 2);
-    theme::add(root, p + QStringLiteral("wheel_frame"), stack.frame, theme::wheelFramePainter(), 2);
-    wheel = theme::add(root, p + QStringLiteral("Wheel"), stack.rings[0],
-                       theme::wheelRingPainter(face, stack.innerFractions[0]));
-    theme::add(root, p + QStringLiteral("wheel_hub"), stack.hub, theme::centrePiecePainter(QStringLiteral("X")));
-    theme::add(root, p + QStringLiteral("wheel_pointer"), stack.pointer, theme::wheelPointerPainter());
+              [](const ui::theme::WheelSector &a, const ui::theme::WheelSector &b) { return a.angle < b.angle; });
+    bonusAnim = ui::theme::add(root, p + QStringLiteral("Bonus_Anim"), stack.frame.adjusted(-14, -14, 14, 14),
+                               haloPainter(), 2);
+    ui::theme::add(root, p + QStringLiteral("wheel_frame"), stack.frame, ui::theme::wheelFramePainter(), 2);
+    wheel = ui::theme::add(root, p + QStringLiteral("Wheel"), stack.rings[0],
+                           ui::theme::wheelRingPainter(face, stack.innerFractions[0]));
+    ui::theme::add(root, p + QStringLiteral("wheel_hub"), stack.hub,
+                   ui::theme::centrePiecePainter(QStringLiteral("X")));
+    ui::theme::add(root, p + QStringLiteral("wheel_pointer"), stack.pointer, ui::theme::wheelPointerPainter());
 
     const QSizeF bonusSize(120, 120);
-    bonusWindow = theme::add(root, p + QStringLiteral("bonus_window"),
-                             QRectF(kWheelCentre - QPointF(bonusSize.width() / 2, bonusSize.height() / 2), bonusSize),
-                             bonusPainter(), kBonusLooks);
+    bonusWindow =
+        ui::theme::add(root, p + QStringLiteral("bonus_window"),
+                       QRectF(kWheelCentre - QPointF(bonusSize.width() / 2, bonusSize.height() / 2), bonusSize),
+                       bonusPainter(), kBonusLooks);
     bonusWindow->setTransformOriginPoint(bonusSize.width() / 2, bonusSize.height() / 2);
     bonusWindow->setZValue(50);
 
     // The win corner under the wheel: the win animation and the coins of a bonus win.
     const QSizeF animSize(96, 96);
-    winAnim = theme::add(root, p + QStringLiteral("win_anim"), QRectF(QPointF(36, 546), animSize),
-                         theme::cardPainter(12, theme::kDeep), 2);
+    winAnim = ui::theme::add(root, p + QStringLiteral("win_anim"), QRectF(QPointF(36, 546), animSize),
+                             ui::theme::cardPainter(12, ui::theme::kDeep), 2);
     winAnim->setTransformOriginPoint(animSize.width() / 2, animSize.height() / 2);
     if (variant_.signedWin) {
-        winGlow = theme::add(*winAnim, QStringLiteral("glow"), QRectF(QPointF(), animSize), haloPainter(), 2);
+        winGlow = ui::theme::add(*winAnim, QStringLiteral("glow"), QRectF(QPointF(), animSize), haloPainter(), 2);
         winHalo = winGlow;
-        winIcon = theme::add(*winAnim, QStringLiteral("icon"), QRectF(14, 14, 68, 68),
-                             signPainter(variant_.glyphs, false), 12);
+        winIcon = ui::theme::add(*winAnim, QStringLiteral("icon"), QRectF(14, 14, 68, 68),
+                                 signPainter(variant_.glyphs, false), 12);
         for (int k = 0; k < 4; ++k) {
-            winCoins[k] = theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1),
-                                     QRectF(150 + k * 78, kWinCoinsTop, 62, 66), theme::coinPainter(1000), 2);
+            winCoins[k] = ui::theme::add(root, p + QStringLiteral("wincoin%1").arg(k + 1),
+                                         QRectF(150 + k * 78, kWinCoinsTop, 62, 66), ui::theme::coinPainter(1000), 2);
             winCoins[k]->setTransformOriginPoint(31, 33);
             winCoins[k]->setVisible(false);
         }
     } else {
-        winHalo = theme::add(*winAnim, QString(), QRectF(QPointF(), animSize), haloPainter(), 2);
+        winHalo = ui::theme::add(*winAnim, QString(), QRectF(QPointF(), animSize), haloPainter(), 2);
         winHalo->setLook(2);
     }
     buildHistoryElements(root);
 
     board.build(root);
-    info_ = std::make_unique<InfoWindow>(client_, identity(), variant_.info(), root);
+    info_ = std::make_unique<ui::InfoWindow>(client_, identity(), variant_.info(), root);
     info_->setInfoButton(&board.infoButton());
 }
 
@@ -137,8 +139,8 @@ void SignWheelGame::buildHistoryElements(scene::Element &root)
     const QRectF panelRect(24, 650, 640, 100);
     const bool fixedSlots = variant_.history == HistoryForm::Slots;
     // The slots stand on the screen itself over an unnamed panel; the row lives in its panel's list.
-    scene::Element *panel =
-        theme::add(root, fixedSlots ? QString() : p + QStringLiteral("hist_pannel"), panelRect, theme::panelPainter());
+    scene::Element *panel = ui::theme::add(root, fixedSlots ? QString() : p + QStringLiteral("hist_pannel"), panelRect,
+                                           ui::theme::panelPainter());
     scene::Element *list = &root;
     QPointF origin = panelRect.topLeft() + QPointF(10, 10);
     if (!fixedSlots) {
@@ -153,19 +155,19 @@ void SignWheelGame::buildHistoryElements(scene::Element &root)
             slot = new scene::Element(list, p + QStringLiteral("hist%1").arg(i), kIconSize);
             slot->setPos(at.topLeft());
             slot->setZValue(panel->zValue() + 1);
-            theme::add(*slot, p + QStringLiteral("symbol"), QRectF(QPointF(), kIconSize),
-                       signPainter(variant_.glyphs, true), 12);
+            ui::theme::add(*slot, p + QStringLiteral("symbol"), QRectF(QPointF(), kIconSize),
+                           signPainter(variant_.glyphs, true), 12);
         } else {
-            slot = theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i), at,
-                              signPainter(variant_.glyphs, true), 12);
+            slot = ui::theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i), at,
+                                  signPainter(variant_.glyphs, true), 12);
         }
-        theme::label(slot, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
-                     theme::kIvory, false, Qt::AlignCenter);
-        theme::label(slot, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11, theme::kGold,
-                     true, Qt::AlignCenter);
+        ui::theme::label(slot, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
+                         ui::theme::kIvory, false, Qt::AlignCenter);
+        ui::theme::label(slot, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11,
+                         ui::theme::kGold, true, Qt::AlignCenter);
         slot->setVisible(false);
         historyIcons[i] = slot;
     }
 }
 
-} // namespace twelve
+} // namespace games::twelve

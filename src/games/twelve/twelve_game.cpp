@@ -3,9 +3,9 @@
 #include "context/game_context.h"
 #include "context/time_text.h"
 
-namespace twelve {
+namespace games::twelve {
 
-TwelveGame::TwelveGame(GameContext &client, const TwelveTable &table)
+TwelveGame::TwelveGame(context::GameContext &client, const TwelveTable &table)
     : TimedGame(client, table.identity, kPeriod), table_(table)
 {
     drawClock_.setHandlers([this] { timerTick(); }, [this] { timerComplete(); });
@@ -28,7 +28,7 @@ StartFields TwelveGame::startFields()
 
 void TwelveGame::completeStart(const QString &text)
 {
-    twelve::completeStart(client_, *this, text, table_.start, startFields());
+    games::twelve::completeStart(client_, *this, text, table_.start, startFields());
 }
 
 void TwelveGame::resetStartValues()
@@ -50,7 +50,7 @@ void TwelveGame::setup()
 void TwelveGame::showCountdown()
 {
     const int left = drawClock_.time_remaining;
-    screen_.setCountdown(table_.twoDigitCountdown ? twoDigits(left) : QString::number(left));
+    screen_.setCountdown(table_.twoDigitCountdown ? context::twoDigits(left) : QString::number(left));
 }
 
 void TwelveGame::timerTick()
@@ -68,4 +68,4 @@ void TwelveGame::closeGame()
     closeToLobby();
 }
 
-} // namespace twelve
+} // namespace games::twelve

@@ -9,12 +9,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace twelve {
+namespace games::twelve {
 
 // What sets one twelve-position game apart from the others: its name and numbers, its frame and
 // the texts of it, and its start reply.
 struct TwelveTable {
-    GameIdentity identity;
+    context::GameIdentity identity;
     QColor accent;
     games::ScreenNames names;
     QString greeting;         // before the user name in the player line
@@ -61,7 +61,7 @@ public:
     const TwelveTable &table() const { return table_; }
 
 protected:
-    TwelveGame(GameContext &client, const TwelveTable &table);
+    TwelveGame(context::GameContext &client, const TwelveTable &table);
 
     void startReplied(const QString &text) override { completeStart(text); }
     void showCountdown() override;
@@ -72,4 +72,4 @@ private:
     const TwelveTable &table_;
 };
 
-} // namespace twelve
+} // namespace games::twelve

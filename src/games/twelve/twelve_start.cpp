@@ -2,7 +2,7 @@
 
 #include "net/reply_values.h"
 
-namespace twelve {
+namespace games::twelve {
 
 const StartSpec kTwelveCardStart{19, true, true, games::OtherStatus::Nothing};
 const StartSpec kZodiacStart{12, false, true, games::OtherStatus::Login};
@@ -42,7 +42,7 @@ int cardPosition(int code)
     return (suit - 1) * 3 + rank - 1;
 }
 
-void completeStart(GameContext &client, const Game &game, const QString &text, const StartSpec &spec,
+void completeStart(context::GameContext &client, const Game &game, const QString &text, const StartSpec &spec,
                    const StartFields &f)
 {
     auto reply = games::startSucceeded(client, text, spec.other);
@@ -74,4 +74,4 @@ void resetStart(const StartFields &f)
     f.all_bets.clear();
 }
 
-} // namespace twelve
+} // namespace games::twelve

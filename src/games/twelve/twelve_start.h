@@ -5,11 +5,15 @@
 #include <QList>
 #include <QStringList>
 
+namespace context {
 class GameContext;
+}
+namespace games {
 class Game;
+}
 
 // The start reply of the three twelve-position games: the same keys, one table row per game.
-namespace twelve {
+namespace games::twelve {
 
 struct StartSpec {
     int betCount;    // entries of `bet_details`
@@ -46,9 +50,9 @@ StartRecord readStart(net::ApiReply &reply, const StartSpec &spec);
 // The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.
 int cardPosition(int code);
 
-void completeStart(GameContext &client, const Game &game, const QString &text, const StartSpec &spec,
+void completeStart(context::GameContext &client, const Game &game, const QString &text, const StartSpec &spec,
                    const StartFields &fields);
 // The start values: the clock an idle placeholder, numbers 0, texts and lists empty.
 void resetStart(const StartFields &fields);
 
-} // namespace twelve
+} // namespace games::twelve

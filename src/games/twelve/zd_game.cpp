@@ -2,10 +2,12 @@
 
 #include "ui/info_profiles.h"
 
+namespace games::twelve {
+
 namespace {
 
-const twelve::TwelveTable kZodiac{
-    {ScreenId::Zodiac, QStringLiteral("102"), QStringLiteral("Tavro Rashi")},
+const games::twelve::TwelveTable kZodiac{
+    {context::ScreenId::Zodiac, QStringLiteral("102"), QStringLiteral("Tavro Rashi")},
     QColor(0x6a, 0x3f, 0xc8),
     {QStringLiteral("zd_player_txt"), QStringLiteral("zd_unique_id_txt"), QStringLiteral("zd_DrawTime"),
      QStringLiteral("zd_Timer_txt"), QStringLiteral("zd_balance_txt"), QStringLiteral("zd_close")},
@@ -14,7 +16,7 @@ const twelve::TwelveTable kZodiac{
     QStringLiteral("Game ID: "),
     QStringLiteral("Draw Time: "),
     false,
-    twelve::kZodiacStart,
+    games::twelve::kZodiacStart,
 };
 
 // The glyphs of the signs, Aries first.
@@ -43,16 +45,16 @@ const std::array<QString, 12> Zodiac::zd_bet_names{
 
 namespace {
 
-const twelve::SignVariant &zodiacVariant()
+const games::twelve::SignVariant &zodiacVariant()
 {
-    static const twelve::SignVariant v{
+    static const games::twelve::SignVariant v{
         kZodiac,
         {QStringLiteral("zd_"), QStringLiteral("zdwin_popup"), cellLabels(), false},
         {0, -31, -61, -90, -120, -150, -181, 150, 120, 90, 60, 30},
         signGlyphs(),
-        &zodiacInfo,
+        &ui::zodiacInfo,
         QStringLiteral("Your Bet has been Accepted and id is : "),
-        twelve::HistoryForm::Row,
+        games::twelve::HistoryForm::Row,
         true,
         false,
     };
@@ -61,5 +63,7 @@ const twelve::SignVariant &zodiacVariant()
 
 } // namespace
 
-Zodiac::Zodiac(GameContext &client) : SignWheelGame(client, zodiacVariant())
+Zodiac::Zodiac(context::GameContext &client) : SignWheelGame(client, zodiacVariant())
 { }
+
+} // namespace games::twelve

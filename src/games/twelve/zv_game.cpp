@@ -2,11 +2,13 @@
 
 #include "ui/info_profiles.h"
 
+namespace games::twelve {
+
 namespace {
 
 // No draw number on this screen.
-const twelve::TwelveTable kZiruv{
-    {ScreenId::Ziruv, QStringLiteral("207"), QStringLiteral("Ziruv")},
+const games::twelve::TwelveTable kZiruv{
+    {context::ScreenId::Ziruv, QStringLiteral("207"), QStringLiteral("Ziruv")},
     QColor(0x1f, 0x7a, 0xb8),
     {QStringLiteral("ziruv_player_txt"), QString(), QStringLiteral("ziruv_DrawTime"), QStringLiteral("ziruv_Timer_txt"),
      QStringLiteral("ziruv_balance_txt"), QStringLiteral("ziruv_close")},
@@ -15,7 +17,7 @@ const twelve::TwelveTable kZiruv{
     QString(),
     QStringLiteral("Draw Time: "),
     false,
-    twelve::kZiruvStart,
+    games::twelve::kZiruvStart,
 };
 
 // The pictures as glyphs of the theme's font, by position.
@@ -33,16 +35,16 @@ const std::array<QString, 12> Ziruv::ziruv_bet_names{
 
 namespace {
 
-const twelve::SignVariant &ziruvVariant()
+const games::twelve::SignVariant &ziruvVariant()
 {
-    static const twelve::SignVariant v{
+    static const games::twelve::SignVariant v{
         kZiruv,
         {QStringLiteral("ziruv_"), QStringLiteral("ziruv_win_popup"), Ziruv::ziruv_bet_names, true},
         {0, -31, -61, -90, -120, -150, -181, 120, 90, 60, 150, 30},
         kGlyphs,
-        &ziruvInfo,
+        &ui::ziruvInfo,
         QStringLiteral("Your Bet has been Accepted with id: "),
-        twelve::HistoryForm::Slots,
+        games::twelve::HistoryForm::Slots,
         false,
         true,
     };
@@ -51,5 +53,7 @@ const twelve::SignVariant &ziruvVariant()
 
 } // namespace
 
-Ziruv::Ziruv(GameContext &client) : SignWheelGame(client, ziruvVariant())
+Ziruv::Ziruv(context::GameContext &client) : SignWheelGame(client, ziruvVariant())
 { }
+
+} // namespace games::twelve

@@ -8,7 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-namespace videzurovi {
+namespace games::videzurovi {
 
 // Remembers where the pointer last moved or pressed on the stage.
 class PointerTracker : public QObject {
@@ -37,7 +37,7 @@ namespace {
 
 const QFont &balloonFont()
 {
-    static const QFont f = theme::font(24, true);
+    static const QFont f = ui::theme::font(24, true);
     return f;
 }
 
@@ -136,4 +136,4 @@ void Balloons::message(const QString &text, QPointF pointer)
     });
 }
 
-} // namespace videzurovi
+} // namespace games::videzurovi

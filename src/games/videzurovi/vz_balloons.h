@@ -15,7 +15,7 @@ namespace scene {
 class Element;
 }
 
-namespace videzurovi {
+namespace games::videzurovi {
 
 class PointerTracker;
 
@@ -59,4 +59,4 @@ private:
     std::set<platform::CallId> steps_; // one per rising balloon or message
 };
 
-} // namespace videzurovi
+} // namespace games::videzurovi

@@ -1,6 +1,6 @@
 // Vide Zurovi's board: the stakes on the 40 positions, the coins, the controls and their looks, the submit and the bet
 // request.
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
@@ -11,7 +11,8 @@
 #include <QEasingCurve>
 #include <QJsonArray>
 
-using namespace videzurovi;
+namespace games::videzurovi {
+
 using scene::Event;
 
 namespace {
@@ -394,7 +395,7 @@ void VideZurovi::complete_videzurovi_bet(const QString &text, int serial)
     auto reply = net::ApiReply::parse(text);
     if (!reply) {
         videzuroviCloseAllfns();
-        client_.show(ScreenId::Login);
+        client_.show(context::ScreenId::Login);
         return;
     }
     // A start or take reply that came after this bet was sent stays the draw state.
@@ -402,6 +403,8 @@ void VideZurovi::complete_videzurovi_bet(const QString &text, int serial)
         videZurovi_Response = reply->json();
     if (reply->statusExactFalse()) {
         videzuroviCloseAllfns();
-        client_.show(ScreenId::Lobby);
+        client_.show(context::ScreenId::Lobby);
     }
 }
+
+} // namespace games::videzurovi

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace videzurovi {
+namespace games::videzurovi {
 
 double restAngle(int digit)
 {
@@ -73,4 +73,4 @@ QString convertToHHMM(const QString &dateTime)
     return parts[0] + QLatin1Char(':') + parts[1];
 }
 
-} // namespace videzurovi
+} // namespace games::videzurovi

@@ -6,7 +6,7 @@
 
 // Vide Zurovi's rules that need no scene: the wheels' angles and slow-down, the bonus and history texts, the countdown
 // and next-draw texts.
-namespace videzurovi {
+namespace games::videzurovi {
 
 constexpr int kDigits = 10;
 constexpr int kWheels = 4;
@@ -50,4 +50,4 @@ QString timerText(int count);
 // HH:MM of a date-time text "YYYY-MM-DD HH:MM:SS"; "" when it has no blank or no colon after it.
 QString convertToHHMM(const QString &dateTime);
 
-} // namespace videzurovi
+} // namespace games::videzurovi

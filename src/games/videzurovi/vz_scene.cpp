@@ -10,12 +10,12 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-namespace videzurovi {
+namespace games::videzurovi {
 
 namespace {
 
-using theme::add;
-using theme::withAlpha;
+using ui::theme::add;
+using ui::theme::withAlpha;
 
 // The four wheels stand in a row across the top of the table, their histories under them, the board's four rows of ten
 // below, the coins and the controls along the bottom.
@@ -55,16 +55,16 @@ scene::Element::Painter wellPainter(const QString &name, QColor accent)
         const QRectF disc = r.adjusted(4, 4, -4, -4);
         QRadialGradient g(disc.center(), disc.width() / 2);
         g.setColorAt(0, accent.darker(260));
-        g.setColorAt(1, theme::kNight);
+        g.setColorAt(1, ui::theme::kNight);
         p.setBrush(g);
-        p.setPen(QPen(withAlpha(theme::kGold, 120), 2));
+        p.setPen(QPen(withAlpha(ui::theme::kGold, 120), 2));
         p.drawEllipse(disc);
         p.setPen(QPen(withAlpha(accent.lighter(140), 110), 1.5, Qt::DashLine));
         p.drawEllipse(disc.adjusted(18, 18, -18, -18));
-        QFont f = theme::font(17, true);
+        QFont f = ui::theme::font(17, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
         p.setFont(f);
-        p.setPen(withAlpha(theme::kGold, 170));
+        p.setPen(withAlpha(ui::theme::kGold, 170));
         p.drawText(disc, Qt::AlignCenter, name);
     };
 }
@@ -76,9 +76,9 @@ void drawGlowRing(QPainter &p, const QRectF &r, qreal from, qreal at, QColor pea
     const QPointF c = r.center();
     const qreal outer = std::min(r.width(), r.height()) / 2;
     QRadialGradient g(c, outer);
-    g.setColorAt(from, withAlpha(theme::kGold, 0));
+    g.setColorAt(from, withAlpha(ui::theme::kGold, 0));
     g.setColorAt(at, peak);
-    g.setColorAt(1.0, withAlpha(theme::kGold, 0));
+    g.setColorAt(1.0, withAlpha(ui::theme::kGold, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, outer, outer);
@@ -87,7 +87,7 @@ void drawGlowRing(QPainter &p, const QRectF &r, qreal from, qreal at, QColor pea
 // The highlight that blinks round a landed wheel: a glowing gold ring.
 scene::Element::Painter flashPainter()
 {
-    return [](QPainter &p, const QRectF &r, int) { drawGlowRing(p, r, 0.80, 0.90, withAlpha(theme::kIvory, 230)); };
+    return [](QPainter &p, const QRectF &r, int) { drawGlowRing(p, r, 0.80, 0.90, withAlpha(ui::theme::kIvory, 230)); };
 }
 
 // A stake position: a tile in the wheel's accent with its digit; the amount field lies in its lower half.
@@ -100,10 +100,10 @@ scene::Element::Painter cellPainter(QColor accent, int digit)
         g.setColorAt(0, accent.darker(130));
         g.setColorAt(1, accent.darker(260));
         p.setBrush(g);
-        p.setPen(QPen(withAlpha(theme::kGold, 150), 1.5));
+        p.setPen(QPen(withAlpha(ui::theme::kGold, 150), 1.5));
         p.drawRoundedRect(tile, 8, 8);
-        p.setPen(theme::kIvory);
-        p.setFont(theme::font(20, true));
+        p.setPen(ui::theme::kIvory);
+        p.setFont(ui::theme::font(20, true));
         p.drawText(QRectF(tile.left(), tile.top() + 2, tile.width(), tile.height() * 0.5), Qt::AlignCenter,
                    QString::number(digit));
     };
@@ -118,8 +118,8 @@ scene::Element::Painter greyoutPainter(const QString &label)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x55, 0x58, 0x66, 170));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.height() / 4, r.height() / 4);
-        p.setPen(withAlpha(theme::kIvory, 90));
-        p.setFont(theme::font(int(r.height() * 0.38), true));
+        p.setPen(withAlpha(ui::theme::kIvory, 90));
+        p.setFont(ui::theme::font(int(r.height() * 0.38), true));
         p.drawText(r, Qt::AlignCenter, label);
     };
 }
@@ -128,10 +128,10 @@ scene::Element::Painter greyoutPainter(const QString &label)
 scene::Element::Painter coinMarkerPainter()
 {
     return [](QPainter &p, const QRectF &r, int) {
-        drawGlowRing(p, r, 0.78, 0.88, withAlpha(theme::kGold, 200));
+        drawGlowRing(p, r, 0.78, 0.88, withAlpha(ui::theme::kGold, 200));
         const qreal inner = std::min(r.width(), r.height()) / 2 * 0.84;
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(theme::kIvory, 2));
+        p.setPen(QPen(ui::theme::kIvory, 2));
         p.drawEllipse(r.center(), inner, inner);
     };
 }
@@ -139,12 +139,12 @@ scene::Element::Painter coinMarkerPainter()
 // The win panel: a raised card with a gold title over the amount.
 scene::Element::Painter youWonPainter()
 {
-    return [card = theme::cardPainter(14)](QPainter &p, const QRectF &r, int look) {
+    return [card = ui::theme::cardPainter(14)](QPainter &p, const QRectF &r, int look) {
         card(p, r, look);
-        QFont f = theme::font(30, true);
+        QFont f = ui::theme::font(30, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
         p.setFont(f);
-        p.setPen(theme::kGold);
+        p.setPen(ui::theme::kGold);
         p.drawText(QRectF(r.left(), r.top() + 22, r.width(), 44), Qt::AlignCenter, QStringLiteral("YOU WON"));
     };
 }
@@ -153,7 +153,7 @@ Control control(scene::Element &root, const QString &name, const QString &cover,
                 QColor fill)
 {
     Control c;
-    c.button = theme::stakeControl(&root, name, label, at, fill);
+    c.button = ui::theme::stakeControl(&root, name, label, at, fill);
     c.button->setTransformOriginPoint(at.width() / 2, at.height() / 2);
     c.greyout = add(root, cover, at, greyoutPainter(label));
     // The cover takes the pointer while it shows.
@@ -185,7 +185,7 @@ QString VzScene::prefix(int wheel)
 
 QColor VzScene::accent(int wheel)
 {
-    static const std::array<QColor, kWheels> accents{theme::kCrimson, QColor(0x1f, 0x5f, 0xd1), theme::kEmerald,
+    static const std::array<QColor, kWheels> accents{ui::theme::kCrimson, QColor(0x1f, 0x5f, 0xd1), ui::theme::kEmerald,
                                                      QColor(0x8e, 0x3f, 0xc9)};
     return accents[wheel];
 }
@@ -206,67 +206,67 @@ void VzScene::build(scene::Element &root, games::GameScreen &frame)
         const QRectF frameRect(c.x() - ring, c.y() - ring, 2 * ring, 2 * ring);
         const QRectF wheelRect(c.x() - kWheelRadius, c.y() - kWheelRadius, 2 * kWheelRadius, 2 * kWheelRadius);
         add(root, p + QStringLiteral("well"), frameRect, wellPainter(kWheelNames[w], accent(w)));
-        e.outerring2 = add(root, bare + QStringLiteral("outerring2"), frameRect, theme::wheelFramePainter(20), 2);
+        e.outerring2 = add(root, bare + QStringLiteral("outerring2"), frameRect, ui::theme::wheelFramePainter(20), 2);
         e.spin = add(root, bare + QStringLiteral("spin"), wheelRect,
-                     theme::wheelRingPainter(theme::digitWheelFace(rests, accent(w), theme::kDeep), 0.42));
+                     ui::theme::wheelRingPainter(ui::theme::digitWheelFace(rests, accent(w), ui::theme::kDeep), 0.42));
         const qreal hub = kWheelRadius * 0.8;
         e.center_gold = add(root, p + QStringLiteral("center_gold"), QRectF(c.x() - hub / 2, c.y() - hub / 2, hub, hub),
-                            theme::centrePiecePainter(QStringLiteral("X"), false));
-        e.bonus = theme::label(&root, p + QStringLiteral("bonus"), QRectF(c.x() - hub / 2, c.y() - 18, hub, 36),
-                               QString(), 26, theme::kIvory, true, Qt::AlignCenter);
+                            ui::theme::centrePiecePainter(QStringLiteral("X"), false));
+        e.bonus = ui::theme::label(&root, p + QStringLiteral("bonus"), QRectF(c.x() - hub / 2, c.y() - 18, hub, 36),
+                                   QString(), 26, ui::theme::kIvory, true, Qt::AlignCenter);
         const QRectF pointer(c.x() - 16, frameRect.top() - 8, 32, 30);
         add(*e.outerring2, QStringLiteral("pointer"), pointer.translated(-frameRect.topLeft()),
-            theme::wheelPointerPainter());
+            ui::theme::wheelPointerPainter());
         e.flash = add(root, p + QStringLiteral("flash"), frameRect.adjusted(-14, -14, 14, 14), flashPainter());
         for (int k = 0; k < 5; ++k) {
-            e.win_pos[k] = theme::label(&root, p + QStringLiteral("win_pos_%1").arg(k + 1),
-                                        QRectF(c.x() - 115 + k * 46, kHistoryY, 46, 24), QString(), 14,
-                                        k == 0 ? theme::kGold : theme::kIvory, k == 0, Qt::AlignCenter);
+            e.win_pos[k] = ui::theme::label(&root, p + QStringLiteral("win_pos_%1").arg(k + 1),
+                                            QRectF(c.x() - 115 + k * 46, kHistoryY, 46, 24), QString(), 14,
+                                            k == 0 ? ui::theme::kGold : ui::theme::kIvory, k == 0, Qt::AlignCenter);
         }
 
         // The wheel's row of the board.
         const qreal y = kRowTop + w * kRowHeight;
-        theme::label(&root, {}, QRectF(36, y, kCellLeft - 44, kRowHeight), kWheelNames[w], 14, accent(w).lighter(150),
-                     true, Qt::AlignRight | Qt::AlignVCenter);
+        ui::theme::label(&root, {}, QRectF(36, y, kCellLeft - 44, kRowHeight), kWheelNames[w], 14,
+                         accent(w).lighter(150), true, Qt::AlignRight | Qt::AlignVCenter);
         for (int d = 0; d < kDigits; ++d) {
             const QRectF cell(kCellLeft + d * kCellWidth, y, kCellWidth, kRowHeight);
             e.hits[d] = add(root, hitType(w) + QString::number(d), cell, cellPainter(accent(w), d));
-            e.amounts[d] = theme::label(e.hits[d], p + QStringLiteral("hit_%1_text").arg(d),
-                                        QRectF(4, kRowHeight * 0.5, kCellWidth - 8, kRowHeight * 0.45), QString(), 15,
-                                        theme::kGold, true, Qt::AlignCenter);
+            e.amounts[d] = ui::theme::label(e.hits[d], p + QStringLiteral("hit_%1_text").arg(d),
+                                            QRectF(4, kRowHeight * 0.5, kCellWidth - 8, kRowHeight * 0.45), QString(),
+                                            15, ui::theme::kGold, true, Qt::AlignCenter);
         }
     }
 
     for (std::size_t i = 0; i < kCoins.size(); ++i) {
         const QRectF at(40 + i * (kCoinSize + 6), kCoinY, kCoinSize, kCoinSize);
-        coins[i] = add(root, QStringLiteral("bet_%1").arg(kCoins[i]), at, theme::coinPainter(kCoins[i]), 2);
+        coins[i] = add(root, QStringLiteral("bet_%1").arg(kCoins[i]), at, ui::theme::coinPainter(kCoins[i]), 2);
     }
     bet_circle = add(root, QStringLiteral("bet_circle"), QRectF(32, kCoinY - 8, kCoinSize + 16, kCoinSize + 16),
                      coinMarkerPainter());
 
     const qreal by = kCoinY + 8;
     bet = control(root, QStringLiteral("bet_btn"), QStringLiteral("bet_greyout"), QStringLiteral("BET"),
-                  QRectF(540, by, 104, 48), theme::kGoldDark);
+                  QRectF(540, by, 104, 48), ui::theme::kGoldDark);
     clear = control(root, QStringLiteral("clear_btn"), QStringLiteral("clear_greyout"), QStringLiteral("CLEAR"),
-                    QRectF(654, by, 104, 48), theme::kCrimson);
+                    QRectF(654, by, 104, 48), ui::theme::kCrimson);
     doubleUp = control(root, QStringLiteral("double_btn"), QStringLiteral("double_greyout"), QStringLiteral("DOUBLE"),
                        QRectF(768, by, 104, 48), QColor(0x1f, 0x5f, 0xd1));
     repeat = control(root, QStringLiteral("repeat_btn"), QStringLiteral("repeat_greyout"), QStringLiteral("REPEAT"),
-                     QRectF(882, by, 104, 48), theme::kEmerald);
+                     QRectF(882, by, 104, 48), ui::theme::kEmerald);
 
-    play_amount = theme::readout(&root, QStringLiteral("play_amount"), QStringLiteral("PLAYED"),
-                                 QRectF(1020, 616, 158, 62), theme::kGold);
-    win_amount = theme::readout(&root, QStringLiteral("win_amount"), QStringLiteral("WIN"), QRectF(1188, 616, 158, 62),
-                                theme::kEmerald);
+    play_amount = ui::theme::readout(&root, QStringLiteral("play_amount"), QStringLiteral("PLAYED"),
+                                     QRectF(1020, 616, 158, 62), ui::theme::kGold);
+    win_amount = ui::theme::readout(&root, QStringLiteral("win_amount"), QStringLiteral("WIN"),
+                                    QRectF(1188, 616, 158, 62), ui::theme::kEmerald);
     take = control(root, QStringLiteral("take_btn_4chance"), QStringLiteral("take_greyout"), QStringLiteral("TAKE"),
-                   QRectF(1020, 690, 200, 52), theme::kEmerald);
-    infoButton = theme::stakeControl(&root, QStringLiteral("videZurovi_info_btn"), QStringLiteral("INFO"),
-                                     QRectF(1230, 690, 116, 52), QColor(0x2c, 0x4f, 0x8c));
+                   QRectF(1020, 690, 200, 52), ui::theme::kEmerald);
+    infoButton = ui::theme::stakeControl(&root, QStringLiteral("videZurovi_info_btn"), QStringLiteral("INFO"),
+                                         QRectF(1230, 690, 116, 52), QColor(0x2c, 0x4f, 0x8c));
 
     youwon = add(root, QStringLiteral("youwon"), QRectF(380, 428, 340, 170), youWonPainter());
     youwon->setZValue(900);
-    youwonText = theme::label(youwon, QStringLiteral("youwonText"), QRectF(20, 74, 300, 70), QString(), 44,
-                              theme::kIvory, true, Qt::AlignCenter);
+    youwonText = ui::theme::label(youwon, QStringLiteral("youwonText"), QRectF(20, 74, 300, 70), QString(), 44,
+                                  ui::theme::kIvory, true, Qt::AlignCenter);
 }
 
-} // namespace videzurovi
+} // namespace games::videzurovi

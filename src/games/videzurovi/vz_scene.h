@@ -16,7 +16,7 @@ namespace games {
 class GameScreen;
 }
 
-namespace videzurovi {
+namespace games::videzurovi {
 
 // The elements of one wheel: the turning wheel, its outer ring with the pointer, the centre cap with the bonus text,
 // the blinking highlight and the five history fields.
@@ -66,4 +66,4 @@ struct VzScene {
     scene::Element *infoButton = nullptr; // videZurovi_info_btn
 };
 
-} // namespace videzurovi
+} // namespace games::videzurovi

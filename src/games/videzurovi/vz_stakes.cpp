@@ -2,7 +2,7 @@
 
 #include "games/videzurovi/vz_scene.h"
 
-namespace videzurovi {
+namespace games::videzurovi {
 
 int wheelOf(const QString &hitType)
 {
@@ -45,4 +45,4 @@ BetTotals calculateBetTotals(const QList<StakeRecord> &bets)
     return t;
 }
 
-} // namespace videzurovi
+} // namespace games::videzurovi

@@ -8,7 +8,7 @@
 #include <array>
 
 // Vide Zurovi's stake records and the sums made of them.
-namespace videzurovi {
+namespace games::videzurovi {
 
 // One placement of a stake, never merged with another of the same position.
 struct StakeRecord {
@@ -33,4 +33,4 @@ struct BetTotals {
 };
 BetTotals calculateBetTotals(const QList<StakeRecord> &bets);
 
-} // namespace videzurovi
+} // namespace games::videzurovi

@@ -1,14 +1,16 @@
-#include "games/crash/crash_info.h"
+#include "games/crash/zr_info.h"
 
-const InfoProfile &zurerudInfo()
+namespace games::crash {
+
+const ui::InfoProfile &zurerudInfo()
 {
-    static const InfoProfile p = [] {
-        InfoProfile p;
+    static const ui::InfoProfile p = [] {
+        ui::InfoProfile p;
         p.page = QStringLiteral("zurerud_info_page");
         p.infoButton = QStringLiteral("av_info_btn");
-        p.arming = InfoProfile::Arming::WholeVisit;
+        p.arming = ui::InfoProfile::Arming::WholeVisit;
         p.infoNeedsScreen = true;
-        p.summaryLayout = InfoProfile::SummaryLayout::DataRows;
+        p.summaryLayout = ui::InfoProfile::SummaryLayout::DataRows;
         p.summaryResult = [](const QString &result, const QString &) { return result; };
         p.resultsResult = [](const QString &result, const QString &) { return result.section(QLatin1Char('-'), 0, 0); };
         p.statusColours = {{QString(), QColor::fromRgb(0x000000)},
@@ -19,9 +21,11 @@ const InfoProfile &zurerudInfo()
         p.showTicketId = false;
         p.rowSelection = false;
         p.rulesPage = 14;
-        p.close = InfoProfile::Close::PressWithSound;
-        p.takeReply = InfoProfile::TakeReply::None;
+        p.close = ui::InfoProfile::Close::PressWithSound;
+        p.takeReply = ui::InfoProfile::TakeReply::None;
         return p;
     }();
     return p;
 }
+
+} // namespace games::crash

@@ -1,7 +1,7 @@
 // The crash game from zero on, end to end: the zero step and its re-checks, the rise and the
 // crash on the manual clock, cash-out and the automatic take with their replies, the pause and
 // the restart, two whole draws against the development server, and the information window.
-#include "games/crash_play.h"
+#include "games/zr_play.h"
 
 #include "net/wire.h"
 #include "devserver/server.h"
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         Play p;
         QVERIFY(p.takeOff(point));
-        QVERIFY(p.game().mod == CrashGame::Mod::fly);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::fly);
         const qint64 takeOff = p.game().takeOffTime();
         QVERIFY(takeOff > 0);
 
@@ -96,15 +96,16 @@ private Q_SLOTS:
         };
         QList<Seen> seen;
         const platform::CallId rec = p.f.clock.addStep([&] {
-            seen.append({p.f.clock.now() - takeOff, p.distance(), p.game().mod == CrashGame::Mod::explode});
+            seen.append(
+                {p.f.clock.now() - takeOff, p.distance(), p.game().mod == games::crash::CrashGame::Mod::explode});
         });
         bool axes = false;
-        for (int i = 0; i < 2000 && p.game().mod != CrashGame::Mod::explode; ++i) {
+        for (int i = 0; i < 2000 && p.game().mod != games::crash::CrashGame::Mod::explode; ++i) {
             p.f.clock.advance(100);
             axes = axes || p.game().av_vert_hor_graph_move;
         }
         p.f.clock.removeStep(rec);
-        QVERIFY(p.game().mod == CrashGame::Mod::explode);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::explode);
         qsizetype at = 0;
         while (at < seen.size() && !seen[at].crashed)
             ++at;
@@ -112,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(seen[at].elapsed / 10 >= hundredths);
         QVERIFY(seen[at - 1].elapsed / 10 < hundredths);
         QCOMPARE(seen[at].text, shown);
-        QCOMPARE(seen[at - 1].text, crash::multiplierText(seen[at - 1].elapsed / 10));
+        QCOMPARE(seen[at - 1].text, games::crash::multiplierText(seen[at - 1].elapsed / 10));
         QCOMPARE(p.distance(), shown);
         QCOMPARE(axes, hundredths >= 400);
         QVERIFY(p.scene().av_flew_away->isVisible());
@@ -153,16 +154,16 @@ private Q_SLOTS:
             QVERIFY(p.game().flightHooked());
             return;
         }
-        QVERIFY(p.game().mod == CrashGame::Mod::idle);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::idle);
         QVERIFY(p.run(4900));
         if (takeOff > 0) {
             QVERIFY(p.game().takeOffTime() >= zero + takeOff && p.game().takeOffTime() < zero + takeOff + 34);
-            QVERIFY(p.game().mod == CrashGame::Mod::fly);
+            QVERIFY(p.game().mod == games::crash::CrashGame::Mod::fly);
             return;
         }
         QVERIFY(p.showing());
         QVERIFY(p.run(200));
-        QVERIFY(p.f.client->showing(ScreenId::Lobby));
+        QVERIFY(p.f.client->showing(context::ScreenId::Lobby));
     }
 
     // Cash-out at the state's multiplier: the take's exact fields, picture 3, no automatic take at
@@ -180,7 +181,7 @@ private Q_SLOTS:
         while (p.game().flightHundredths < 250)
             p.f.clock.advance(10);
         const qint64 at = p.game().flightHundredths;
-        QCOMPARE(p.distance(), crash::multiplierText(at));
+        QCOMPARE(p.distance(), games::crash::multiplierText(at));
         QCOMPARE(p.f.text(QStringLiteral("winner_txt")), QString::number(at * 20 / 100.0, 'f', 2));
         QVERIFY(p.f.press(QStringLiteral("av_btn_bet_take")));
         QVERIFY(p.f.settle());
@@ -204,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(p.run(1000));
         QCOMPARE(p.f.text(QStringLiteral("winner_txt")), amount);
         QVERIFY(p.run(6000));
-        QVERIFY(p.game().mod == CrashGame::Mod::explode);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::explode);
         QCOMPARE(p.f.requests(QStringLiteral("take")).size(), 1);
         QCOMPARE(p.f.server.balance(ClientFixture::kUser), credit);
     }
@@ -245,14 +246,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QJsonObject won{{"status", true}, {"credit", 1030.5}, {"winAmount", "30.50"}};
         QJsonObject none{{"status", 1}, {"credit", 900}, {"winAmount", 0}};
-        QTest::newRow("true with a win") << won << int(ScreenId::Crash) << 6 << "Yow Won 30.50";
-        QTest::newRow("true with 0") << none << int(ScreenId::Crash) << 7 << "Better Luck Next Time!";
-        QTest::newRow("Expired") << QJsonObject{{"status", false}, {"msg", "Expired"}} << int(ScreenId::Login) << 0
+        QTest::newRow("true with a win") << won << int(context::ScreenId::Crash) << 6 << "Yow Won 30.50";
+        QTest::newRow("true with 0") << none << int(context::ScreenId::Crash) << 7 << "Better Luck Next Time!";
+        QTest::newRow("Expired") << QJsonObject{{"status", false}, {"msg", "Expired"}} << int(context::ScreenId::Login)
+                                 << 0 << "";
+        QTest::newRow("refused") << QJsonObject{{"status", "0"}, {"msg", "No"}} << int(context::ScreenId::Lobby) << 0
                                  << "";
-        QTest::newRow("refused") << QJsonObject{{"status", "0"}, {"msg", "No"}} << int(ScreenId::Lobby) << 0 << "";
-        QTest::newRow("other status") << status("wait") << int(ScreenId::Lobby) << 0 << "";
-        QTest::newRow("true without credit") << status(true) << int(ScreenId::Lobby) << 0 << "";
-        QTest::newRow("failure") << QJsonObject() << int(ScreenId::Lobby) << 0 << "";
+        QTest::newRow("other status") << status("wait") << int(context::ScreenId::Lobby) << 0 << "";
+        QTest::newRow("true without credit") << status(true) << int(context::ScreenId::Lobby) << 0 << "";
+        QTest::newRow("failure") << QJsonObject() << int(context::ScreenId::Lobby) << 0 << "";
     }
     void takeReplies()
     {
@@ -274,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(field(takes[0], "winAmount"), QStringLiteral("0"));
         QCOMPARE(field(takes[0], "takePos"), QStringLiteral("0"));
         QCOMPARE(int(p.f.client->current()), screen);
-        if (screen != int(ScreenId::Crash))
+        if (screen != int(context::ScreenId::Crash))
             return;
         QCOMPARE(p.message(), picture);
         QCOMPARE(p.f.text(QStringLiteral("msg_txt")), text);
@@ -289,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(p.takeOff(1.5));
         QCOMPARE(p.scene().av_btn_bet_take->look(), 1);
         QVERIFY(p.run(2000));
-        QVERIFY(p.game().mod == CrashGame::Mod::explode);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::explode);
         QVERIFY(p.f.requests(QStringLiteral("take")).isEmpty());
     }
 
@@ -300,7 +302,7 @@ private Q_SLOTS:
         Play p;
         QVERIFY(p.takeOff(1.0));
         QVERIFY(p.run(1100));
-        QVERIFY(p.game().mod == CrashGame::Mod::explode);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::explode);
         const int starts = int(p.f.requests(QStringLiteral("start")).size());
         p.f.server.script(
             QStringLiteral("start"),
@@ -310,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(p.f.requests(QStringLiteral("start")).size(), starts);
         QVERIFY(p.run(1200));
         QCOMPARE(p.f.requests(QStringLiteral("start")).size(), starts + 1);
-        QVERIFY(p.game().mod == CrashGame::Mod::idle);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::idle);
         QCOMPARE(p.message(), 4);
         QVERIFY(!p.scene().av_flew_away->isVisible());
         QCOMPARE(p.balance(), 777.77);
@@ -359,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(p.f.requests(QStringLiteral("start")).size(), starts + 1);
         QCOMPARE(p.f.text(QStringLiteral("txt_bet")), QStringLiteral("20"));
         QCOMPARE(p.game().stakeBox.stakeCents, 2000);
-        QVERIFY(p.game().mod == CrashGame::Mod::idle);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::idle);
     }
 
     // Two whole draws against the server: a cash-out in the first, no cash-out in the second; the
@@ -372,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(p.enter());
         QVERIFY(p.stake(50, 1));
         QVERIFY(p.run(30000 + 1500));
-        QVERIFY(p.game().mod == CrashGame::Mod::fly);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::fly);
         const qint64 at = p.game().flightHundredths;
         QVERIFY(p.f.press(QStringLiteral("av_btn_bet_take")));
         QVERIFY(p.f.settle());
@@ -385,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(p.f.waitFor([&] { return p.game().controlsOpen(); }));
         QVERIFY(p.stake(100, 1));
         QVERIFY(p.run(30000 + 2000 + 4100));
-        QVERIFY(p.game().mod == CrashGame::Mod::idle);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::idle);
         QVERIFY(p.f.settle());
 
         QStringList order;
@@ -412,7 +414,7 @@ private Q_SLOTS:
         QVERIFY(p.enterQuiet());
         const qint64 entered = p.f.clock.now();
         QVERIFY(p.f.press(QStringLiteral("av_info_btn")));
-        InfoWindow &w = p.game().info();
+        ui::InfoWindow &w = p.game().info();
         QVERIFY(w.isOpen());
         QVERIFY(p.f.settle());
         QVERIFY(p.f.press(QStringLiteral("rules_btn")));
@@ -421,14 +423,14 @@ private Q_SLOTS:
         QVERIFY(p.winNo(1.0));
         QVERIFY(p.toZero(entered));
         QVERIFY(p.run(1500));
-        QVERIFY(p.game().mod == CrashGame::Mod::explode);
+        QVERIFY(p.game().mod == games::crash::CrashGame::Mod::explode);
         QVERIFY(w.isOpen());
 
         QVERIFY(p.f.press(QStringLiteral("history_btn")));
-        w.togglePicker(InfoWindow::Picker::SummaryFrom);
-        QVERIFY(w.openPicker(InfoWindow::Picker::SummaryFrom));
+        w.togglePicker(ui::InfoWindow::Picker::SummaryFrom);
+        QVERIFY(w.openPicker(ui::InfoWindow::Picker::SummaryFrom));
         QVERIFY(p.f.press(QStringLiteral("av_close_btn")));
-        QVERIFY(p.f.client->showing(ScreenId::Lobby));
+        QVERIFY(p.f.client->showing(context::ScreenId::Lobby));
         QVERIFY(!p.f.client->historyFromCalendar);
         QVERIFY(!p.f.client->historyToCalendar);
         QVERIFY(!p.f.client->resultFromCalander);
@@ -436,4 +438,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(CrashFlightTest)
-#include "tst_crash_flight.moc"
+#include "tst_zr_flight.moc"

@@ -1,9 +1,11 @@
 // The start reply of the crash game.
-#include "games/crash/crash_game.h"
+#include "games/crash/zr_game.h"
 
 #include "context/game_context.h"
 #include "net/reply_values.h"
 #include "games/start_reply.h"
+
+namespace games::crash {
 
 void CrashGame::complete_zurerud_login(const QString &text)
 {
@@ -17,3 +19,5 @@ void CrashGame::complete_zurerud_login(const QString &text)
         zurerud_history = history;
     });
 }
+
+} // namespace games::crash

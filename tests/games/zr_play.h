@@ -5,8 +5,8 @@
 
 #include "client/game_client.h"
 #include "context/soundbank.h"
-#include "devserver/crash.h"
-#include "games/crash/crash_game.h"
+#include "devserver/zr_calls.h"
+#include "games/crash/zr_game.h"
 #include "net/crash_socket.h"
 #include "scene/element.h"
 #include "support/client_fixture.h"
@@ -19,12 +19,15 @@
 struct CrashPlay {
     ClientFixture &f;
 
-    CrashGame &game() const { return *static_cast<CrashGame *>(f.client->game(ScreenId::Crash)); }
-    const crash::CrashScene &scene() const { return game().scene(); }
+    games::crash::CrashGame &game() const
+    {
+        return *static_cast<games::crash::CrashGame *>(f.client->game(context::ScreenId::Crash));
+    }
+    const games::crash::CrashScene &scene() const { return game().scene(); }
     devserver::CrashCalls &server() const { return f.server.crash(); }
     double balance() const { return f.client->session.game_balance; }
     int played(const QString &soundClass) const { return f.sound.count(soundClass); }
-    bool showing() const { return f.client->showing(ScreenId::Crash); }
+    bool showing() const { return f.client->showing(context::ScreenId::Crash); }
     QString countdownText() const { return f.text(QStringLiteral("av_time_txt")); }
     // The picture av_msg shows, 0 when it is hidden.
     int message() const { return scene().av_msg->isVisible() ? scene().av_msg->look() : 0; }
@@ -34,7 +37,7 @@ struct CrashPlay {
     // has come.
     [[nodiscard]] bool enter()
     {
-        if (f.client->showing(ScreenId::Login) && !f.login())
+        if (f.client->showing(context::ScreenId::Login) && !f.login())
             return false;
         if (!f.press(QStringLiteral("zurerud_btn")) || !f.settle() || !showing())
             return false;

@@ -1,5 +1,5 @@
 // The draw-state replies of Vide Zurovi: the lobby's start and the between-draw start.
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 
 #include "context/game_context.h"
 #include "draw/draw_calls.h"
@@ -7,7 +7,7 @@
 #include "net/api_reply.h"
 #include "net/wire.h"
 
-using namespace videzurovi;
+namespace games::videzurovi {
 
 bool VideZurovi::readable(net::ApiReply &reply)
 {
@@ -57,7 +57,7 @@ void VideZurovi::complete_videzurovi_login(const QString &text)
         return;
     auto reply = net::ApiReply::parse(text);
     if (!reply) {
-        client_.show(ScreenId::Login);
+        client_.show(context::ScreenId::Login);
         return;
     }
     if (!reply->statusExactTrue()) {
@@ -67,12 +67,12 @@ void VideZurovi::complete_videzurovi_login(const QString &text)
     }
     // What the screen reads of the draw-state reply is checked before anything is kept.
     if (!readable(*reply)) {
-        client_.show(ScreenId::Login);
+        client_.show(context::ScreenId::Login);
         return;
     }
     keepResponse(reply->json());
     client_.session.game_balance = net::roundCents(reply->number(QStringLiteral("credit")));
-    client_.show(ScreenId::VideZurovi);
+    client_.show(context::ScreenId::VideZurovi);
 }
 
 void VideZurovi::videzuroviGameSelectionStartApi()
@@ -93,7 +93,7 @@ void VideZurovi::complete_videzuroviApi_login(const QString &text, int visit)
         return;
     auto reply = net::ApiReply::parse(text);
     if (!reply || (reply->statusExactTrue() && !readable(*reply))) {
-        client_.show(ScreenId::Login);
+        client_.show(context::ScreenId::Login);
         return;
     }
     keepResponse(reply->json());
@@ -104,3 +104,5 @@ void VideZurovi::complete_videzuroviApi_login(const QString &text, int visit)
     if (visit == visit_)
         four_chance_status = ok;
 }
+
+} // namespace games::videzurovi

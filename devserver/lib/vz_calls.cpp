@@ -1,4 +1,4 @@
-#include "vide_zurovi.h"
+#include "vz_calls.h"
 
 #include "games.h"
 #include "server.h"

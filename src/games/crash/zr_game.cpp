@@ -1,8 +1,8 @@
-#include "games/crash/crash_game.h"
+#include "games/crash/zr_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
-#include "games/crash/crash_info.h"
+#include "games/crash/zr_info.h"
 #include "net/api_reply.h"
 #include "net/reply_values.h"
 #include "net/wire.h"
@@ -11,8 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-CrashGame::CrashGame(GameContext &client)
-    : Game(client, {ScreenId::Crash, QStringLiteral("40"), QStringLiteral("Zurerud")})
+namespace games::crash {
+
+CrashGame::CrashGame(context::GameContext &client)
+    : Game(client, {context::ScreenId::Crash, QStringLiteral("40"), QStringLiteral("Zurerud")})
 { }
 
 CrashGame::~CrashGame()
@@ -35,7 +37,7 @@ void CrashGame::build(scene::Element &root)
 {
     scene_.build(root, title());
     scene_.msg_network_error->setVisible(false);
-    info_ = std::make_unique<InfoWindow>(client_, identity(), zurerudInfo(), root);
+    info_ = std::make_unique<ui::InfoWindow>(client_, identity(), zurerudInfo(), root);
     info_->setInfoButton(scene_.av_info_btn);
     // The window opens over everything but the network-error message.
     info_->page().setZValue(5);
@@ -51,7 +53,7 @@ void CrashGame::resetStartValues()
 
 bool CrashGame::onScreen() const
 {
-    return client_.showing(ScreenId::Crash);
+    return client_.showing(context::ScreenId::Crash);
 }
 
 void CrashGame::later(int ms, std::function<void()> fn)
@@ -70,9 +72,9 @@ void CrashGame::setup()
                       client_.session.game_balance);
     scene_.frame.setCountdown(QString());
 
-    stakeBox = crash::StakeBox{};
+    stakeBox = games::crash::StakeBox{};
     av_socket = std::make_unique<net::CrashSocket>();
-    countdown_ = crash::Countdown{};
+    countdown_ = games::crash::Countdown{};
     av_win_recieved = false;
     av_win_pos = 1;
     av_buy_send = false;
@@ -81,8 +83,8 @@ void CrashGame::setup()
     av_repeat_check_result_count = 0;
     av_vert_hor_graph_move = false;
     afterCrash_ = 0;
-    takeoff_snd = std::make_unique<Sound>(client_.services().sound, QStringLiteral("takeoff"));
-    explosion_snd = std::make_unique<Sound>(client_.services().sound, QStringLiteral("explosion"));
+    takeoff_snd = std::make_unique<context::Sound>(client_.services().sound, QStringLiteral("takeoff"));
+    explosion_snd = std::make_unique<context::Sound>(client_.services().sound, QStringLiteral("explosion"));
 
     scene_.msg_network_error->setVisible(false);
     av_initial_setup();
@@ -135,7 +137,7 @@ void CrashGame::showConnecting(bool on)
     if (on) {
         const qint64 from = client_.clock().now();
         connectStep_ = client_.clock().addStep([this, anim, from] {
-            anim->setLook(int((client_.clock().now() - from) / 80 % crash::CrashScene::kSpinnerLooks) + 1);
+            anim->setLook(int((client_.clock().now() - from) / 80 % games::crash::CrashScene::kSpinnerLooks) + 1);
         });
     }
 }
@@ -157,12 +159,12 @@ void CrashGame::av_socketData_fn(const QByteArray &text)
     if (!onScreen())
         return;
     showConnecting(false);
-    const crash::Message message = crash::readMessage(text);
-    if (const auto *m = std::get_if<crash::InitialStart>(&message))
+    const games::crash::Message message = games::crash::readMessage(text);
+    if (const auto *m = std::get_if<games::crash::InitialStart>(&message))
         initialStart(*m);
-    else if (std::holds_alternative<crash::StartTimer>(message))
+    else if (std::holds_alternative<games::crash::StartTimer>(message))
         startTimer();
-    else if (const auto *m = std::get_if<crash::WinNo>(&message))
+    else if (const auto *m = std::get_if<games::crash::WinNo>(&message))
         winNo(*m);
 }
 
@@ -184,14 +186,14 @@ void CrashGame::av_socketSecErr_fn()
     av_socketOnClose_fn();
 }
 
-void CrashGame::initialStart(const crash::InitialStart &m)
+void CrashGame::initialStart(const games::crash::InitialStart &m)
 {
     endFlight();
     av_win_recieved = false;
     av_win_pos = 1;
     zurerud_timeLeft = m.time_left;
     av_disable_btns();
-    const crash::JoinPlan plan = crash::planJoin(m.time_left, m.game_progress);
+    const games::crash::JoinPlan plan = games::crash::planJoin(m.time_left, m.game_progress);
     if (plan.countdown) {
         av_startCountdown(*plan.countdown);
         av_show_history();
@@ -226,7 +228,7 @@ void CrashGame::startTimer()
     showMessage(BetsOpen, kShortMessageMs);
 }
 
-void CrashGame::winNo(const crash::WinNo &m)
+void CrashGame::winNo(const games::crash::WinNo &m)
 {
     zurerud_history = m.history;
     av_win_pos = m.winNumber;
@@ -260,7 +262,7 @@ void CrashGame::av_updateCountdown()
 {
     if (!onScreen())
         return;
-    const crash::Countdown::Step step = countdown_.step(client_.clock().now());
+    const games::crash::Countdown::Step step = countdown_.step(client_.clock().now());
     scene_.frame.setCountdown(step.text);
     if (step.zero) {
         unhookCountdown();
@@ -292,8 +294,8 @@ void CrashGame::betLock()
 
 void CrashGame::av_enable_btns()
 {
-    for (int i = 0; i < int(crash::kCoins.size()); ++i) {
-        const int coin = crash::kCoins[i];
+    for (int i = 0; i < int(games::crash::kCoins.size()); ++i) {
+        const int coin = games::crash::kCoins[i];
         scene_.av_coin_array[i]->on(scene::Event::Click, [this, coin] { av_select_coin(coin); });
     }
     scene_.plus->on(scene::Event::Click, [this] { av_increase_bet(); });
@@ -343,30 +345,30 @@ void CrashGame::av_select_coin(int coin)
 
 void CrashGame::av_show_current_coin()
 {
-    for (int i = 0; i < int(crash::kCoins.size()); ++i)
-        scene_.av_coin_array[i]->setLook(crash::kCoins[i] == stakeBox.coin ? 2 : 1);
+    for (int i = 0; i < int(games::crash::kCoins.size()); ++i)
+        scene_.av_coin_array[i]->setLook(games::crash::kCoins[i] == stakeBox.coin ? 2 : 1);
 }
 
 void CrashGame::av_increase_bet()
 {
-    moveCoin(&crash::StakeBox::plus);
+    moveCoin(&games::crash::StakeBox::plus);
 }
 
 void CrashGame::av_dicrease_bet()
 {
-    moveCoin(&crash::StakeBox::minus);
+    moveCoin(&games::crash::StakeBox::minus);
 }
 
 // Plus and minus: nothing, without a message, when the box's guard fails.
-void CrashGame::moveCoin(bool (crash::StakeBox::*move)(qint64 &))
+void CrashGame::moveCoin(bool (games::crash::StakeBox::*move)(qint64 &))
 {
     if (!onScreen())
         return;
-    qint64 balance = crash::toCents(client_.session.game_balance);
+    qint64 balance = games::crash::toCents(client_.session.game_balance);
     if (!(stakeBox.*move)(balance))
         return;
     client_.sounds().coin_clickSnd.play();
-    client_.session.game_balance = crash::fromCents(balance);
+    client_.session.game_balance = games::crash::fromCents(balance);
     av_show_current_bet();
 }
 
@@ -375,9 +377,9 @@ void CrashGame::av_clearAll_bet()
     if (!onScreen() || !clearEnabled_)
         return;
     client_.sounds().click_sound.play();
-    qint64 balance = crash::toCents(client_.session.game_balance);
+    qint64 balance = games::crash::toCents(client_.session.game_balance);
     stakeBox.clear(balance);
-    client_.session.game_balance = crash::fromCents(balance);
+    client_.session.game_balance = games::crash::fromCents(balance);
     setEnabledLook(scene_.av_btn_clear, false);
     av_show_current_bet();
 }
@@ -385,7 +387,7 @@ void CrashGame::av_clearAll_bet()
 void CrashGame::av_show_current_bet()
 {
     const bool staked = stakeBox.stakeCents > 0;
-    scene_.txt_bet->setText(staked ? net::formatMoney(crash::fromCents(stakeBox.stakeCents)) : QString());
+    scene_.txt_bet->setText(staked ? net::formatMoney(games::crash::fromCents(stakeBox.stakeCents)) : QString());
     setEnabledLook(scene_.av_btn_clear, staked);
     setEnabledLook(scene_.av_btn_bet_take, staked);
     showBalance();
@@ -409,7 +411,7 @@ void CrashGame::av_bet_take_btn_clicked()
     const qint64 winCents = std::llround(double(flightHundredths) * double(stakeBox.stakeCents) / 100.0);
     av_take_fn(winCents, flightHundredths);
     scene_.av_btn_bet_take->setLook(3);
-    scene_.winner_txt->setText(QString::number(crash::fromCents(winCents), 'f', 2));
+    scene_.winner_txt->setText(QString::number(games::crash::fromCents(winCents), 'f', 2));
 }
 
 // The bet.
@@ -417,7 +419,7 @@ void CrashGame::av_bet_take_btn_clicked()
 void CrashGame::av_placebet_fn()
 {
     betPending_ = true;
-    const SessionState &s = client_.session;
+    const context::SessionState &s = client_.session;
     const int round = round_;
     post(QStringLiteral("bet"),
          {{QStringLiteral("uid"), QString::number(s.uid)},
@@ -425,7 +427,7 @@ void CrashGame::av_placebet_fn()
           {QStringLiteral("game_play"), zurerud_game_count},
           {QStringLiteral("dev"), s.dev},
           {QStringLiteral("current_balance"), net::formatMoney(s.game_balance)},
-          {QStringLiteral("total_bet"), net::formatMoney(crash::fromCents(stakeBox.stakeCents))}},
+          {QStringLiteral("total_bet"), net::formatMoney(games::crash::fromCents(stakeBox.stakeCents))}},
          [this, round](const QString &text) {
              // A reply of an earlier draw's bet is not this draw's.
              if (round == round_)
@@ -508,7 +510,7 @@ void CrashGame::av_start_plane()
     // av_start_speed_Clock
     av_startTime = client_.clock().now();
     flightHundredths = 0;
-    scene_.av_distance_txt->setText(crash::multiplierText(0));
+    scene_.av_distance_txt->setText(games::crash::multiplierText(0));
     unhookFlight();
     flightStep_ = client_.clock().addStep([this] { av_update_distance_counter(); });
 }
@@ -534,28 +536,28 @@ void CrashGame::av_update_distance_counter()
         return;
     scene_.av_rotating_bg->setAngle(scene_.av_rotating_bg->angle() + 0.5);
     const qint64 elapsed = client_.clock().now() - av_startTime;
-    flightHundredths = crash::multiplierHundredths(elapsed);
-    scene_.av_distance_txt->setText(crash::multiplierText(flightHundredths));
+    flightHundredths = games::crash::multiplierHundredths(elapsed);
+    scene_.av_distance_txt->setText(games::crash::multiplierText(flightHundredths));
     if (av_buy_send && scene_.av_btn_bet_take->look() == 2) {
         const qint64 cents = std::llround(double(flightHundredths) * double(stakeBox.stakeCents) / 100.0);
-        scene_.winner_txt->setText(QString::number(crash::fromCents(cents), 'f', 2));
+        scene_.winner_txt->setText(QString::number(games::crash::fromCents(cents), 'f', 2));
     }
     // The curve reaches the top right in four seconds; from 4.00 on the axes scroll instead.
-    const int look =
-        int(std::min<qint64>(crash::CrashScene::kGraphLooks, 1 + elapsed * crash::CrashScene::kGraphLooks / 4000));
+    const int look = int(std::min<qint64>(games::crash::CrashScene::kGraphLooks,
+                                          1 + elapsed * games::crash::CrashScene::kGraphLooks / 4000));
     scene_.graph->setLook(look);
     scene_.plane->setPos(scene_.planeAt(look) - QPointF(65, 40));
-    scene_.plane->setLook(scene_.plane->look() % crash::CrashScene::kPlaneLooks + 1);
+    scene_.plane->setLook(scene_.plane->look() % games::crash::CrashScene::kPlaneLooks + 1);
     scene_.body->setLook(scene_.plane->look());
     if (flightHundredths >= 400 && !av_vert_hor_graph_move)
         av_vert_hor_graph_move = true; // av_start_graph_moves
     if (av_vert_hor_graph_move) {
-        scene_.vert->setLook(scene_.vert->look() % crash::CrashScene::kAxisLooks + 1);
-        scene_.hori->setLook(scene_.hori->look() % crash::CrashScene::kAxisLooks + 1);
+        scene_.vert->setLook(scene_.vert->look() % games::crash::CrashScene::kAxisLooks + 1);
+        scene_.hori->setLook(scene_.hori->look() % games::crash::CrashScene::kAxisLooks + 1);
     }
-    const qint64 crashAt = crash::crashHundredths(av_win_pos);
+    const qint64 crashAt = games::crash::crashHundredths(av_win_pos);
     if (flightHundredths >= crashAt) {
-        scene_.av_distance_txt->setText(crash::multiplierText(crashAt));
+        scene_.av_distance_txt->setText(games::crash::multiplierText(crashAt));
         av_explode_plane();
     }
 }
@@ -632,7 +634,7 @@ void CrashGame::restartReplied(const QString &text)
 
 void CrashGame::av_take_fn(qint64 winCents, qint64 takeHundredths)
 {
-    const SessionState &s = client_.session;
+    const context::SessionState &s = client_.session;
     post(QStringLiteral("take"),
          {{QStringLiteral("uid"), QString::number(s.uid)},
           {QStringLiteral("game_id"), game_id()},
@@ -640,7 +642,7 @@ void CrashGame::av_take_fn(qint64 winCents, qint64 takeHundredths)
           {QStringLiteral("dev"), s.dev},
           {QStringLiteral("game_play"), zurerud_game_count},
           {QStringLiteral("current_balance"), net::formatMoney(s.game_balance)},
-          {QStringLiteral("winAmount"), net::formatMoney(crash::fromCents(winCents))},
+          {QStringLiteral("winAmount"), net::formatMoney(games::crash::fromCents(winCents))},
           {QStringLiteral("takePos"), net::formatNumber(double(takeHundredths) / 100.0)}},
          [this](const QString &text) { takeReplied(text); });
 }
@@ -678,7 +680,7 @@ void CrashGame::expired()
 {
     av_disable_all_events();
     info_->removeCalendars();
-    client_.show(ScreenId::Login);
+    client_.show(context::ScreenId::Login);
 }
 
 // Messages, history and the scene reset.
@@ -701,7 +703,7 @@ void CrashGame::av_hide_msg()
 
 void CrashGame::av_show_history()
 {
-    for (int i = 0; i < crash::CrashScene::kHistorySlots; ++i) {
+    for (int i = 0; i < games::crash::CrashScene::kHistorySlots; ++i) {
         scene_.res[i]->setText(i < zurerud_history.size() ? QString::number(zurerud_history[i], 'f', 2) : QString());
     }
 }
@@ -720,9 +722,9 @@ void CrashGame::av_init_airport()
     av_win_pos = 1;
     // A stake not yet sent goes back to the balance; a sent one is the server's.
     if (!av_buy_send && !betPending_) {
-        qint64 balance = crash::toCents(client_.session.game_balance);
+        qint64 balance = games::crash::toCents(client_.session.game_balance);
         stakeBox.clear(balance);
-        client_.session.game_balance = crash::fromCents(balance);
+        client_.session.game_balance = games::crash::fromCents(balance);
     }
     stakeBox.stakeCents = 0;
     av_buy_send = false;
@@ -772,5 +774,7 @@ void CrashGame::av_close_game_fn()
 {
     av_disable_all_events();
     info_->removeCalendars(); // zurerud_removeCalendars
-    client_.show(ScreenId::Lobby);
+    client_.show(context::ScreenId::Lobby);
 }
+
+} // namespace games::crash

@@ -10,7 +10,7 @@
 
 // The crash game's rules that need no scene: the stake box, the socket's messages, the join
 // plan of "initial_start", the betting countdown and the multiplier of a flight.
-namespace crash {
+namespace games::crash {
 
 // Money in whole cents.
 constexpr qint64 kStakeCapCents = 1000000; // 10000
@@ -108,4 +108,4 @@ QString multiplierText(qint64 hundredths);
 // The crash point in hundredths, rounded half up on its shortest decimal text (1.005 -> 101).
 qint64 crashHundredths(double crashPoint);
 
-} // namespace crash
+} // namespace games::crash

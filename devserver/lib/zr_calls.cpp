@@ -1,4 +1,4 @@
-#include "crash.h"
+#include "zr_calls.h"
 
 #include "games.h"
 #include "period_calls.h"

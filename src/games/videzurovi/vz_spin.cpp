@@ -1,12 +1,12 @@
 // Vide Zurovi's wheels: the rest before the spin, the continuous turning while the draw is not in, the slow-down onto
 // the drawn digit, the bonus texts and the blink of the highlights.
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
 #include "scene/element.h"
 
-using namespace videzurovi;
+namespace games::videzurovi {
 
 void VideZurovi::setSpinToTargetPosition(int wheel)
 {
@@ -31,7 +31,7 @@ void VideZurovi::startRotation(int wheel)
     startDisplaying(wheel);
     if (wheel == Single)
         client_.sounds().doubel_drum6.play();
-    s.startAngle = videzurovi::startAngle(s.winNumber);
+    s.startAngle = games::videzurovi::startAngle(s.winNumber);
     scene_.wheels[wheel].spin->setAngle(s.startAngle);
     s.decValue = SlowDown();
     if (videzurovi_win_response_status == QLatin1String("wait")) {
@@ -127,3 +127,5 @@ void VideZurovi::stopBlinking()
         e.flash->setVisible(false);
     calculateWinnings();
 }
+
+} // namespace games::videzurovi

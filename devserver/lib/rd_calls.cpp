@@ -1,4 +1,4 @@
-#include "riruri_deveva.h"
+#include "rd_calls.h"
 
 #include "games.h"
 #include "server.h"

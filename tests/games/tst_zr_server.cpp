@@ -1,6 +1,6 @@
 // The development server's crash game: the socket's hello, its messages by phase, the draws on
 // the clock and the bet call.
-#include "devserver/crash.h"
+#include "devserver/zr_calls.h"
 #include "devserver/ledger.h"
 #include "net/api_reply.h"
 #include "net/crash_socket.h"
@@ -306,4 +306,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(CrashServerTest)
-#include "tst_crash_server.moc"
+#include "tst_zr_server.moc"

@@ -1,4 +1,4 @@
-#include "games/crash/crash_rules.h"
+#include "games/crash/zr_rules.h"
 
 #include "net/wire.h"
 
@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace crash {
+namespace games::crash {
 
 bool StakeBox::plus(qint64 &balanceCents)
 {
@@ -173,4 +173,4 @@ qint64 crashHundredths(double crashPoint)
     return out;
 }
 
-} // namespace crash
+} // namespace games::crash

@@ -8,7 +8,7 @@
 // Screen 15's elements, built once: the frame, the sky with the plane, curve, axes, glow and
 // rotating rays, the message element, the history panel, the coins, the stake box, clear, the
 // bet / cash-out button, the info button, the connect animation and the network-error message.
-namespace crash {
+namespace games::crash {
 
 struct CrashScene {
     static constexpr int kHistorySlots = 19;
@@ -62,4 +62,4 @@ private:
     void cacheStillPictures(scene::Element &root);
 };
 
-} // namespace crash
+} // namespace games::crash

@@ -1,4 +1,4 @@
-#include "zd_calls.h"
+#include "sign_wheel_calls.h"
 
 #include "games.h"
 #include "server.h"

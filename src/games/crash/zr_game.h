@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/crash/crash_rules.h"
-#include "games/crash/crash_scene.h"
+#include "games/crash/zr_rules.h"
+#include "games/crash/zr_scene.h"
 #include "games/game.h"
 #include "net/crash_socket.h"
 #include "net/wire.h"
@@ -13,11 +13,17 @@
 #include <functional>
 #include <memory>
 
+namespace ui {
 class InfoWindow;
+}
+namespace context {
 class Sound;
+}
 namespace net {
 class ApiReply;
 }
+
+namespace games::crash {
 
 // The crash game: after a betting countdown a multiplier rises until the crash point that the
 // server sent; its draws are timed by the server's socket messages.
@@ -32,7 +38,7 @@ public:
     // The plane's state `mod`.
     enum class Mod { idle, fly, explode };
 
-    explicit CrashGame(GameContext &client);
+    explicit CrashGame(context::GameContext &client);
     ~CrashGame() override;
 
     void build(scene::Element &root) override;
@@ -82,7 +88,7 @@ public:
     QString zurerud_game_count;
 
     // The stake and the chosen coin of this betting period.
-    crash::StakeBox stakeBox;
+    games::crash::StakeBox stakeBox;
     bool av_buy_send = false;     // the server has accepted this period's stake
     bool av_win_recieved = false; // the crash point of the coming flight is known
     double av_win_pos = 1;        // the crash point (1 while none has come)
@@ -92,8 +98,8 @@ public:
     // The multiplier of the running flight in hundredths, as its last step found it.
     qint64 flightHundredths = 0;
 
-    const crash::Countdown &countdown() const { return countdown_; }
-    const crash::CrashScene &scene() const { return scene_; }
+    const games::crash::Countdown &countdown() const { return countdown_; }
+    const games::crash::CrashScene &scene() const { return scene_; }
     // The number of the visit of screen 15; the set-up and av_disable_all_events bump it.
     int visit() const { return visit_; }
     bool controlsOpen() const { return controlsOpen_; }
@@ -101,7 +107,7 @@ public:
     bool flightHooked() const { return flightStep_ != 0; }
     bool afterCrashPending() const { return afterCrash_ != 0; }
     const net::CrashSocket *socket() const { return av_socket.get(); }
-    InfoWindow &info() { return *info_; }
+    ui::InfoWindow &info() { return *info_; }
     qint64 takeOffTime() const { return av_startTime; }
 
 protected:
@@ -116,9 +122,9 @@ private:
     void av_initial_setup();
     void zurerud_socket_connect_node();
     void showConnecting(bool on);
-    void initialStart(const crash::InitialStart &m);
+    void initialStart(const games::crash::InitialStart &m);
     void startTimer();
-    void winNo(const crash::WinNo &m);
+    void winNo(const games::crash::WinNo &m);
 
     void av_startCountdown(int seconds);
     void av_updateCountdown();
@@ -127,7 +133,7 @@ private:
     void unhookCountdown();
     void betLock();
 
-    void moveCoin(bool (crash::StakeBox::*move)(qint64 &));
+    void moveCoin(bool (games::crash::StakeBox::*move)(qint64 &));
     void av_show_current_coin();
     void av_show_current_bet();
     void showBalance();
@@ -152,10 +158,10 @@ private:
     void av_show_history();
     void av_init_airport();
 
-    crash::CrashScene scene_;
-    std::unique_ptr<InfoWindow> info_;
+    games::crash::CrashScene scene_;
+    std::unique_ptr<ui::InfoWindow> info_;
     std::unique_ptr<net::CrashSocket> av_socket;
-    crash::Countdown countdown_;
+    games::crash::Countdown countdown_;
     platform::CallId countdownStep_ = 0;
     platform::CallId connectStep_ = 0;
     platform::CallId flightStep_ = 0;
@@ -164,8 +170,8 @@ private:
     // no longer matches does nothing.
     int afterCrash_ = 0;
     int crashes_ = 0;
-    std::unique_ptr<Sound> takeoff_snd;
-    std::unique_ptr<Sound> explosion_snd;
+    std::unique_ptr<context::Sound> takeoff_snd;
+    std::unique_ptr<context::Sound> explosion_snd;
     int visit_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     // Bumped by each scene reset, so a bet reply of an earlier draw is not taken for this one.
@@ -175,3 +181,5 @@ private:
     bool clearEnabled_ = false;
     bool betEnabled_ = false;
 };
+
+} // namespace games::crash

@@ -1,7 +1,7 @@
 // The crash game's socket and betting period end to end: the hello, "initial_start" as each
 // phase gives it, the countdown with its milestones, stakes, the lock's bet and its replies, the
 // network failure and the client's own close.
-#include "games/crash_play.h"
+#include "games/zr_play.h"
 
 #include "net/wire.h"
 #include "devserver/server.h"
@@ -45,9 +45,9 @@ private Q_SLOTS:
         QCOMPARE(p.server().receivedFrames()[0], QList<QByteArray>{hello(token).toUtf8()});
 
         QVERIFY(p.f.press(QStringLiteral("av_close_btn")));
-        QVERIFY(p.f.client->showing(ScreenId::Lobby));
+        QVERIFY(p.f.client->showing(context::ScreenId::Lobby));
         // A visit closed while its socket still connects.
-        p.f.client->show(ScreenId::Crash);
+        p.f.client->show(context::ScreenId::Crash);
         QVERIFY(p.f.press(QStringLiteral("av_close_btn")));
         QVERIFY(p.enter());
         QVERIFY(p.run(1000));
@@ -232,14 +232,15 @@ private Q_SLOTS:
                 o[QStringLiteral("msg")] = msg;
             return o;
         };
-        QTest::newRow("true") << 0 << status(true) << int(ScreenId::Crash) << true;
-        QTest::newRow("Expired") << 0 << status(false, QStringLiteral("Expired")) << int(ScreenId::Login) << false;
-        QTest::newRow("refused") << 0 << status(false, QStringLiteral("Insufficient balance")) << int(ScreenId::Lobby)
+        QTest::newRow("true") << 0 << status(true) << int(context::ScreenId::Crash) << true;
+        QTest::newRow("Expired") << 0 << status(false, QStringLiteral("Expired")) << int(context::ScreenId::Login)
                                  << false;
-        QTest::newRow("wait") << 0 << status(QStringLiteral("wait")) << int(ScreenId::Lobby) << false;
-        QTest::newRow("true as text") << 0 << status(QStringLiteral("true")) << int(ScreenId::Lobby) << false;
-        QTest::newRow("unreadable") << 1 << QJsonObject() << int(ScreenId::Lobby) << false;
-        QTest::newRow("transport failure") << 2 << QJsonObject() << int(ScreenId::Lobby) << false;
+        QTest::newRow("refused") << 0 << status(false, QStringLiteral("Insufficient balance"))
+                                 << int(context::ScreenId::Lobby) << false;
+        QTest::newRow("wait") << 0 << status(QStringLiteral("wait")) << int(context::ScreenId::Lobby) << false;
+        QTest::newRow("true as text") << 0 << status(QStringLiteral("true")) << int(context::ScreenId::Lobby) << false;
+        QTest::newRow("unreadable") << 1 << QJsonObject() << int(context::ScreenId::Lobby) << false;
+        QTest::newRow("transport failure") << 2 << QJsonObject() << int(context::ScreenId::Lobby) << false;
     }
     void betReplies()
     {
@@ -257,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(p.run(19100));
         QCOMPARE(p.f.requests(QStringLiteral("bet")).size(), 1);
         QCOMPARE(int(p.f.client->current()), screen);
-        if (screen == int(ScreenId::Crash)) {
+        if (screen == int(context::ScreenId::Crash)) {
             QCOMPARE(p.game().av_buy_send, accepted);
             QCOMPARE(p.message(), 5);
         } else {
@@ -286,16 +287,16 @@ private Q_SLOTS:
         QVERIFY(p.run(3000));
         QCOMPARE(p.countdownText(), frozen);
         QVERIFY(p.f.press(QStringLiteral("msg_network_error")));
-        QVERIFY(p.f.client->showing(ScreenId::Lobby));
+        QVERIFY(p.f.client->showing(context::ScreenId::Lobby));
 
         QVERIFY(p.enter());
         QVERIFY(!p.scene().msg_network_error->isVisible());
         QVERIFY(p.f.press(QStringLiteral("av_close_btn")));
-        QVERIFY(p.f.client->showing(ScreenId::Lobby));
+        QVERIFY(p.f.client->showing(context::ScreenId::Lobby));
         QVERIFY(p.f.waitFor([&] { return p.server().clients() == 0; }));
         QTest::qWait(50);
         QVERIFY(!p.scene().msg_network_error->isVisible());
-        QVERIFY(p.f.client->showing(ScreenId::Lobby));
+        QVERIFY(p.f.client->showing(context::ScreenId::Lobby));
     }
 
     // Text that is not JSON, unknown kinds and members of the wrong type change nothing; frames
@@ -371,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(p.arrive());
         const QList<double> h = p.game().zurerud_history;
         QVERIFY(!h.isEmpty());
-        for (int i = 0; i < crash::CrashScene::kHistorySlots; ++i)
+        for (int i = 0; i < games::crash::CrashScene::kHistorySlots; ++i)
             QCOMPARE(p.f.text(QStringLiteral("res_%1").arg(i)),
                      i < h.size() ? QString::number(h[i], 'f', 2) : QString());
         QCOMPARE(p.f.text(QStringLiteral("txt_user_id")), QStringLiteral("welcome, demo"));
@@ -380,4 +381,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(CrashBettingTest)
-#include "tst_crash_betting.moc"
+#include "tst_zr_betting.moc"

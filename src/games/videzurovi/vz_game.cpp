@@ -1,4 +1,4 @@
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
@@ -11,7 +11,8 @@
 
 #include <cmath>
 
-using namespace videzurovi;
+namespace games::videzurovi {
+
 using scene::Event;
 
 namespace {
@@ -27,8 +28,8 @@ const std::array<QString, kWheels> kBonusHistoryKeys{
 
 } // namespace
 
-VideZurovi::VideZurovi(GameContext &client)
-    : Game(client, {ScreenId::VideZurovi, QStringLiteral("85"), QStringLiteral("Vide Zurovi")})
+VideZurovi::VideZurovi(context::GameContext &client)
+    : Game(client, {context::ScreenId::VideZurovi, QStringLiteral("85"), QStringLiteral("Vide Zurovi")})
 { }
 
 VideZurovi::~VideZurovi()
@@ -42,7 +43,7 @@ void VideZurovi::build(scene::Element &root)
 {
     scene_.build(root, screen_);
     balloons_ = std::make_unique<Balloons>(client_.clock(), *root.scene());
-    info_ = std::make_unique<InfoWindow>(client_, identity(), videZuroviInfo(), root);
+    info_ = std::make_unique<ui::InfoWindow>(client_, identity(), ui::videZuroviInfo(), root);
     info_->setInfoButton(scene_.infoButton);
 }
 
@@ -53,7 +54,7 @@ void VideZurovi::resetStartValues()
 
 bool VideZurovi::loggedIn() const
 {
-    return !client_.session.api.isEmpty() && !client_.showing(ScreenId::Login);
+    return !client_.session.api.isEmpty() && !client_.showing(context::ScreenId::Login);
 }
 
 void VideZurovi::later(int ms, std::function<void()> fn)
@@ -251,3 +252,5 @@ QString VideZurovi::asSent(const QJsonValue &value)
         return net::formatNumber(value.toDouble());
     return QString();
 }
+
+} // namespace games::videzurovi

@@ -1,4 +1,4 @@
-#include "card120.h"
+#include "c120_calls.h"
 
 #include "games.h"
 #include "server.h"

@@ -1,10 +1,10 @@
 // The crash game's rules without a scene: the join plan of "initial_start", the messages, the
 // stake box and the betting countdown.
-#include "games/crash/crash_rules.h"
+#include "games/crash/zr_rules.h"
 
 #include <QtTest>
 
-using crash::Countdown;
+using games::crash::Countdown;
 
 namespace {
 
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(bool, wait);
         QFETCH(bool, late);
         QFETCH(bool, open);
-        const crash::JoinPlan plan = crash::planJoin(timeLeft, progress);
+        const games::crash::JoinPlan plan = games::crash::planJoin(timeLeft, progress);
         QCOMPARE(plan.countdown.value_or(-1), countdown);
         QCOMPARE(plan.wait, wait);
         QCOMPARE(plan.late, late);
@@ -106,13 +106,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(int, kind);
-        const crash::Message m = crash::readMessage(text);
+        const games::crash::Message m = games::crash::readMessage(text);
         QCOMPARE(int(m.index()), kind);
-        if (const auto *w = std::get_if<crash::WinNo>(&m)) {
+        if (const auto *w = std::get_if<games::crash::WinNo>(&m)) {
             QCOMPARE(w->winNumber, 2.35);
             QCOMPARE(w->history, (QList<double>{2.35, 1}));
         }
-        if (const auto *s = std::get_if<crash::InitialStart>(&m))
+        if (const auto *s = std::get_if<games::crash::InitialStart>(&m))
             QCOMPARE(s->time_left, 12.5);
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QFETCH(bool, done);
         QFETCH(qint64, stakeAfter);
         QFETCH(qint64, balanceAfter);
-        crash::StakeBox box{stake, coin};
+        games::crash::StakeBox box{stake, coin};
         bool result = true;
         if (op == QLatin1String("plus"))
             result = box.plus(balance);
@@ -240,7 +240,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, elapsed);
         QFETCH(QString, text);
-        QCOMPARE(crash::multiplierText(crash::multiplierHundredths(elapsed)), text);
+        QCOMPARE(games::crash::multiplierText(games::crash::multiplierHundredths(elapsed)), text);
     }
 
     // Rounded half up on the shortest decimal text, not on the binary value.
@@ -260,9 +260,9 @@ private Q_SLOTS:
     {
         QFETCH(double, point);
         QFETCH(qint64, hundredths);
-        QCOMPARE(crash::crashHundredths(point), hundredths);
+        QCOMPARE(games::crash::crashHundredths(point), hundredths);
     }
 };
 
 QTEST_GUILESS_MAIN(CrashRulesTest)
-#include "tst_crash_rules.moc"
+#include "tst_zr_rules.moc"

@@ -1,6 +1,6 @@
 // Vide Zurovi's draw period: the four countdowns, the resync, the draw request, the win, the take, the restart for the
 // next draw and the close.
-#include "games/videzurovi/vide_zurovi.h"
+#include "games/videzurovi/vz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
@@ -10,7 +10,7 @@
 #include "net/wire.h"
 #include "scene/element.h"
 
-using namespace videzurovi;
+namespace games::videzurovi {
 
 void VideZurovi::resetCountdownTimer(int wheel, int n)
 {
@@ -174,7 +174,7 @@ void VideZurovi::onExitDelayComplete()
     if (!client_.showing(screen()))
         return;
     removeListeners();
-    client_.show(four_chance_status ? ScreenId::VideZuroviRestart : ScreenId::Lobby);
+    client_.show(four_chance_status ? context::ScreenId::VideZuroviRestart : context::ScreenId::Lobby);
 }
 
 void VideZurovi::disableButtonsUntilTake()
@@ -239,7 +239,7 @@ void VideZurovi::completed_four_take_fn(const QString &text, int visit)
     scene_.youwonText->setText(QString());
     clearBoard();
     removeListeners();
-    client_.show(ScreenId::VideZuroviRestart);
+    client_.show(context::ScreenId::VideZuroviRestart);
 }
 
 void VideZurovi::onCloseAceClicked()
@@ -247,7 +247,7 @@ void VideZurovi::onCloseAceClicked()
     videzuroviCloseAllfns();
     client_.sounds().coin_snd.play();
     scene_.play_amount->setText(QStringLiteral("0"));
-    client_.show(ScreenId::Lobby);
+    client_.show(context::ScreenId::Lobby);
 }
 
 void VideZurovi::videzuroviCloseAllfns()
@@ -269,3 +269,5 @@ void VideZurovi::removeListeners()
         }
     }
 }
+
+} // namespace games::videzurovi

@@ -1,4 +1,4 @@
-#include "twelve_card.h"
+#include "dz_calls.h"
 
 #include "games.h"
 #include "server.h"

@@ -1,4 +1,4 @@
-#include "zirere_zozoze.h"
+#include "zz_calls.h"
 
 #include "games.h"
 #include "server.h"

@@ -17,10 +17,14 @@
 #include <memory>
 #include <memory>
 
+namespace ui {
 class InfoWindow;
+}
 namespace net {
 class ApiReply;
 }
+
+namespace games::videzurovi {
 
 // Vide Zurovi: four digit wheels with a countdown each; its screen is set up afresh for every draw from the draw-state
 // reply that it keeps whole, and passes through screen 11 to start the next draw.
@@ -38,7 +42,7 @@ public:
     static constexpr double kSpinSpeed = -15;
     static constexpr int kHoldMs = 100;
 
-    explicit VideZurovi(GameContext &client);
+    explicit VideZurovi(context::GameContext &client);
     ~VideZurovi() override;
 
     void build(scene::Element &root) override;
@@ -91,11 +95,11 @@ public:
     void doubleTheTextValue();
     void repeatLastBets();
     void BetCalled();
-    void createBalloonEffect(const QString &text, QPointF pointer, videzurovi::Balloons::Kind kind);
+    void createBalloonEffect(const QString &text, QPointF pointer, games::videzurovi::Balloons::Kind kind);
     void createBalloonEffectforAddBet(const QString &text, QPointF pointer);
     void animateYouWon();
     void selectBet(int coin);
-    void animateButton(videzurovi::Control &control, std::function<void()> action);
+    void animateButton(games::videzurovi::Control &control, std::function<void()> action);
     void displayBets();
     void betApiCalling();
     void complete_videzurovi_bet(const QString &text, int serial);
@@ -120,7 +124,7 @@ public:
         int bonus = 1;
         double startAngle = 0;
         double spinSpeed = kSpinSpeed;
-        videzurovi::SlowDown decValue;
+        games::videzurovi::SlowDown decValue;
         QStringList stringArray;
         platform::TimerPtr displayTimer;
         int currentIndex = 0;
@@ -141,18 +145,18 @@ public:
 
     // The board: the stakes of this draw in placement order, the copy made at the last submit, their total, the chosen
     // coin.
-    QList<videzurovi::StakeRecord> currentBets;
-    QList<videzurovi::StakeRecord> currentBetsBackup;
+    QList<games::videzurovi::StakeRecord> currentBets;
+    QList<games::videzurovi::StakeRecord> currentBetsBackup;
     int totalPlayAmount = 0;
     QString selectedBet = QStringLiteral("bet_2");
 
     // The visit of screen 10 that delays and replies belong to; bumped by every set-up and leave.
     int visit() const { return visit_; }
-    const videzurovi::Balloons &balloons() const { return *balloons_; }
-    InfoWindow &infoWindow() const { return *info_; }
+    const games::videzurovi::Balloons &balloons() const { return *balloons_; }
+    ui::InfoWindow &infoWindow() const { return *info_; }
     const platform::TimerPtr &holdTimer() const { return bettingTimer; }
-    const videzurovi::VzScene &elements() const { return scene_; }
-    videzurovi::VzScene &elements() { return scene_; }
+    const games::videzurovi::VzScene &elements() const { return scene_; }
+    games::videzurovi::VzScene &elements() { return scene_; }
 
 protected:
     void startReplied(const QString &text) override { complete_videzurovi_login(text); }
@@ -183,20 +187,20 @@ private:
     bool tryStake(int wheel, int digit);
     // The pointer on a hit area, or where it last was.
     QPointF pointerOn(int wheel, int digit) const;
-    void showControl(videzurovi::Control &c, bool accepts, double opacity, bool covered);
+    void showControl(games::videzurovi::Control &c, bool accepts, double opacity, bool covered);
     void betLookFromList();
     void completed_access_videzurovi_win_value(const QString &text, int visit);
     void videZurovi_completed_timefix_fn3(const QString &text, int visit);
     void completed_four_take_fn(const QString &text, int visit);
 
     games::GameScreen screen_;
-    videzurovi::VzScene scene_;
-    std::array<WheelState, videzurovi::kWheels> wheels_;
+    games::videzurovi::VzScene scene_;
+    std::array<WheelState, games::videzurovi::kWheels> wheels_;
     platform::TimerPtr blinkTimer;
     platform::TimerPtr bettingTimer;
     scene::Element *clickEnabledMC = nullptr; // the hit area a hold stakes on
-    std::unique_ptr<videzurovi::Balloons> balloons_;
-    std::unique_ptr<InfoWindow> info_;
+    std::unique_ptr<games::videzurovi::Balloons> balloons_;
+    std::unique_ptr<ui::InfoWindow> info_;
     // Counts the draw-state replies kept, so that a bet reply never replaces a newer one.
     int responseSerial_ = 0;
     qint64 responseAt_ = 0;
@@ -204,3 +208,5 @@ private:
     bool drawRequested_ = false;
     std::vector<platform::CallId> delays_;
 };
+
+} // namespace games::videzurovi
