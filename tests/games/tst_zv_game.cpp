@@ -7,6 +7,7 @@
 #include "zd_game_fixture.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void infoArming_data();
     void infoArming();
     void spinStartHidesTheWindow();
+    void spinHaloPulses();
     void drawWithoutNumber_data();
     void drawWithoutNumber();
     void winAnimation_data();
@@ -262,6 +264,36 @@ void ZvGameTest::spinStartHidesTheWindow()
             QVERIFY(f.info().isOpen());
             QVERIFY(!f.client->historyFromCalendar);
         }
+    }
+}
+
+// The halo round the wheel pulses while the wheel turns; the landing and leaving mid-spin stop it.
+void ZvGameTest::spinHaloPulses()
+{
+    for (const SignRow *row : {&ziruvRow(), &zodiacRow()}) {
+        Played f(*row);
+        games::twelve::SignWheelGame &g = f.game();
+        f.server.script(QStringLiteral("win"), Action::reply({{"status", "wait"}}), 0);
+        QVERIFY(f.enterWith(startReply(6)));
+        QVERIFY(f.run(6));
+        QVERIFY(g.round.spinning());
+        QVERIFY(g.bonusAnim->isVisible());
+        QVERIFY(g.haloPlaying());
+        QSet<double> alphas;
+        for (int i = 0; i < 10; ++i) {
+            f.clock.advance(100);
+            alphas.insert(g.bonusAnim->alpha());
+        }
+        QVERIFY(alphas.size() > 5);
+        QVERIFY(f.press(f.named(QStringLiteral("close"))));
+        QVERIFY(!g.haloPlaying());
+        QCOMPARE(g.bonusAnim->alpha(), 1.0);
+
+        Played landed(*row);
+        QVERIFY(landed.drawn(drawReply(3, 0)));
+        QVERIFY(!landed.game().haloPlaying());
+        QVERIFY(!landed.game().bonusAnim->isVisible());
+        QCOMPARE(landed.game().bonusAnim->alpha(), 1.0);
     }
 }
 

@@ -65,8 +65,8 @@ SignWheelGame::SignWheelGame(context::GameContext &client, const SignVariant &va
 
 SignWheelGame::~SignWheelGame()
 {
-    if (pulse_)
-        client_.clock().removeStep(pulse_);
+    stopPulse(pulse_, winHalo);
+    stopPulse(haloPulse_, bonusAnim);
     unhookStep();
     client_.clock().cancel(restart_);
 }
@@ -282,16 +282,29 @@ void SignWheelGame::playWinAnim()
     winAnim->setScale(0.4);
     client_.clock().tween(winAnim, kWinPopMs, 0.4, 1, QEasingCurve::OutBack,
                           [this](double s) { winAnim->setScale(s); });
-    pulseSteps_ = 0;
-    if (!pulse_) {
-        pulse_ = client_.clock().addStep(
-            [this] {
-                // One pulse a second between 0.45 and 1.
-                const double t = 2 * std::numbers::pi * ++pulseSteps_ / platform::Clock::kStepsPerSecond;
-                winHalo->setAlpha(0.725 + 0.275 * std::cos(t));
-            },
-            winAnim);
-    }
+    startPulse(pulse_, winHalo);
+}
+
+void SignWheelGame::startPulse(platform::CallId &hook, scene::Element *element)
+{
+    stopPulse(hook, element);
+    platform::Clock &clock = client_.clock();
+    const qint64 from = clock.now();
+    hook = clock.addStep(
+        [element, &clock, from] {
+            const double t = 2 * std::numbers::pi * double(clock.now() - from) / 1000;
+            element->setAlpha(0.725 + 0.275 * std::cos(t));
+        },
+        element);
+}
+
+void SignWheelGame::stopPulse(platform::CallId &hook, scene::Element *element)
+{
+    if (hook)
+        client_.clock().removeStep(hook);
+    hook = 0;
+    if (element)
+        element->setAlpha(1);
 }
 
 void SignWheelGame::playCoins()
@@ -324,11 +337,8 @@ void SignWheelGame::stopCoins()
 void SignWheelGame::hideWinAnim()
 {
     client_.clock().stopTweensOf(winAnim);
-    if (pulse_)
-        client_.clock().removeStep(pulse_);
-    pulse_ = 0;
+    stopPulse(pulse_, winHalo);
     winAnim->setScale(1);
-    winHalo->setAlpha(1);
     winAnim->setLook(1);
     if (winIcon)
         winIcon->setLook(1);
@@ -345,6 +355,7 @@ void SignWheelGame::startSpin()
     hideWinAnim();
     bonusAnim->setLook(2);
     bonusAnim->setVisible(true);
+    startPulse(haloPulse_, bonusAnim);
     bonusWindow->setLook(1);
     bonusWindow->setVisible(false);
     client_.sounds().stopAll();
@@ -396,6 +407,7 @@ void SignWheelGame::showResult()
 {
     if (!showing())
         return;
+    stopPulse(haloPulse_, bonusAnim);
     bonusAnim->setVisible(false);
     bonusAnim->setLook(1);
     bonusWindow->setScale(0.2);
@@ -575,6 +587,7 @@ void SignWheelGame::stopAll()
         if (c)
             c->setLook(1);
     hideWinAnim();
+    stopPulse(haloPulse_, bonusAnim);
     unhookStep();
     drawRequest_.stopWait();
     drawClock_.stop();

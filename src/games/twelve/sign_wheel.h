@@ -121,6 +121,7 @@ public:
     scene::Element *winHalo = nullptr;                          // the light that pulses round the win animation
     bool stepHooked() const { return step_ != 0; }
     bool winPlaying() const { return pulse_ != 0; }
+    bool haloPlaying() const { return haloPulse_ != 0; }
     bool restartPending() const;
 
 protected:
@@ -146,6 +147,9 @@ private:
     void playCoins();
     void stopCoins();
     void setWheelAt(int position);
+    // One pulse a second of the element's opacity, between 0.45 and 1, until stopPulse.
+    void startPulse(platform::CallId &hook, scene::Element *element);
+    void stopPulse(platform::CallId &hook, scene::Element *element);
     void unhookStep();
     void stopAll();
     bool showing() const;
@@ -154,8 +158,8 @@ private:
     draw::DrawRequest drawRequest_;
     std::unique_ptr<ui::InfoWindow> info_;
     platform::CallId step_ = 0;
-    platform::CallId pulse_ = 0;
-    int pulseSteps_ = 0;
+    platform::CallId pulse_ = 0;     // the win light's
+    platform::CallId haloPulse_ = 0; // zd_Bonus_Anim's, while the wheel spins
     platform::CallId restart_ = 0;
     int visit_ = 0;
 };
