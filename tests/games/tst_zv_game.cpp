@@ -85,6 +85,7 @@ private Q_SLOTS:
     void historySlots_data();
     void historySlots();
     void restoredStakes();
+    void startWithoutHistory();
     void infoArming_data();
     void infoArming();
     void spinStartHidesTheWindow();
@@ -209,6 +210,21 @@ void ZvGameTest::restoredStakes()
     QCOMPARE(f.text(f.named(QStringLiteral("total_bet_txt"))), QStringLiteral("30"));
     QVERIFY(f.runTo(9));
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 0);
+}
+
+// A start reply without its history lists enters the game with every history slot hidden.
+void ZvGameTest::startWithoutHistory()
+{
+    for (const SignRow *row : {&ziruvRow(), &zodiacRow()}) {
+        Played f(*row);
+        QJsonObject start = startReply(40);
+        for (const char *key : {"history", "history_time", "history_bonus"})
+            start.remove(QLatin1String(key));
+        QVERIFY(f.enterWith(start));
+        QCOMPARE(f.client->current(), row->screen);
+        for (int j = 0; j < games::twelve::SignWheelGame::kHistoryIcons; ++j)
+            QCOMPARE(f.slotLook(j), 0);
+    }
 }
 
 void ZvGameTest::infoArming_data()

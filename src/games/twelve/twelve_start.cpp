@@ -17,18 +17,26 @@ StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
                                  {QStringLiteral("time"), spec.drawNumber ? QStringLiteral("game_play") : QString(), 5,
                                   QStringLiteral("total_bet")},
                                  kPeriod);
+    // The sign games show a missing history list as hidden slots; the 12-card game needs them.
+    const auto listed = [&](const QString &key) { return spec.cardCodes || reply.has(key); };
+    const QString history = QStringLiteral("history");
+    const QString historyBonus = QStringLiteral("history_bonus");
+    const QString historyTime = QStringLiteral("history_time");
     if (spec.cardCodes) {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
         if (cardPosition(s.win_position) < 0)
             reply.reject();
         // A history code without a position is shown as an empty slot.
-        s.history = net::wholes(reply, QStringLiteral("history"), 0, net::kAnyWhole, true);
+        s.history = net::wholes(reply, history, 0, net::kAnyWhole, true);
     } else {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
-        s.history = net::wholes(reply, QStringLiteral("history"), 0, 11, true);
+        if (listed(history))
+            s.history = net::wholes(reply, history, 0, 11, true);
     }
-    s.history_bonus = net::wholes(reply, QStringLiteral("history_bonus"), 1, net::kAnyWhole, true);
-    s.history_time = net::texts(reply, QStringLiteral("history_time"), true);
+    if (listed(historyBonus))
+        s.history_bonus = net::wholes(reply, historyBonus, 1, net::kAnyWhole, true);
+    if (listed(historyTime))
+        s.history_time = net::texts(reply, historyTime, true);
     s.bet_details = net::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
     return s;
 }
