@@ -125,6 +125,14 @@ void SignWheelGame::build(scene::Element &root)
     } else {
         winHalo = ui::theme::add(*winAnim, QString(), QRectF(QPointF(), animSize), haloPainter(), 2);
         winHalo->setLook(2);
+        // The plain animation shows a gold star in its card.
+        ui::theme::add(*winAnim, QString(), QRectF(QPointF(), animSize), [](QPainter &p, const QRectF &r, int) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(ui::theme::font(int(r.height() * 0.5), true));
+            p.setPen(ui::theme::kGold);
+            p.drawText(r, Qt::AlignCenter, QString(QChar(0x2605)));
+        });
     }
     buildHistoryElements(root);
 
