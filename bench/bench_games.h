@@ -4,6 +4,7 @@
 // fixture, whether their spin runs, and a whole draw run through.
 #include "games/stepped/c120_game.h"
 #include "games/twelve/dz_game.h"
+#include "games/twelve/zd_game.h"
 #include "games/stepped_players.h"
 #include "support/client_fixture.h"
 
@@ -73,6 +74,21 @@ inline bool dzSpinning(ClientFixture &f)
 {
     return static_cast<const games::twelve::TwelveCard *>(f.client->game(context::ScreenId::TwelveCard))
         ->wheelsTurning();
+}
+
+// The zodiac game with stakes on two signs.
+inline bool zdStaked(ClientFixture &f)
+{
+    return f.login() && f.press(QStringLiteral("tavro_rashi_btn")) && f.settle()
+           && f.press(QStringLiteral("zd_coin_10")) && f.press(QStringLiteral("zd_betpos2"))
+           && f.press(QStringLiteral("zd_betpos7"));
+}
+
+// The sign wheel turns, lands and shows its result.
+inline bool zdSpinning(ClientFixture &f)
+{
+    return static_cast<const games::twelve::SignWheelGame *>(f.client->game(context::ScreenId::Zodiac))
+        ->round.spinning();
 }
 
 // Runs the clock in tenths of a second, the calls settled, until a spin has started and ended

@@ -127,6 +127,7 @@ int main(int argc, char **argv)
         {QStringLiteral("screen 5 (Riruri Deveva) spin"), bench::rdStaked, bench::rdSpinning},
         {QStringLiteral("screen 6 (Card 120) spin"), bench::c120Staked, bench::c120Spinning},
         {QStringLiteral("screen 8 (12-card game) double wheel spin"), bench::dzStaked, bench::dzSpinning},
+        {QStringLiteral("screen 17 (zodiac game) sign wheel spin"), bench::zdStaked, bench::zdSpinning},
     };
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const SpinCase &g : games) {
