@@ -62,6 +62,8 @@ private Q_SLOTS:
     void resync_data();
     void resync();
     void resyncOfAnEndedPeriodDropped();
+    void resyncPastTheMilestones_data();
+    void resyncPastTheMilestones();
     void periodEndWithoutAChainAsks();
 };
 
@@ -331,6 +333,36 @@ void DzDrawTest::resync()
         QCOMPARE(f.left(), left);
         QCOMPARE(f.game().drawClock().time_left, serverLeft <= 30 ? serverLeft : 40);
     }
+}
+
+void DzDrawTest::resyncPastTheMilestones_data()
+{
+    QTest::addColumn<int>("serverLeft");
+    QTest::addColumn<bool>("drawAtOnce");
+    QTest::newRow("to 8 s: lock and bet at once, the draw at 5") << 8 << false;
+    QTest::newRow("to 3 s: lock, bet and draw at once") << 3 << true;
+}
+
+// A resync that leaves fewer seconds than a milestone runs the milestones it passed: the clock
+// does not stall with the stakes unsent or the draw never asked.
+void DzDrawTest::resyncPastTheMilestones()
+{
+    QFETCH(int, serverLeft);
+    QFETCH(bool, drawAtOnce);
+    DzFixture f;
+    QVERIFY(f.enter(40));
+    QVERIFY(f.stake(4, 10));
+    f.dzServer().setTimeShift(30 - serverLeft);
+    QVERIFY(f.run(10));
+    QCOMPARE(f.requests(QStringLiteral("time")).size(), 1);
+    QCOMPARE(f.left(), serverLeft);
+    QVERIFY(!f.board().isOpen());
+    QCOMPARE(f.requests(QStringLiteral("bet")).size(), 1);
+    QCOMPARE(f.lastFields(QStringLiteral("bet")).value(QStringLiteral("total_bet")), QStringLiteral("10"));
+    QCOMPARE(f.requests(QStringLiteral("win")).isEmpty(), !drawAtOnce);
+    QVERIFY(f.run(serverLeft - 5 + 1));
+    QVERIFY(!f.requests(QStringLiteral("win")).isEmpty());
+    QVERIFY(f.showing());
 }
 
 // A resync asked in one period whose reply comes after a new start of the clock does not
