@@ -321,6 +321,32 @@ QRectF tooltipRow(int row)
     return QRectF(66, 6 + row * 25, kTooltipSize.width() - 78, 24);
 }
 
+scene::Element::Painter countdownRingPainter(std::function<double(int look)> secondsLeft,
+                                             std::function<QColor(double seconds)> colour)
+{
+    return [secondsLeft = std::move(secondsLeft), colour = std::move(colour)](QPainter &p, const QRectF &r, int look) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF ring = r.adjusted(17, 17, -17, -17);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withAlpha(kNight, 200), 9, Qt::SolidLine, Qt::FlatCap));
+        p.drawEllipse(ring);
+        const double left = secondsLeft(look);
+        if (left <= 0)
+            return;
+        const QColor lit = colour(left);
+        p.setPen(QPen(lit, 9, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(ring, 90 * 16, -int(std::lround(left / 60.0 * 360 * 16)));
+        // A bright head at the moving end.
+        const QPointF head = polar(ring.center(), ring.width() / 2, left / 60.0 * 360);
+        QRadialGradient g(head, 9);
+        g.setColorAt(0, kIvory);
+        g.setColorAt(1, withAlpha(lit, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(head, 9, 9);
+    };
+}
+
 scene::Element::Painter tooltipPainter()
 {
     return [](QPainter &p, const QRectF &r, int) {

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 // The pictures of the stake boards: cells, bars, windows, tabs, coins, the tooltip and the stake
 // controls, in the one theme.
 namespace scene {
@@ -58,5 +60,10 @@ scene::TextField *readout(QGraphicsItem *parent, const QString &name, const QStr
 inline constexpr QSizeF kTooltipSize{170, 86};
 QRectF tooltipRow(int row);
 scene::Element::Painter tooltipPainter();
+
+// A countdown ring round a clock dial: the lit arc, from 12 o'clock clockwise, stands for the
+// seconds that a look leaves of a 60-second period, in the colour those seconds take.
+scene::Element::Painter countdownRingPainter(std::function<double(int look)> secondsLeft,
+                                             std::function<QColor(double seconds)> colour);
 
 } // namespace ui::theme

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void resync_data();
     void resync();
     void resyncOfAnEndedPeriodDropped();
+    void countdownRing();
     void resyncPastTheMilestones_data();
     void resyncPastTheMilestones();
     void periodEndWithoutAChainAsks();
@@ -333,6 +334,21 @@ void DzDrawTest::resync()
         QCOMPARE(f.left(), left);
         QCOMPARE(f.game().drawClock().time_left, serverLeft <= 30 ? serverLeft : 40);
     }
+}
+
+// The ring round the dial: picture 1 at the set-up, then (60 - seconds left) x 4 at each tick.
+void DzDrawTest::countdownRing()
+{
+    DzFixture f;
+    QVERIFY(f.enter(40));
+    scene::Element *ring = f.element(QStringLiteral("dz_joker_timer_mc"));
+    QVERIFY(ring && ring->isVisible());
+    QCOMPARE(ring->look(), 1);
+    QVERIFY(f.run(1));
+    QCOMPARE(f.left(), 39);
+    QCOMPARE(ring->look(), 84);
+    QVERIFY(f.runTo(1));
+    QCOMPARE(ring->look(), 236);
 }
 
 void DzDrawTest::resyncPastTheMilestones_data()

@@ -33,33 +33,6 @@ constexpr qreal kHistoryPitch = 20;
 const QColor kRed = QColor::fromRgb(0xFA2A05);
 const QColor kAmber = QColor::fromRgb(0xEABA53);
 
-// The countdown slider around the clock dial: look 1 + 2 x (seconds gone), so the lit arc, from
-// 12 o'clock clockwise, shrinks with the seconds left and turns amber, then red, at the end.
-scene::Element::Painter sliderPainter()
-{
-    return [](QPainter &p, const QRectF &r, int look) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF ring = r.adjusted(17, 17, -17, -17);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(withAlpha(ui::theme::kNight, 200), 9, Qt::SolidLine, Qt::FlatCap));
-        p.drawEllipse(ring);
-        const double left = std::clamp(RdScene::kSliderLooks - look, 0, RdScene::kSliderLooks) / 2.0;
-        if (left <= 0)
-            return;
-        const QColor colour = left < 11 ? kRed : left < 16 ? kAmber : ui::theme::kEmerald.lighter(125);
-        p.setPen(QPen(colour, 9, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(ring, 90 * 16, -int(std::lround(left / 60.0 * 360 * 16)));
-        // A bright head at the moving end.
-        const QPointF head = polar(ring.center(), ring.width() / 2, left / 60.0 * 360);
-        QRadialGradient g(head, 9);
-        g.setColorAt(0, ui::theme::kIvory);
-        g.setColorAt(1, withAlpha(colour, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(head, 9, 9);
-    };
-}
-
 // The spin animation over the wheel frame: a run of lit bulbs chasing round the crown of lights
 // and a soft sweep, one place on per look.
 scene::Element::Painter spinAnimPainter()
@@ -184,7 +157,14 @@ void RdScene::build(scene::Element &root)
                        QRectF(QPointF(2 * kWheelCentre.x() - 30 - kMarkerSize.width(), markerTop), kMarkerSize),
                        QStringLiteral("UNITS"), doubleBottom);
 
-    timslid = add(root, QStringLiteral("timslid"), kDial, sliderPainter(), kSliderLooks);
+    // The slider: look 1 + 2 x (seconds gone); amber below 16 seconds, red below 11.
+    timslid = add(root, QStringLiteral("timslid"), kDial,
+                  ui::theme::countdownRingPainter(
+                      [](int look) { return std::clamp(RdScene::kSliderLooks - look, 0, RdScene::kSliderLooks) / 2.0; },
+                      [](double left) {
+                          return left < 11 ? kRed : left < 16 ? kAmber : ui::theme::kEmerald.lighter(125);
+                      }),
+                  kSliderLooks);
 
     auto readout = [&](const QString &name, const QString &caption, const QRectF &at) {
         auto *box =

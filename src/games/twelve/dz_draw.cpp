@@ -52,7 +52,10 @@ void TwelveCard::configureDraw()
 {
     const draw::DrawParams params = drawParams();
     draw::DrawHooks h;
-    h.display = [this](int seconds, std::optional<QColor> colour) { display(seconds, colour); };
+    h.display = [this](int seconds, std::optional<QColor> colour) {
+        display(seconds, colour);
+        dz_joker_timer_mc->setLook(std::clamp((60 - seconds) * 4, 1, kRingLooks));
+    };
     h.lastSecond = [this](int) { lastSecond(); };
     h.lock = [this] { dz_joker_bet_lock(); };
     h.drawMilestone = [this] { drawRequest_.renew(); };

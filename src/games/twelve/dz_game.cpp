@@ -4,8 +4,12 @@
 #include "context/soundbank.h"
 #include "context/time_text.h"
 #include "scene/element.h"
+#include "ui/board_painters.h"
 #include "ui/info_window.h"
 #include "ui/theme.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace games::twelve {
 
@@ -57,6 +61,15 @@ void TwelveCard::build(scene::Element &root)
     msg_ = ui::theme::label(msgbox_, QStringLiteral("msg"), QRectF(20, 0, 360, 70), QString(), 22, ui::theme::kGold,
                             true, Qt::AlignCenter);
     msgbox_->setVisible(false);
+    const draw::DrawParams params = drawParams();
+    dz_joker_timer_mc =
+        ui::theme::add(root, QStringLiteral("dz_joker_timer_mc"), QRectF(1058, 126, 250, 250),
+                       ui::theme::countdownRingPainter(
+                           [](int look) { return std::clamp(kRingLooks - look, 0, kRingLooks) / 4.0; },
+                           [params](double left) {
+                               return params.colourAt(int(std::ceil(left))).value_or(ui::theme::kEmerald.lighter(125));
+                           }),
+                       kRingLooks);
     buildWallClock(root);
     buildInfo(root);
 }
@@ -93,6 +106,7 @@ void TwelveCard::setup()
     if (msgHide_)
         client_.clock().cancel(msgHide_);
     msgbox_->setVisible(false);
+    dz_joker_timer_mc->setLook(1);
     dz_board.setup();
     dz_board.winText().setText(QString());
     resetShow();

@@ -104,6 +104,10 @@ public:
     bool winPopupDue() const { return winPopupCall_ != 0; }
     draw::DrawRequest &drawRequest() { return drawRequest_; }
     scene::Element &messageBox() { return *msgbox_; }
+    // The countdown ring round the dial: look 1 at the set-up, then (60 - seconds left) x 4 at
+    // each tick.
+    static constexpr int kRingLooks = 240;
+    scene::Element *dz_joker_timer_mc = nullptr;
     scene::TextField &messageText() { return *msg_; }
 
     bool dz_joker_buy_send = false;
