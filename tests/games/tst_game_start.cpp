@@ -98,7 +98,7 @@ QList<Row> rows()
             "double_bets":[6],"take":0})"),
          "double_time", "win_position", "C1JC", 60},
         {context::ScreenId::TwelveCard, "card_12_btn", "31", twelveCard, "history_time", "win_position", 44, 60},
-        {context::ScreenId::Zodiac, "tavro_rashi_btn", "102", zodiac, "win_position", "history", QJsonArray{12}, 60},
+        {context::ScreenId::Zodiac, "tavro_rashi_btn", "102", zodiac, "win_position", "win_position", 12, 60},
         {context::ScreenId::Ziruv, "ziruv_sorat_btn", "207", ziruv, "time", "bet_details", zeros(13), 60},
         {context::ScreenId::VideZurovi, "four_chance_btn", "85",
          json(R"({"status":true,"credit":750.5,"fortune_time":15,"game_play":321,

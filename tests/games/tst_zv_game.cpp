@@ -212,7 +212,8 @@ void ZvGameTest::restoredStakes()
     QCOMPARE(f.requests(QStringLiteral("bet")).size(), 0);
 }
 
-// A start reply without its history lists enters the game with every history slot hidden.
+// A start reply without its history lists, or with entries no icon shows, enters the game; the
+// icons of those entries stay hidden.
 void ZvGameTest::startWithoutHistory()
 {
     for (const SignRow *row : {&ziruvRow(), &zodiacRow()}) {
@@ -224,6 +225,18 @@ void ZvGameTest::startWithoutHistory()
         QCOMPARE(f.client->current(), row->screen);
         for (int j = 0; j < games::twelve::SignWheelGame::kHistoryIcons; ++j)
             QCOMPARE(f.slotLook(j), 0);
+
+        Played odd(*row);
+        start = startReply(40);
+        start[QStringLiteral("history")] = QJsonArray{12, 3};
+        start[QStringLiteral("history_time")] = QJsonArray{"14:02:00", "14:01:00"};
+        start[QStringLiteral("history_bonus")] = QJsonArray{0, 1};
+        QVERIFY(odd.enterWith(start));
+        QCOMPARE(odd.client->current(), row->screen);
+        // Ziruv keeps slot j for entry j; the zodiac row skips what it cannot show.
+        const bool fixedSlots = row == &ziruvRow();
+        QCOMPARE(odd.slotLook(0), fixedSlots ? 0 : 4);
+        QCOMPARE(odd.slotLook(1), fixedSlots ? 4 : 0);
     }
 }
 

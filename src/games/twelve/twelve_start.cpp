@@ -2,6 +2,8 @@
 
 #include "net/reply_values.h"
 
+#include <limits>
+
 namespace games::twelve {
 
 const StartSpec kTwelveCardStart{19, true, true, games::OtherStatus::Nothing};
@@ -9,6 +11,7 @@ const StartSpec kZodiacStart{12, false, true, games::OtherStatus::Login};
 const StartSpec kZiruvStart{12, false, false, games::OtherStatus::Login};
 
 constexpr int kPeriod = 60;
+constexpr int kAnyInt = std::numeric_limits<int>::min();
 
 StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
 {
@@ -30,11 +33,12 @@ StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
         s.history = net::wholes(reply, history, 0, net::kAnyWhole, true);
     } else {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
+        // An entry outside the twelve hides its icon, as in a draw reply.
         if (listed(history))
-            s.history = net::wholes(reply, history, 0, 11, true);
+            s.history = net::wholes(reply, history, kAnyInt, net::kAnyWhole, true);
     }
     if (listed(historyBonus))
-        s.history_bonus = net::wholes(reply, historyBonus, 1, net::kAnyWhole, true);
+        s.history_bonus = net::wholes(reply, historyBonus, spec.cardCodes ? 1 : kAnyInt, net::kAnyWhole, true);
     if (listed(historyTime))
         s.history_time = net::texts(reply, historyTime, true);
     s.bet_details = net::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
