@@ -2,10 +2,12 @@
 // the restored stakes, the information window's arming and hiding, the draw reply without a draw
 // number, the win animation and the bonus coins; each case beside the zodiac game's where both
 // have one.
+#include "scene/view.h"
 #include "ui/info_profiles.h"
 #include "ui/info_window.h"
 #include "zd_game_fixture.h"
 
+#include <QGraphicsSceneWheelEvent>
 #include <QJsonArray>
 #include <QSet>
 
@@ -52,6 +54,8 @@ struct Played : ZdFixture {
     // The picture a history slot shows, 0 for a hidden slot.
     int slotLook(int j)
     {
+        if (j >= int(game().historyIcons.size()))
+            return 0;
         scene::Element *slot = game().historyIcons[j];
         if (!slot->isVisible())
             return 0;
@@ -129,7 +133,7 @@ void ZvGameTest::historySlots_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<QJsonValue>("history"); // undefined: the key is missing
     QTest::addColumn<QJsonValue>("bonuses");
-    QTest::addColumn<QList<int>>("looks"); // of the ten slots, 0 hidden
+    QTest::addColumn<QList<int>>("looks"); // of the slots, 0 hidden
     QTest::addColumn<QStringList>("bns");  // of the shown slots, in order
     const QJsonValue none(QJsonValue::Undefined);
     QTest::newRow("ziruv 4 entries") << "ziruv" << QJsonValue(QJsonArray{1, 2, 3, 4})
@@ -151,6 +155,9 @@ void ZvGameTest::historySlots_data()
                                          << QJsonValue(QJsonArray{1, 1, 3}) << QList<int>{6, 8, 0, 0, 0, 0, 0, 0, 0, 0}
                                          << QStringList{"N", "3X"};
     QTest::newRow("zodiac missing list") << "zodiac" << none << none << QList<int>(10, 0) << QStringList{};
+    QTest::newRow("zodiac 12 entries, all shown")
+        << "zodiac" << QJsonValue(twelve) << QJsonValue(ones) << QList<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
+        << QStringList(12, "N");
 }
 
 // The take reply's lists: Ziruv's slot j stands for entry j, the zodiac row skips what it cannot
@@ -179,7 +186,7 @@ void ZvGameTest::historySlots()
     QVERIFY(f.showing());
     QList<int> shown;
     QStringList texts;
-    for (int j = 0; j < 10; ++j) {
+    for (int j = 0; j < looks.size(); ++j) {
         shown << f.slotLook(j);
         if (shown.last() > 0)
             texts << f.slotText(j, QStringLiteral("bns"));
@@ -188,6 +195,26 @@ void ZvGameTest::historySlots()
     QCOMPARE(texts, bns);
     if (game == QLatin1String("ziruv") && looks[2] > 0)
         QCOMPARE(f.slotText(2, QStringLiteral("his_time")), QStringLiteral("14:02:00"));
+    // The zodiac row is as long as its icons; the pointer wheel scrolls it within its ends.
+    if (scene::Element *list = f.game().historyList) {
+        QCOMPARE(list->size().width(), bns.size() * games::twelve::SignWheelGame::kHistoryPitch);
+        auto *pane = static_cast<scene::Element *>(list->parentItem());
+        const qreal least = std::min<qreal>(0, pane->size().width() - list->size().width());
+        for (int delta : {-120, -1200, 1200}) {
+            QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+            wheel.setDelta(delta);
+            wheel.setOrientation(Qt::Vertical);
+            f.client->stage().sendEvent(pane, &wheel);
+            QVERIFY(list->x() <= 0 && list->x() >= least);
+        }
+        QCOMPARE(list->x(), 0.0);
+        if (least < 0) {
+            QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+            wheel.setDelta(-1200);
+            f.client->stage().sendEvent(pane, &wheel);
+            QCOMPARE(list->x(), least);
+        }
+    }
 }
 
 // Stakes sent for the draw lie on the closed board at look 2, every other cell at look 1; the

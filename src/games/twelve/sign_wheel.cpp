@@ -534,18 +534,27 @@ void SignWheelGame::buildHistory()
 {
     for (scene::Element *icon : historyIcons)
         icon->setVisible(false);
-    int shown = 0;
-    for (int i = 0; i < history.size() && shown < kHistoryIcons; ++i) {
-        const bool known = history[i] >= 0 && history[i] <= 11;
-        if (variant_.history == HistoryForm::Slots) {
-            // Slot i stands for entry i, shown or not.
-            if (known)
+    if (variant_.history == HistoryForm::Slots) {
+        // Slot i stands for entry i, shown or not; entries after the tenth are not shown.
+        for (int i = 0; i < std::min<int>(history.size(), kHistoryIcons); ++i) {
+            if (history[i] >= 0 && history[i] <= 11)
                 showHistoryEntry(*historyIcons[i], i);
-            ++shown;
-        } else if (known) {
-            showHistoryEntry(*historyIcons[shown++], i);
         }
+        return;
     }
+    // One icon per entry that names a sign, in list order, each kHistoryPitch to the right.
+    std::size_t shown = 0;
+    for (int i = 0; i < history.size(); ++i) {
+        if (history[i] < 0 || history[i] > 11)
+            continue;
+        if (shown == historyIcons.size())
+            historyIcons.push_back(
+                makeHistoryIcon(*historyList, variant_.board.prefix + QStringLiteral("history_icons_%1").arg(shown),
+                                QPointF(shown * kHistoryPitch, 0)));
+        showHistoryEntry(*historyIcons[shown++], i);
+    }
+    historyList->setSize(QSizeF(shown * kHistoryPitch, historyList->size().height()));
+    historyList->setX(0);
 }
 
 void SignWheelGame::showHistoryEntry(scene::Element &slot, int entry)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace ui {
 class InfoWindow;
@@ -62,8 +63,9 @@ public:
     static constexpr int kRestartMs = 3000;
     static constexpr int kBonusLooks = 5;
     static constexpr int kHistoryIcons = 10;
-    static constexpr int kWinPopMs = 600;   // the win animation grows in
-    static constexpr int kCoinDropMs = 700; // the first bonus coin falls and turns; each next 150 ms longer
+    static constexpr qreal kHistoryPitch = 60; // from one history icon to the next
+    static constexpr int kWinPopMs = 600;      // the win animation grows in
+    static constexpr int kCoinDropMs = 700;    // the first bonus coin falls and turns; each next 150 ms longer
     static constexpr double kWinCoinsTop = 562;
 
     ~SignWheelGame() override;
@@ -110,15 +112,17 @@ public:
     int landingBonus = 1;
     double landingWin = 0;
 
-    scene::Element *wheel = nullptr;                            // zd_Wheel
-    scene::Element *bonusAnim = nullptr;                        // zd_Bonus_Anim
-    scene::Element *bonusWindow = nullptr;                      // zd_bonus_window
-    scene::Element *winAnim = nullptr;                          // zd_win_anim
-    scene::Element *winIcon = nullptr;                          // its icon
-    scene::Element *winGlow = nullptr;                          // its glow
-    std::array<scene::Element *, 4> winCoins{};                 // zd_wincoin1 .. zd_wincoin4, if any
-    std::array<scene::Element *, kHistoryIcons> historyIcons{}; // zd_history_icons or ziruv_hist0 ..
-    scene::Element *winHalo = nullptr;                          // the light that pulses round the win animation
+    scene::Element *wheel = nullptr;            // zd_Wheel
+    scene::Element *bonusAnim = nullptr;        // zd_Bonus_Anim
+    scene::Element *bonusWindow = nullptr;      // zd_bonus_window
+    scene::Element *winAnim = nullptr;          // zd_win_anim
+    scene::Element *winIcon = nullptr;          // its icon
+    scene::Element *winGlow = nullptr;          // its glow
+    std::array<scene::Element *, 4> winCoins{}; // zd_wincoin1 .. zd_wincoin4, if any
+    // zd_history_icons, one per shown entry, or Ziruv's ten ziruv_hist0 .. ziruv_hist9.
+    std::vector<scene::Element *> historyIcons;
+    scene::Element *historyList = nullptr; // history_list: the row that scrlpane shows
+    scene::Element *winHalo = nullptr;     // the light that pulses round the win animation
     bool stepHooked() const { return step_ != 0; }
     bool winPlaying() const { return pulse_ != 0; }
     bool haloPlaying() const { return haloPulse_ != 0; }
@@ -139,6 +143,7 @@ private:
     void openOrAskDraw();
     void buildHistory();
     void buildHistoryElements(scene::Element &root);
+    scene::Element *makeHistoryIcon(scene::Element &parent, const QString &name, QPointF at);
     void showHistoryEntry(scene::Element &slot, int entry);
     void hideWinAnim();
     // The win animation grows in and its light pulses until it is hidden; the bonus coins fall in

@@ -9,6 +9,7 @@
 #include "ui/theme.h"
 #include "ui/wheel_painters.h"
 
+#include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -20,7 +21,7 @@ constexpr QPointF kWheelCentre{268, 330};
 constexpr qreal kWheelRadius = 196;
 constexpr std::array<qreal, 2> kRingEdges{0.8, 0.34};
 constexpr QSizeF kIconSize{56, 76};
-constexpr qreal kIconPitch = 60;
+constexpr qreal kIconPitch = SignWheelGame::kHistoryPitch;
 
 // A sign badge: look i + 1 the glyph of position i on a violet disc.
 scene::Element::Painter signPainter(std::array<QString, 12> glyphs, bool captioned)
@@ -73,6 +74,27 @@ scene::Element::Painter haloPainter()
         p.drawEllipse(r.adjusted(8, 8, -8, -8));
     };
 }
+
+// A pane that clips its one child, a row wider than itself, and scrolls it sideways with the
+// pointer wheel, within the row's ends.
+class RowPane : public scene::Element {
+public:
+    using scene::Element::Element;
+
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override
+    {
+        const QList<QGraphicsItem *> children = childItems();
+        auto *row = children.isEmpty() ? nullptr : dynamic_cast<scene::Element *>(children.first());
+        const qreal least = row ? std::min<qreal>(0, size().width() - row->size().width()) : 0;
+        if (!row || least >= 0) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        row->setX(std::clamp<qreal>(row->x() + event->delta() / 120.0 * kIconPitch, least, 0));
+    }
+};
 
 } // namespace
 
@@ -145,37 +167,44 @@ void SignWheelGame::buildHistoryElements(scene::Element &root)
 {
     const QString &p = variant_.board.prefix;
     const QRectF panelRect(24, 650, 640, 100);
-    const bool fixedSlots = variant_.history == HistoryForm::Slots;
-    // The slots stand on the screen itself over an unnamed panel; the row lives in its panel's list.
-    scene::Element *panel = ui::theme::add(root, fixedSlots ? QString() : p + QStringLiteral("hist_pannel"), panelRect,
-                                           ui::theme::panelPainter());
-    scene::Element *list = &root;
-    QPointF origin = panelRect.topLeft() + QPointF(10, 10);
-    if (!fixedSlots) {
-        list = new scene::Element(panel, QStringLiteral("history_list"), QSizeF(kIconPitch * kHistoryIcons, 90));
-        list->setPos(10, 10);
-        origin = {};
-    }
-    for (int i = 0; i < kHistoryIcons; ++i) {
-        const QRectF at(origin + QPointF(i * kIconPitch, 0), kIconSize);
-        scene::Element *slot = nullptr;
-        if (fixedSlots) {
-            slot = new scene::Element(list, p + QStringLiteral("hist%1").arg(i), kIconSize);
-            slot->setPos(at.topLeft());
+    if (variant_.history == HistoryForm::Slots) {
+        // The slots stand on the screen itself over an unnamed panel.
+        scene::Element *panel = ui::theme::add(root, QString(), panelRect, ui::theme::panelPainter());
+        for (int i = 0; i < kHistoryIcons; ++i) {
+            scene::Element *slot = makeHistoryIcon(root, p + QStringLiteral("hist%1").arg(i),
+                                                   panelRect.topLeft() + QPointF(10 + i * kIconPitch, 10));
             slot->setZValue(panel->zValue() + 1);
-            ui::theme::add(*slot, p + QStringLiteral("symbol"), QRectF(QPointF(), kIconSize),
-                           signPainter(variant_.glyphs, true), 12);
-        } else {
-            slot = ui::theme::add(*list, QStringLiteral("%1history_icons_%2").arg(p).arg(i), at,
-                                  signPainter(variant_.glyphs, true), 12);
+            historyIcons.push_back(slot);
         }
-        ui::theme::label(slot, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
-                         ui::theme::kIvory, false, Qt::AlignCenter);
-        ui::theme::label(slot, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11,
-                         ui::theme::kGold, true, Qt::AlignCenter);
-        slot->setVisible(false);
-        historyIcons[i] = slot;
+        return;
     }
+    // The row: as many icons as entries, in history_list, which scrlpane shows and the pointer
+    // wheel scrolls sideways.
+    scene::Element *panel =
+        ui::theme::add(root, p + QStringLiteral("hist_pannel"), panelRect, ui::theme::panelPainter());
+    auto *pane = new RowPane(panel, QStringLiteral("scrlpane"), QSizeF(panelRect.width() - 20, 90));
+    pane->setPos(10, 10);
+    pane->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    historyList = new scene::Element(pane, QStringLiteral("history_list"), QSizeF(0, 90));
+}
+
+scene::Element *SignWheelGame::makeHistoryIcon(scene::Element &parent, const QString &name, QPointF at)
+{
+    scene::Element *slot = nullptr;
+    if (variant_.history == HistoryForm::Slots) {
+        slot = new scene::Element(&parent, name, kIconSize);
+        slot->setPos(at);
+        ui::theme::add(*slot, variant_.board.prefix + QStringLiteral("symbol"), QRectF(QPointF(), kIconSize),
+                       signPainter(variant_.glyphs, true), 12);
+    } else {
+        slot = ui::theme::add(parent, name, QRectF(at, kIconSize), signPainter(variant_.glyphs, true), 12);
+    }
+    ui::theme::label(slot, QStringLiteral("his_time"), QRectF(-4, 50, kIconSize.width() + 8, 14), QString(), 10,
+                     ui::theme::kIvory, false, Qt::AlignCenter);
+    ui::theme::label(slot, QStringLiteral("bns"), QRectF(0, 62, kIconSize.width(), 14), QString(), 11, ui::theme::kGold,
+                     true, Qt::AlignCenter);
+    slot->setVisible(false);
+    return slot;
 }
 
 } // namespace games::twelve
