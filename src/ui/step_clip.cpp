@@ -2,13 +2,15 @@
 
 #include "scene/element.h"
 
+#include <algorithm>
+
 namespace ui {
 
-StepClip::StepClip(platform::Clock &clock, scene::Element &element, Mode mode)
-    : clock_(clock), element_(element), mode_(mode)
+StepClip::StepClip(platform::Clock &clock, scene::Element &element, Mode mode, int stepsPerLook, bool keepPictures)
+    : clock_(clock), element_(element), mode_(mode), stepsPerLook_(std::max(stepsPerLook, 1))
 {
-    // A clip shows the same frames over and over.
-    element_.setKeepsLookPictures(true);
+    if (keepPictures)
+        element_.setKeepsLookPictures(true);
 }
 
 StepClip::~StepClip()
@@ -16,13 +18,15 @@ StepClip::~StepClip()
     stop();
 }
 
-void StepClip::play()
+void StepClip::play(int first)
 {
     stop();
-    element_.setLook(1);
+    first_ = std::clamp(first, 1, std::max(element_.lookCount(), 1));
+    steps_ = 0;
+    element_.setLook(first_);
     element_.setVisible(true);
     if (onLook)
-        onLook(1);
+        onLook(first_);
     hook_ = clock_.addStep([this] { onStep(); }, &element_);
 }
 
@@ -34,14 +38,25 @@ void StepClip::stop()
     hook_ = 0;
 }
 
+void StepClip::rest(int look, bool shown)
+{
+    stop();
+    element_.setLook(look);
+    element_.setVisible(shown);
+}
+
 void StepClip::onStep()
 {
-    const int next = element_.look() < element_.lookCount() ? element_.look() + 1 : 1;
+    if (++steps_ < stepsPerLook_)
+        return;
+    steps_ = 0;
+    const int next = element_.look() < element_.lookCount() ? element_.look() + 1 : first_;
     element_.setLook(next);
     if (onLook)
         onLook(next);
-    if (next == element_.lookCount() && mode_ == Mode::Once) {
-        element_.setVisible(false);
+    if (next == element_.lookCount() && mode_ != Mode::Loop) {
+        if (mode_ == Mode::Once)
+            element_.setVisible(false);
         stop();
     }
 }

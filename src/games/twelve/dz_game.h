@@ -3,10 +3,10 @@
 #include "draw/draw_request.h"
 #include "games/twelve/dz_board.h"
 #include "games/twelve/dz_history.h"
-#include "games/twelve/dz_spin.h"
 #include "games/twelve/dz_wheel.h"
 #include "games/twelve/twelve_game.h"
 #include "platform/clock.h"
+#include "ui/step_clip.h"
 
 #include <QDateTime>
 
@@ -170,8 +170,8 @@ private:
     scene::TextField *msg_ = nullptr;
     platform::CallId msgHide_ = 0;
     platform::CallId winPopupCall_ = 0;
-    std::unique_ptr<games::twelve::dz::Clip> pointerClip_, bonusClip_, winBoxClip_, glowClip_, coinFlyClip_,
-        currentClip_, popupClip_, winnerClip_;
+    std::unique_ptr<ui::StepClip> pointerClip_, bonusClip_, winBoxClip_, glowClip_, coinFlyClip_, currentClip_,
+        popupClip_, winnerClip_;
     scene::TextField *currentTime_ = nullptr;
     std::unique_ptr<ui::InfoWindow> info_;
 };

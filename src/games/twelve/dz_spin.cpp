@@ -1,79 +1,21 @@
 // The 12-card game's showing of a draw: the spin of the double wheel, the landing, the win with
 // its pop-up or the pause without one, the end of the showing, and the history strip.
-#include "games/twelve/dz_spin.h"
+#include "games/twelve/dz_game.h"
 
 #include "context/game_context.h"
 #include "context/soundbank.h"
-#include "games/twelve/dz_game.h"
 #include "scene/element.h"
+#include "ui/step_clip.h"
 
 namespace games::twelve {
-
-namespace dz {
-
-Clip::Clip(platform::Clock &clock, scene::Element &element, End end) : clock_(clock), element_(element), end_(end)
-{ }
-
-Clip::~Clip()
-{
-    stop();
-}
-
-void Clip::play(int first)
-{
-    stop();
-    first_ = std::clamp(first, 1, element_.lookCount());
-    steps_ = 0;
-    element_.setLook(first_);
-    element_.setVisible(true);
-    hook_ = clock_.addStep([this] { onStep(); }, &element_);
-}
-
-void Clip::stop()
-{
-    if (hook_ == 0)
-        return;
-    clock_.removeStep(hook_);
-    hook_ = 0;
-}
-
-void Clip::rest(int look, bool shown)
-{
-    stop();
-    element_.setLook(look);
-    element_.setVisible(shown);
-}
-
-void Clip::onStep()
-{
-    if (++steps_ < kStepsPerLook)
-        return;
-    steps_ = 0;
-    const int look = element_.look();
-    if (look < element_.lookCount()) {
-        element_.setLook(look + 1);
-        if (look + 1 < element_.lookCount() || end_ == End::Loop)
-            return;
-    }
-    switch (end_) {
-    case End::Loop:
-        element_.setLook(first_);
-        break;
-    case End::Hold:
-        stop();
-        break;
-    case End::Hide:
-        element_.setVisible(false);
-        stop();
-        break;
-    }
-}
-
-} // namespace dz
 
 namespace {
 
 constexpr int kWinPopupDelayMs = 4000;
+constexpr int kClipStepsPerLook = 2; // the showing's clips play one look every two steps
+// They draw each look afresh: a kept picture of these pieces would not match the drawn one to the
+// pixel.
+constexpr bool kClipPicturesKept = false;
 constexpr int kPopupSeconds = 4; // the pop-up stays this many 1-second ticks
 constexpr int kPauseSeconds = 2; // the pause after a draw without a win
 
@@ -81,16 +23,19 @@ constexpr int kPauseSeconds = 2; // the pause after a draw without a win
 
 void TwelveCard::makeClips()
 {
-    using games::twelve::dz::Clip;
+    using Mode = ui::StepClip::Mode;
     platform::Clock &c = client_.clock();
     games::twelve::dz::WheelScene &w = wheels;
-    pointerClip_ = std::make_unique<Clip>(c, *w.dz_joker_wheel_pointer, Clip::End::Hold);
-    bonusClip_ = std::make_unique<Clip>(c, *w.dz_joker_bonus_anim, Clip::End::Loop);
-    winBoxClip_ = std::make_unique<Clip>(c, *w.dz_joker_winBox, Clip::End::Loop);
-    glowClip_ = std::make_unique<Clip>(c, *w.dz_joker_glow_rotation_mc, Clip::End::Loop);
-    coinFlyClip_ = std::make_unique<Clip>(c, *w.dz_joker_coin_fly_anim, Clip::End::Hide);
-    currentClip_ = std::make_unique<Clip>(c, *w.dz_joker_current_anim, Clip::End::Loop);
-    popupClip_ = std::make_unique<Clip>(c, *w.dz_joker_popup, Clip::End::Hold);
+    const auto clip = [&c](scene::Element *e, Mode mode) {
+        return std::make_unique<ui::StepClip>(c, *e, mode, kClipStepsPerLook, kClipPicturesKept);
+    };
+    pointerClip_ = clip(w.dz_joker_wheel_pointer, Mode::Hold);
+    bonusClip_ = clip(w.dz_joker_bonus_anim, Mode::Loop);
+    winBoxClip_ = clip(w.dz_joker_winBox, Mode::Loop);
+    glowClip_ = clip(w.dz_joker_glow_rotation_mc, Mode::Loop);
+    coinFlyClip_ = clip(w.dz_joker_coin_fly_anim, Mode::Once);
+    currentClip_ = clip(w.dz_joker_current_anim, Mode::Loop);
+    popupClip_ = clip(w.dz_joker_popup, Mode::Hold);
 }
 
 void TwelveCard::restWheels(int position)
@@ -124,9 +69,8 @@ void TwelveCard::stopShow()
     platform::retire(dz_joker_winpop_timer);
     c.cancel(winPopupCall_);
     winPopupCall_ = 0;
-    for (games::twelve::dz::Clip *clip :
-         {pointerClip_.get(), bonusClip_.get(), winBoxClip_.get(), glowClip_.get(), coinFlyClip_.get(),
-          currentClip_.get(), popupClip_.get(), winnerClip_.get()}) {
+    for (ui::StepClip *clip : {pointerClip_.get(), bonusClip_.get(), winBoxClip_.get(), glowClip_.get(),
+                               coinFlyClip_.get(), currentClip_.get(), popupClip_.get(), winnerClip_.get()}) {
         if (clip)
             clip->stop();
     }
@@ -189,8 +133,8 @@ void TwelveCard::dz_joker_rotation_OnComplete()
     wheels.bonus->setLook(b >= 1 && b <= games::twelve::dz::WheelScene::kBonusLooks ? b : 1);
     wheels.dz_joker_center_result->setVisible(true);
     restWheels(position);
-    winnerClip_ =
-        std::make_unique<games::twelve::dz::Clip>(c, dz_board.card(position), games::twelve::dz::Clip::End::Hold);
+    winnerClip_ = std::make_unique<ui::StepClip>(c, dz_board.card(position), ui::StepClip::Mode::Hold,
+                                                 kClipStepsPerLook, kClipPicturesKept);
     winnerClip_->play(games::twelve::dz::WheelScene::kWinnerFirstLook);
     dz_Joker_rebet_fn();
     if (dz_joker_totalwin > 0) {
