@@ -16,33 +16,6 @@
 
 namespace games::twelve {
 
-namespace {
-
-constexpr int kAnyInt = std::numeric_limits<int>::min();
-
-// history, history_time and history_bonus of a draw or take reply. A missing list is empty: its
-// entries show nothing, and the reply stays readable.
-struct Histories {
-    QList<int> history;
-    QStringList times;
-    QList<int> bonuses;
-};
-
-Histories readHistories(net::ApiReply &reply)
-{
-    const auto present = [&reply](const char *key) { return !reply.value(QLatin1String(key)).isUndefined(); };
-    Histories h;
-    if (present("history"))
-        h.history = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
-    if (present("history_time"))
-        h.times = net::texts(reply, QStringLiteral("history_time"), true);
-    if (present("history_bonus"))
-        h.bonuses = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
-    return h;
-}
-
-} // namespace
-
 double landingTarget(double angle)
 {
     return angle >= 0 ? 1080 + angle : 1440 + angle;
@@ -254,7 +227,7 @@ bool SignWheelGame::readResult(net::ApiReply &reply)
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
     const int bonusOf = net::wholeIn(reply, QStringLiteral("bonus"), 1, net::kAnyWhole);
     const double won = net::amount(reply, QStringLiteral("won"));
-    const Histories last = readHistories(reply);
+    const SignHistories last = readSignHistories(reply);
     if (!reply.ok())
         return false;
     round.resultArrived();
@@ -491,7 +464,7 @@ bool SignWheelGame::taken(net::ApiReply &reply)
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const int sign = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
-    const Histories last = readHistories(reply);
+    const SignHistories last = readSignHistories(reply);
     if (!reply.ok())
         return false;
     board.infoText().setText(QStringLiteral("Win Added Successfully"));

@@ -20,29 +20,35 @@ StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
                                  {QStringLiteral("time"), spec.drawNumber ? QStringLiteral("game_play") : QString(), 5,
                                   QStringLiteral("total_bet")},
                                  kPeriod);
-    // The sign games show a missing history list as hidden slots; the 12-card game needs them.
-    const auto listed = [&](const QString &key) { return spec.cardCodes || reply.has(key); };
-    const QString history = QStringLiteral("history");
-    const QString historyBonus = QStringLiteral("history_bonus");
-    const QString historyTime = QStringLiteral("history_time");
     if (spec.cardCodes) {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
         if (cardPosition(s.win_position) < 0)
             reply.reject();
         // A history code without a position is shown as an empty slot.
-        s.history = net::wholes(reply, history, 0, net::kAnyWhole, true);
+        s.history = net::wholes(reply, QStringLiteral("history"), 0, net::kAnyWhole, true);
+        s.history_bonus = net::wholes(reply, QStringLiteral("history_bonus"), 1, net::kAnyWhole, true);
+        s.history_time = net::texts(reply, QStringLiteral("history_time"), true);
     } else {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
-        // An entry outside the twelve hides its icon, as in a draw reply.
-        if (listed(history))
-            s.history = net::wholes(reply, history, kAnyInt, net::kAnyWhole, true);
+        SignHistories h = readSignHistories(reply);
+        s.history = std::move(h.history);
+        s.history_bonus = std::move(h.bonuses);
+        s.history_time = std::move(h.times);
     }
-    if (listed(historyBonus))
-        s.history_bonus = net::wholes(reply, historyBonus, spec.cardCodes ? 1 : kAnyInt, net::kAnyWhole, true);
-    if (listed(historyTime))
-        s.history_time = net::texts(reply, historyTime, true);
     s.bet_details = net::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
     return s;
+}
+
+SignHistories readSignHistories(net::ApiReply &reply)
+{
+    SignHistories h;
+    if (reply.has(QStringLiteral("history")))
+        h.history = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
+    if (reply.has(QStringLiteral("history_time")))
+        h.times = net::texts(reply, QStringLiteral("history_time"), true);
+    if (reply.has(QStringLiteral("history_bonus")))
+        h.bonuses = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
+    return h;
 }
 
 int cardPosition(int code)

@@ -47,6 +47,16 @@ struct StartRecord {
 };
 StartRecord readStart(net::ApiReply &reply, const StartSpec &spec);
 
+// history, history_time and history_bonus of a sign game's start, draw or take reply. A missing
+// list is empty and any whole number is read: an entry no icon can show leaves its icon hidden,
+// and the reply stays readable.
+struct SignHistories {
+    QList<int> history; // kNoEntry for a null entry
+    QStringList times;
+    QList<int> bonuses; // kNoEntry for a null entry
+};
+SignHistories readSignHistories(net::ApiReply &reply);
+
 // The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.
 int cardPosition(int code);
 
