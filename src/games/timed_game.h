@@ -1,14 +1,17 @@
 #pragma once
 
 #include "draw/draw_clock.h"
+#include "draw/draw_request.h"
 #include "draw/round.h"
 #include "games/game.h"
 #include "games/game_screen.h"
+#include "games/stake_board.h"
 
 namespace games {
 
-// A game whose draws run on a DrawClock: its screen frame, the tick's countdown, the leave step
-// and the close to the lobby, shared by the six timed games.
+// A game whose draws run on a DrawClock: its screen frame, the tick's countdown, the draw request
+// and its wait flag, the draw period's shared hooks, the take, the leave step and the close to the
+// lobby, shared by the six timed games.
 class TimedGame : public Game {
 public:
     void leave() override;
@@ -22,8 +25,46 @@ public:
     // card120_win_recieved) and its spin (tripple_rotation, double_rotation, card120_rotation).
     draw::Round round;
 
+    // The draw request with its in-flight mark, its attempts and its "wait" delay (tripple_draw,
+    // with trippleWinCalled and access_tripple_win_value_count; access_double_win_value_count;
+    // access_card120_win_value_count and card120_win_wait; the zodiac, Ziruv and 12-card requests).
+    draw::DrawRequest &drawRequest() { return drawRequest_; }
+
+    // A draw period ended before its result came (tripple_game_rotation_wait,
+    // double_game_rotation_wait, card120_game_rotation_wait, zd_rotation_wait,
+    // dz_dz_joker_rotation_wait).
+    bool rotationWait = false;
+
 protected:
     TimedGame(context::GameContext &client, context::GameIdentity identity, int period);
+
+    // The game's board, whose pending take holds the draw back.
+    virtual const games::StakeBoard &stakeBoard() const = 0;
+
+    // How a game's draw request differs.
+    struct RequestRules {
+        bool holdDuringSpin;    // a result that lands during a spin waits for spinEnded()
+        bool heldByPendingTake; // no draw request while a take is pending
+    };
+    // Configures the clock and the draw request with the game's own hooks and what every timed
+    // game adds: the draw request at the draw milestone, the round's result and spin, the pending
+    // take of the board, and the clock's close for the request.
+    void wireDraw(const draw::DrawParams &params, draw::DrawHooks hooks, draw::DrawRequest::Hooks request,
+                  RequestRules rules);
+    // A result in after its period ended: the wait ends; true when the spin starts now, as the
+    // period end would have started it (an untaken win holds it).
+    bool endRotationWait();
+
+    // Posts the take (api/take). Status true goes to takeReplied (false back: the reply is
+    // unreadable and the game closes), status false to takeRefused with the server's msg, another
+    // status to takeOtherStatus; an unreadable reply or a failure on the game's screen runs
+    // closeGame.
+    void postTake();
+    virtual bool takeReplied(net::ApiReply &reply) = 0;
+    virtual void takeRefused(const QString &msg) = 0;
+    virtual void takeOtherStatus() { }
+    // The game's own close to the lobby.
+    virtual void closeGame() = 0;
 
     // The tick's first step, on every screen: the seconds left; the countdown text follows
     // while the game's screen shows.
@@ -39,6 +80,7 @@ protected:
     void closeToLobby();
 
     draw::DrawClock drawClock_;
+    draw::DrawRequest drawRequest_;
     games::GameScreen screen_;
 };
 

@@ -421,7 +421,7 @@ void DzDrawTest::periodEndWithoutAChainAsks()
     const int asked = f.requests(QStringLiteral("win")).size();
     g.drawRequest().stopWait(); // the chain is lost
     QVERIFY(f.run(2));
-    QVERIFY(g.dz_dz_joker_rotation_wait);
+    QVERIFY(g.rotationWait);
     QCOMPARE(f.requests(QStringLiteral("win")).size(), asked + 1);
     QVERIFY(g.drawRequest().chainRunning());
     // A running chain is not doubled: the "wait" delay asks once a second.

@@ -67,7 +67,7 @@ void DzEndToEndTest::aWholeDraw()
     while (!g.wheelsTurning() && waited++ < 5)
         QVERIFY(f.run(1));
     QVERIFY(g.wheelsTurning());
-    QVERIFY(!g.dz_dz_joker_rotation_wait);
+    QVERIFY(!g.rotationWait);
     QVERIFY(g.round.spinning());
     QCOMPARE(g.dz_joker_pos_1, n);
     QCOMPARE(f.played(f.client->sounds().dz_wheel_snd), 1);

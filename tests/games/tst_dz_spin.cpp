@@ -295,7 +295,7 @@ void DzSpinTest::lateResult()
     scriptDraw(f, waits, 32, win, 3); // the queen of diamonds, position 7
     QVERIFY(f.runTo(1));
     QVERIFY(f.run(1));
-    QVERIFY(g.dz_dz_joker_rotation_wait);
+    QVERIFY(g.rotationWait);
     QVERIFY(f.runToSpin(70));
     const draw::DrawClock &clock = g.drawClock();
     QCOMPARE(clock.time_left - clock.counted(), leftAtSpin);

@@ -187,12 +187,9 @@ bool Card120::drawReplied(net::ApiReply &reply)
         card120_history_bahar = d.histories.bahar;
         card120_history_time = d.histories.time;
     }
-    if (rotationWait) {
-        rotationWait = false;
-        // An untaken win holds the result as the period end does: no spin, no reopened board.
-        if (!card120_board.takeActive)
-            rotate_card120_wheel_fn();
-    }
+    // An untaken win holds the result as the period end does: no spin, no reopened board.
+    if (endRotationWait())
+        rotate_card120_wheel_fn();
     return true;
 }
 
@@ -201,11 +198,7 @@ bool Card120::drawReplied(net::ApiReply &reply)
 void Card120::card120_take_fn()
 {
     disarmTake();
-    draw::TakeHooks hooks;
-    hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
-    hooks.refused = [this](const QString &msg) { tookRefused(msg); };
-    hooks.close = [this] { closeFrom_card120(); };
-    draw::postTake(client_, identity(), std::move(hooks));
+    postTake();
 }
 
 Card120::TakeRecord Card120::readTake(net::ApiReply &reply)
@@ -220,7 +213,7 @@ Card120::TakeRecord Card120::readTake(net::ApiReply &reply)
     return t;
 }
 
-bool Card120::taken(net::ApiReply &reply)
+bool Card120::takeReplied(net::ApiReply &reply)
 {
     const TakeRecord t = readTake(reply);
     if (!reply.ok())
@@ -253,7 +246,7 @@ bool Card120::taken(net::ApiReply &reply)
     return true;
 }
 
-void Card120::tookRefused(const QString &msg)
+void Card120::takeRefused(const QString &msg)
 {
     // The win stays pending and the take control off.
     card120_board.infoText().setText(msg);

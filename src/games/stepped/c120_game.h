@@ -128,8 +128,9 @@ private:
     void lockActions();
     void acceptBet(net::ApiReply &reply);
     bool drawReplied(net::ApiReply &reply);
-    bool taken(net::ApiReply &reply);
-    void tookRefused(const QString &msg);
+    bool takeReplied(net::ApiReply &reply) override;
+    void takeRefused(const QString &msg) override;
+    void closeGame() override { closeFrom_card120(); }
     void armTake();
     void disarmTake();
     void spinStep(const games::stepped::SpinStep &s);

@@ -161,12 +161,8 @@ bool RiruriDeveva::readResult(net::ApiReply &reply)
     double_game_count = d.game_play;
     next_draw_time1 = d.next_draw;
     board.winAmount = ui::cents(d.winAmount);
-    if (rotationWait) {
-        rotationWait = false;
-        // An untaken win holds the result as the period end does.
-        if (!board.takeActive)
-            rotate_double_fun_wheel_fn();
-    }
+    if (endRotationWait())
+        rotate_double_fun_wheel_fn();
     storeHistories(d.histories);
     double_center_position = d.double_bonus;
     return true;
@@ -178,11 +174,7 @@ void RiruriDeveva::doubleChance_takeFn()
 {
     if (!board.takeActive)
         return;
-    draw::TakeHooks hooks;
-    hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
-    hooks.refused = [this](const QString &msg) { takeRefused(msg); };
-    hooks.close = [this] { close_doubleGamefN(); };
-    draw::postTake(client_, identity(), std::move(hooks));
+    postTake();
     board.disarmTake();
 }
 
@@ -197,7 +189,7 @@ RiruriDeveva::TakeRecord RiruriDeveva::readTake(net::ApiReply &reply)
     return t;
 }
 
-bool RiruriDeveva::taken(net::ApiReply &reply)
+bool RiruriDeveva::takeReplied(net::ApiReply &reply)
 {
     const TakeRecord t = readTake(reply);
     if (!reply.ok())

@@ -144,8 +144,9 @@ private:
     bool readResult(net::ApiReply &reply);
     bool betAccepted(net::ApiReply &reply);
     void betExpired();
-    bool taken(net::ApiReply &reply);
-    void takeRefused(const QString &msg);
+    bool takeReplied(net::ApiReply &reply) override;
+    void takeRefused(const QString &msg) override;
+    void closeGame() override { close_doubleGamefN(); }
     void spinEnd(const games::stepped::SpinStep &step);
     void restWheels();
     void hideMarkers();

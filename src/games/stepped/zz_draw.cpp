@@ -188,12 +188,8 @@ bool ZirereZozoze::drawReplied(net::ApiReply &reply)
     next_draw_time1 = d.next_draw;
     tripple_board.winAmount = d.winAmount;
     triple_center_position = d.double_bonus;
-    if (rotationWait) {
-        rotationWait = false;
-        // An untaken win holds the result as the period end does.
-        if (!tripple_board.takeActive)
-            rotate_tripple_fun_wheel_fn();
-    }
+    if (endRotationWait())
+        rotate_tripple_fun_wheel_fn();
     storeHistory(d.history);
     return true;
 }
@@ -212,11 +208,7 @@ void ZirereZozoze::storeHistory(const History &h)
 void ZirereZozoze::take_trippleWin_fn()
 {
     tripple_board.disarmTake();
-    draw::TakeHooks h;
-    h.taken = [this](net::ApiReply &reply) { return takeReplied(reply); };
-    h.refused = [this](const QString &msg) { takeRefused(msg); };
-    h.close = [this] { close_trippleGamefN(); };
-    draw::postTake(client_, identity(), std::move(h));
+    postTake();
 }
 
 ZirereZozoze::TakeRecord ZirereZozoze::readTake(net::ApiReply &reply)

@@ -151,8 +151,9 @@ private:
     bool drawReplied(net::ApiReply &reply);
     bool betAccepted(net::ApiReply &reply);
     void betExpired();
-    bool takeReplied(net::ApiReply &reply);
-    void takeRefused(const QString &msg);
+    bool takeReplied(net::ApiReply &reply) override;
+    void takeRefused(const QString &msg) override;
+    void closeGame() override { close_trippleGamefN(); }
     void storeHistory(const History &h);
     void resultStep();
     void startMarker(int wheel, int delayMs);

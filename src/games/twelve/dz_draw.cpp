@@ -58,19 +58,12 @@ void TwelveCard::configureDraw()
     };
     h.lastSecond = [this](int) { lastSecond(); };
     h.lock = [this] { dz_joker_bet_lock(); };
-    h.drawMilestone = [this] { drawRequest_.renew(); };
-    wireRound(h);
-    h.pendingTake = [this] { return dz_board.takeActive; };
     h.startSpin = [this] { dz_joker_wheelStartRotates(); };
     h.close = [this] { dz_closeFrom_Joker(); };
 
     draw::DrawRequest::Hooks r;
-    r.allowed = [this] { return !dz_board.takeActive; };
     r.result = [this](net::ApiReply &reply) { return drawReplied(reply); };
-    r.close = h.close;
-    r.spinning = [this] { return round.spinning(); };
-    drawClock_.configure(client_, identity(), params, std::move(h), dz_dz_joker_rotation_wait);
-    drawRequest_.configure(params, std::move(r));
+    wireDraw(params, std::move(h), std::move(r), {true, true});
 }
 
 void TwelveCard::dz_joker_timercomplete_fn()
@@ -78,7 +71,7 @@ void TwelveCard::dz_joker_timercomplete_fn()
     drawClock_.periodEnd();
     // A period that ended without its result and with no request under way would wait for ever
     // (no milestone runs while it waits): the draw is asked for now.
-    if (dz_dz_joker_rotation_wait && client_.showing(screen()) && !drawRequest_.chainRunning())
+    if (rotationWait && client_.showing(screen()) && !drawRequest_.chainRunning())
         drawRequest_.renew();
 }
 
@@ -179,8 +172,8 @@ bool TwelveCard::drawReplied(net::ApiReply &reply)
     dz_joker_totalwin = d.winAmount;
     dz_board.winAmount = d.winAmount;
     storeHistory(d.history);
-    if (dz_dz_joker_rotation_wait) {
-        dz_dz_joker_rotation_wait = false;
+    if (rotationWait) {
+        rotationWait = false;
         dz_joker_wheelStartRotates();
     }
     return true;
@@ -198,11 +191,7 @@ void TwelveCard::storeHistory(const History &h)
 void TwelveCard::take_dz_jokerWin_fn()
 {
     dz_board.disarmTake();
-    draw::TakeHooks h;
-    h.taken = [this](net::ApiReply &reply) { return takeReplied(reply); };
-    h.refused = [this](const QString &msg) { takeRefused(msg); };
-    h.close = [this] { dz_closeFrom_Joker(); };
-    draw::postTake(client_, identity(), std::move(h));
+    postTake();
 }
 
 TwelveCard::TakeRecord TwelveCard::readTake(net::ApiReply &reply)
@@ -265,7 +254,7 @@ void TwelveCard::stopGame()
     drawClock_.stop();
     drawRequest_.stopWait();
     round.reset();
-    dz_dz_joker_rotation_wait = false;
+    rotationWait = false;
     dz_board.dz_removeJoker_betting();
     stopWallClock();
     client_.sounds().stopAll();

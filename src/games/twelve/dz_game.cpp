@@ -31,7 +31,7 @@ const games::twelve::TwelveTable kTwelveCard{
 
 } // namespace
 
-TwelveCard::TwelveCard(context::GameContext &client) : TwelveGame(client, kTwelveCard), drawRequest_(client, identity())
+TwelveCard::TwelveCard(context::GameContext &client) : TwelveGame(client, kTwelveCard)
 {
     drawClock_.setHandlers([this] { drawClock_.tick(); }, [this] { dz_joker_timercomplete_fn(); });
     configureDraw();
@@ -86,7 +86,7 @@ void TwelveCard::resetStartValues()
     round.reset();
     dz_joker_pos_1 = 0;
     dz_joker_buy_send = false;
-    dz_dz_joker_rotation_wait = false;
+    rotationWait = false;
     dz_joker_totalwin = 0;
     dz_board.resetStartValues();
 }
@@ -99,7 +99,7 @@ void TwelveCard::setup()
     screen_.close->on(scene::Event::Press, [this] { dz_closeFrom_Joker(); });
     dz_joker_totalwin = 0;
     // A wait from a period that ended before the screen showed is over: the seconds are read anew.
-    dz_dz_joker_rotation_wait = false;
+    rotationWait = false;
     drawClock_.count();
     round.reset();
     dz_joker_buy_send = false;

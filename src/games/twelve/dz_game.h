@@ -36,7 +36,7 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
-    void lobbyShown() override { dz_dz_joker_rotation_wait = false; }
+    void lobbyShown() override { rotationWait = false; }
 
     // The draw and take replies' values, read and checked before any is kept; reply.ok() is
     // false for an unreadable one (a card code outside the twelve included).
@@ -102,7 +102,6 @@ public:
     // The win pop-up's timer and the pause's (dz_joker_winpop_timer).
     platform::TimerPtr dz_joker_winpop_timer;
     bool winPopupDue() const { return winPopupCall_ != 0; }
-    draw::DrawRequest &drawRequest() { return drawRequest_; }
     scene::Element &messageBox() { return *msgbox_; }
     // The countdown ring round the dial: look 1 at the set-up, then (60 - seconds left) x 4 at
     // each tick.
@@ -111,7 +110,6 @@ public:
     scene::TextField &messageText() { return *msg_; }
 
     bool dz_joker_buy_send = false;
-    bool dz_dz_joker_rotation_wait = false;
     double dz_joker_totalwin = 0;
     int dz_joker_pos_1 = 0;
 
@@ -148,8 +146,10 @@ private:
     void betExpired();
     // The close's steps before the screen changes, shared by the close and an "Expired" bet.
     void stopGame();
-    bool takeReplied(net::ApiReply &reply);
-    void takeRefused(const QString &msg);
+    const games::StakeBoard &stakeBoard() const override { return dz_board; }
+    bool takeReplied(net::ApiReply &reply) override;
+    void takeRefused(const QString &msg) override;
+    void closeGame() override { dz_closeFrom_Joker(); }
     void storeHistory(const History &h);
     void showCountdown() override;
     // The showing's pieces: made at the build, reset at the set-up, stopped by the leave.
@@ -165,7 +165,6 @@ private:
     // take is stale.
     void tookWin(int position);
 
-    draw::DrawRequest drawRequest_;
     scene::Element *msgbox_ = nullptr;
     scene::TextField *msg_ = nullptr;
     platform::CallId msgHide_ = 0;

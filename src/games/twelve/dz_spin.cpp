@@ -238,7 +238,7 @@ void TwelveCard::tookWin(int position)
     dz_joker_historyfN();
     restWheels(position);
     round.forget();
-    dz_dz_joker_rotation_wait = false;
+    rotationWait = false;
 }
 
 } // namespace games::twelve

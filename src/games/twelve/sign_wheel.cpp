@@ -22,8 +22,7 @@ double landingTarget(double angle)
 }
 
 SignWheelGame::SignWheelGame(context::GameContext &client, const SignVariant &variant)
-    : TwelveGame(client, variant.table), board(client, variant.board), variant_(variant),
-      drawRequest_(client, identity())
+    : TwelveGame(client, variant.table), board(client, variant.board), variant_(variant)
 {
     drawClock_.setHandlers([this] { tick(); }, [this] { periodEnd(); });
     board.hooks.secondsLeft = [this] { return drawClock_.time_remaining; };
@@ -75,9 +74,6 @@ void SignWheelGame::configureDraw()
         }
     };
     hooks.lock = [this] { lock(); };
-    hooks.drawMilestone = [this] { requestDraw(); };
-    wireRound(hooks);
-    hooks.pendingTake = [this] { return board.takeActive; };
     hooks.close = [this] { closeGame(); };
 
     draw::DrawRequest::Hooks request;
@@ -88,9 +84,7 @@ void SignWheelGame::configureDraw()
         else
             closeGame();
     };
-    request.close = hooks.close;
-    drawClock_.configure(client_, identity(), params, std::move(hooks), rotationWait);
-    drawRequest_.configure(params, std::move(request));
+    wireDraw(params, std::move(hooks), std::move(request), {false, false});
 }
 
 void SignWheelGame::resetStartValues()
@@ -451,15 +445,10 @@ void SignWheelGame::restart()
 void SignWheelGame::takeWin()
 {
     board.hideTake();
-    draw::TakeHooks hooks;
-    hooks.taken = [this](net::ApiReply &reply) { return taken(reply); };
-    hooks.refused = [this](const QString &) { closeGame(); };
-    hooks.otherStatus = [this] { closeGame(); };
-    hooks.close = [this] { closeGame(); };
-    draw::postTake(client_, identity(), std::move(hooks));
+    postTake();
 }
 
-bool SignWheelGame::taken(net::ApiReply &reply)
+bool SignWheelGame::takeReplied(net::ApiReply &reply)
 {
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const int sign = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
@@ -583,11 +572,6 @@ void SignWheelGame::leave()
 {
     stopAll();
     TwelveGame::leave();
-}
-
-void SignWheelGame::closeGame()
-{
-    client_.show(context::ScreenId::Lobby);
 }
 
 void SignWheelGame::logout()

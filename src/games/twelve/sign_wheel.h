@@ -80,7 +80,6 @@ public:
     void requestDraw();    // access_zd_win_value with a fresh chain
     void takeWin();        // zd_take_fn
     void logout();         // logout_zd
-    void closeGame();      // closeFrom_zd
 
     // The draw clock's tick and period end (zd_timer_fn, zd_timercomplete_fn).
     void tick();
@@ -94,7 +93,6 @@ public:
     void restart(); // zd_restart_game
 
     SignBoard board;
-    draw::DrawRequest &drawRequest() { return drawRequest_; }
     ui::InfoWindow &infoWindow() { return *info_; }
     const SignVariant &variant() const { return variant_; }
 
@@ -103,7 +101,6 @@ public:
     double speed = 2;                     // zd_speed
     double maxSpeed = 10;                 // zd_max
     bool gotSpin = false;                 // zd_gotSpin
-    bool rotationWait = false;            // zd_rotation_wait
     bool betInFlight = false;             // zd_buy_send
     double totalWinOfDraw = 0;            // zd_totalwin as the draw reply gives it
 
@@ -136,7 +133,10 @@ private:
     void entry();
     void lock();
     bool readResult(net::ApiReply &reply);
-    bool taken(net::ApiReply &reply);
+    const games::StakeBoard &stakeBoard() const override { return board; }
+    bool takeReplied(net::ApiReply &reply) override;
+    void takeRefused(const QString &) override { closeGame(); }
+    void takeOtherStatus() override { closeGame(); }
     void openBoard();
     // The board opens with more than 10 seconds left; else it stays closed and with 5 or fewer
     // the draw is asked for.
@@ -160,7 +160,6 @@ private:
     bool showing() const;
 
     const SignVariant &variant_;
-    draw::DrawRequest drawRequest_;
     std::unique_ptr<ui::InfoWindow> info_;
     platform::CallId step_ = 0;
     platform::CallId pulse_ = 0;     // the win light's

@@ -43,7 +43,7 @@ public:
     void timerComplete();
     // The close control's press, to the lobby: closeFromzd, closeFromZiruv, closeFromJoker; each
     // runs the game's close (closeFrom_zd, closeFrom_ziruv, dz_closeFrom_Joker).
-    void closeGame();
+    void closeGame() override;
 
     int winPosition = 0;     // zd_win_position, ziruv_win_position; dz_joker_win_position, a card code
     qint64 gameCount = 0;    // zd_game_count, ziruv_game_count (kept at 0), dz_joker_game_count
