@@ -123,6 +123,17 @@ std::vector<GameSpec> gameSpecs()
 {
     using namespace std::placeholders;
     const QString time = QStringLiteral("time");
+    // The twelve-position games; a history entry is `entry` of the drawn position.
+    const auto twelveGame = [&](const QString &id, std::function<int(int)> entry) {
+        return GameSpec{id,
+                        60,
+                        12,
+                        time,
+                        QStringLiteral("total_bet"),
+                        {"bet_details"},
+                        std::bind(twelvePositions, _1, _2, std::move(entry))};
+    };
+    const auto sameNumber = [](int n) { return n; };
     return {
         {QStringLiteral("17"), 120, 1000, QStringLiteral("tripple_time"), QStringLiteral("tripple_total_bet"),
          QStringList{"single_bets", "double_bets"} + numbered(QStringLiteral("tripple_bets"), 10), zirereZozoze},
@@ -134,27 +145,9 @@ std::vector<GameSpec> gameSpecs()
          {"bet_andar", "bet_bahar", "bet_double"},
          riruriDeveva},
         {QStringLiteral("93"), 60, 120, time, QStringLiteral("totalbet"), {"single_bets", "double_bets"}, card120},
-        {QStringLiteral("31"),
-         60,
-         12,
-         time,
-         QStringLiteral("total_bet"),
-         {"bet_details"},
-         std::bind(twelvePositions, _1, _2, cardCode)},
-        {QStringLiteral("102"),
-         60,
-         12,
-         time,
-         QStringLiteral("total_bet"),
-         {"bet_details"},
-         std::bind(twelvePositions, _1, _2, [](int n) { return n; })},
-        {QStringLiteral("207"),
-         60,
-         12,
-         time,
-         QStringLiteral("total_bet"),
-         {"bet_details"},
-         std::bind(twelvePositions, _1, _2, [](int n) { return n; })},
+        twelveGame(QStringLiteral("31"), cardCode),
+        twelveGame(QStringLiteral("102"), sameNumber),
+        twelveGame(QStringLiteral("207"), sameNumber),
         {QStringLiteral("85"),
          60,
          10000,
