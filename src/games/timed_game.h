@@ -15,6 +15,8 @@ namespace games {
 class TimedGame : public Game {
 public:
     void leave() override;
+    // The lobby's set-up ends a wait for a draw's result; the next visit starts afresh.
+    void lobbyShown() override { rotationWait = false; }
 
     // The draw clock: tripple_chance_timer, double_chance_timer, card120_timer, zd_timer,
     // ziruv_timer, dz_joker_timer, with their seconds (*_time_left, *_time_remaining).

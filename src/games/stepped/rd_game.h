@@ -36,7 +36,6 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
-    void lobbyShown() override { rotationWait = false; }
 
     // The start reply.
     void complete_doublefun_login(const QString &text);

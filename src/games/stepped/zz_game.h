@@ -41,7 +41,6 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
-    void lobbyShown() override { rotationWait = false; }
 
     void complete_tripplefun_login(const QString &text);
     // The start reply's values, read and checked before any is kept; reply.ok() is false for an

@@ -36,7 +36,6 @@ public:
     void resetStartValues() override;
     void setup() override;
     void leave() override;
-    void lobbyShown() override { rotationWait = false; }
 
     // The draw and take replies' values, read and checked before any is kept; reply.ok() is
     // false for an unreadable one (a card code outside the twelve included).
