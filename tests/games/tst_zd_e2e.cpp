@@ -69,6 +69,8 @@ void ZdEndToEndTest::aWholeDraw()
     QVERIFY(f.runSpin());
     QCOMPARE(g.wheel->angle(), scene::Element::normalizeAngle(g.variant().angles[sign]));
     QCOMPARE(b.cell(sign).look(), 3);
+    QVERIFY(b.cell(sign).value_txt->isVisible());
+    QCOMPARE(b.cell(sign).value_txt->text(), QStringLiteral("5"));
     const double win = 5 * 11 * bonus;
     QVERIFY(b.takeActive);
     QCOMPARE(b.totalWin, win);

@@ -45,6 +45,15 @@ public:
         BetCell::drawStaked();
         fitLabel();
     }
+    // The drawn sign's cell keeps its stake in sight.
+    void drawWinning() override
+    {
+        if (value > 0)
+            drawStaked();
+        else
+            drawEmpty();
+        setLook(3);
+    }
 
 private:
     void fitLabel()
@@ -387,8 +396,6 @@ void SignBoard::hideTake()
 void SignBoard::showWinning(int position)
 {
     cells_[position]->drawWinning();
-    cells_[position]->value_txt->setText(cells_[position]->value > 0 ? ui::plainNumber(cells_[position]->value)
-                                                                     : QString());
 }
 
 QString SignBoard::betValues() const
