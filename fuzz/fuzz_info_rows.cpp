@@ -19,7 +19,8 @@ template <class Row> void readBack(const Row &row)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    for (const ui::InfoProfile *profile : {&ui::zirereZozozeInfo(), &ui::riruriDevevaInfo(), &ui::card120Info()}) {
+    for (const ui::InfoProfile *profile : {&ui::zirereZozozeInfo(), &ui::riruriDevevaInfo(), &ui::card120Info(),
+                                           &ui::zodiacInfo(), &ui::twelveCardInfo(), &ui::videZuroviInfo()}) {
         if (const auto summary = ui::readSummary(*profile, text)) {
             fuzz::require(!summary->noData || summary->tickets.empty(), "no data with tickets");
             for (const ui::TicketRow &row : summary->tickets)

@@ -178,6 +178,7 @@ InfoProfile signWheelInfo(const QString &prefix, InfoProfile::Arming arming, QSt
     p.resultsResult = named;
     p.statusColours = standardStatusColours(QStringLiteral("WON"));
     p.rulesPage = rulesPage;
+    p.keepsRowsBeforeFault = true;
     p.close = InfoProfile::Close::PressWithSound;
     p.takeReply = InfoProfile::TakeReply::None;
     return p;
@@ -222,6 +223,7 @@ const InfoProfile &twelveCardInfo()
         };
         p.statusColours = standardStatusColours(QStringLiteral("WON"));
         p.rulesPage = 6;
+        p.keepsRowsBeforeFault = true;
         p.close = InfoProfile::Close::PressWithSound;
         p.takeReply = InfoProfile::TakeReply::Message;
         return p;
@@ -242,6 +244,7 @@ const InfoProfile &videZuroviInfo()
         p.statusColours = standardStatusColours(QStringLiteral("WON"));
         p.rowSelection = false;
         p.rulesPage = 16;
+        p.keepsRowsBeforeFault = true;
         p.close = InfoProfile::Close::ClickQuiet;
         p.takeReply = InfoProfile::TakeReply::None;
         return p;

@@ -54,6 +54,9 @@ struct InfoProfile {
     ResultsRows resultsRows; // null: `data` holds one object per draw
     QList<StatusColour> statusColours;
     bool showTicketId = true;
+    // A summary or results row that cannot be read stops the reply's handling there: true, the
+    // rows before it stay; false, the reply adds no row at all.
+    bool keepsRowsBeforeFault = false;
     bool rowSelection = false;
 
     int rulesPage = 0;

@@ -274,7 +274,7 @@ std::optional<SummaryRows> readSummary(const InfoProfile &profile, const QString
         tickets->select(k);
         auto row = readTicket(profile, *tickets);
         if (!row)
-            return std::nullopt;
+            return profile.keepsRowsBeforeFault ? std::optional(std::move(rows)) : std::nullopt;
         rows.tickets.push_back(std::move(*row));
     }
     return rows;
@@ -304,21 +304,26 @@ std::optional<std::vector<DrawRow>> readResults(const InfoProfile &profile, cons
     const QString drawtimeKey = QStringLiteral("drawtime");
     const QString resultKey = QStringLiteral("result");
     rows.reserve(static_cast<std::size_t>(entries.size()));
+    const auto fault = [&]() -> std::optional<std::vector<DrawRow>> {
+        if (profile.keepsRowsBeforeFault)
+            return std::move(rows);
+        return std::nullopt;
+    };
     for (const QJsonValue &entry : entries) {
         if (!entry.isObject())
-            return std::nullopt;
+            return fault();
         const QJsonObject o = entry.toObject();
         const auto drawtime = net::shownText(o.value(drawtimeKey));
         const auto result = net::shownText(o.value(resultKey));
         if (!drawtime || !result)
-            return std::nullopt;
+            return fault();
         QString shown;
         if (!result->isEmpty() && profile.resultsResult) {
             QString bonus;
             if (!profile.resultsBonusKey.isEmpty()) {
                 const auto b = net::shownText(o.value(profile.resultsBonusKey));
                 if (!b)
-                    return std::nullopt;
+                    return fault();
                 bonus = *b;
             }
             shown = profile.resultsResult(*result, bonus);

@@ -174,6 +174,15 @@ private slots:
             << rd << replyText({{"status", true}, {"data", QJsonArray{ticket("WON"), 5}}}) << kUnreadable;
         QTest::newRow("record without its time") << rd << summaryText(*rd, {ticket("WON"), noTime}) << kUnreadable;
         QTest::newRow("status a list") << rd << summaryText(*rd, {ticket("WON"), listStatus}) << kUnreadable;
+        // The twelve-position games keep the rows before the faulty one.
+        const ui::InfoProfile *zd = &ui::zodiacInfo();
+        QTest::newRow("kept: record without its time")
+            << zd << summaryText(*zd, {ticket("WON"), ticket("WON"), noTime, ticket("WON")}) << 2;
+        QTest::newRow("kept: record not an object")
+            << zd << replyText({{"status", true}, {"data", QJsonArray{ticket("WON"), 5}}}) << 1;
+        QTest::newRow("kept: first record faulty") << zd << summaryText(*zd, {noTime, ticket("WON")}) << 0;
+        QTest::newRow("kept: not json") << zd << "<html>" << kUnreadable;
+        QTest::newRow("kept: no data list") << zd << replyText({{"status", true}, {"data", "none"}}) << kUnreadable;
     }
     void summaryOutcomes()
     {
@@ -219,23 +228,33 @@ private slots:
         QCOMPARE((*rows)[1].text(DrawRow::Result), QString());
     }
 
-    void resultsUnreadable_data()
+    // A faulty reply adds no row; a faulty entry stops the reply there, and the games that keep
+    // the rows before it (the zodiac game here) keep them.
+    void resultsFaults_data()
     {
         QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("kept"); // the zodiac game's rows; kUnreadable
         const QJsonObject good{{"drawtime", "2024-05-01 13:00:00"}, {"result", "1"}, {"bonus", 1}};
-        QTest::newRow("status false") << replyText({{"status", false}, {"data", QJsonArray{good}}});
-        QTest::newRow("not json") << "{";
-        QTest::newRow("data not a list") << replyText({{"status", true}, {"data", good}});
-        QTest::newRow("entry not an object") << replyText({{"status", true}, {"data", QJsonArray{good, "x"}}});
+        QTest::newRow("status false") << replyText({{"status", false}, {"data", QJsonArray{good}}}) << kUnreadable;
+        QTest::newRow("not json") << "{" << kUnreadable;
+        QTest::newRow("data not a list") << replyText({{"status", true}, {"data", good}}) << kUnreadable;
+        QTest::newRow("entry not an object")
+            << replyText({{"status", true}, {"data", QJsonArray{good, "x", good}}}) << 1;
         QTest::newRow("entry without result")
-            << replyText({{"status", true}, {"data", QJsonArray{good, QJsonObject{{"drawtime", "x"}}}}});
+            << replyText({{"status", true}, {"data", QJsonArray{good, good, QJsonObject{{"drawtime", "x"}}}}}) << 2;
         QTest::newRow("drawn without bonus")
-            << replyText({{"status", true}, {"data", QJsonArray{QJsonObject{{"drawtime", "x"}, {"result", "1"}}}}});
+            << replyText({{"status", true}, {"data", QJsonArray{QJsonObject{{"drawtime", "x"}, {"result", "1"}}}}})
+            << 0;
     }
-    void resultsUnreadable()
+    void resultsFaults()
     {
         QFETCH(QString, reply);
+        QFETCH(int, kept);
         QVERIFY(!ui::readResults(ui::card120Info(), reply));
+        const auto rows = ui::readResults(ui::zodiacInfo(), reply);
+        QCOMPARE(rows.has_value(), kept != kUnreadable);
+        if (rows)
+            QCOMPARE(int(rows->size()), kept);
     }
 
     // A row's texts come back as they went in, whatever they hold; a broken surrogate comes

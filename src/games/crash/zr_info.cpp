@@ -19,6 +19,7 @@ const ui::InfoProfile &zurerudInfo()
                            {QStringLiteral("WON"), QColor::fromRgb(0x33ff00)},
                            {QStringLiteral("CANCELLED"), QColor::fromRgb(0xff0000)}};
         p.showTicketId = false;
+        p.keepsRowsBeforeFault = true;
         p.rowSelection = false;
         p.rulesPage = 14;
         p.close = ui::InfoProfile::Close::PressWithSound;
