@@ -82,9 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 require(games::twelve::cardPosition(s.win_position) >= 0, "12-card result");
             else
                 require(s.win_position >= 0 && s.win_position <= 11, "twelve result");
-            // The sign games show a bonus below 1 as no bonus text; the 12-card game's badges need one.
-            if (spec->cardCodes)
-                require(wholesIn(s.history_bonus, 1, net::kAnyWhole, true), "twelve bonus history");
             require(stakesOf(s.bet_details, spec->betCount), "twelve stakes");
         });
     }

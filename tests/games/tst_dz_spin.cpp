@@ -3,6 +3,7 @@
 // texts, and the leave in the middle of a showing.
 #include "dz_game_fixture.h"
 
+#include "net/reply_values.h"
 #include "ui/wheel_painters.h"
 
 #include <QJsonArray>
@@ -34,21 +35,27 @@ struct SpinPlay : DzFixture {
     bool takeArmed() { return board().takeButton().look() == 1 && board().takeButton().has(scene::Event::Press); }
 };
 
-// A draw reply of our own for card `code` paying `win`, sent after `waits` "wait" replies.
+// A draw reply of our own for card `code` paying `win`.
+QJsonObject drawReply(int code, double win, int bonus)
+{
+    return {{"status", true},
+            {"winNumber", code},
+            {"credit", 900},
+            {"game_play", 4000},
+            {"next_draw", "2024-05-01 14:06:00"},
+            {"winAmount", win},
+            {"double_bonus", bonus},
+            {"history", QJsonArray{code, 11}},
+            {"history_bonus", QJsonArray{bonus, 1}},
+            {"history_time", QJsonArray{"14:05", "14:04"}}};
+}
+
+// drawReply, sent after `waits` "wait" replies.
 void scriptDraw(DzFixture &f, int waits, int code, double win, int bonus)
 {
     if (waits > 0)
         f.server.script(QStringLiteral("win"), Action::reply({{"status", "wait"}}), waits);
-    f.server.script(QStringLiteral("win"), Action::reply({{"status", true},
-                                                          {"winNumber", code},
-                                                          {"credit", 900},
-                                                          {"game_play", 4000},
-                                                          {"next_draw", "2024-05-01 14:06:00"},
-                                                          {"winAmount", win},
-                                                          {"double_bonus", bonus},
-                                                          {"history", QJsonArray{code, 11}},
-                                                          {"history_bonus", QJsonArray{bonus, 1}},
-                                                          {"history_time", QJsonArray{"14:05", "14:04"}}}));
+    f.server.script(QStringLiteral("win"), Action::reply(drawReply(code, win, bonus)));
 }
 
 } // namespace
@@ -66,6 +73,8 @@ private Q_SLOTS:
     void lateResult();
     void leaveMidShowing_data();
     void leaveMidShowing();
+    void drawReplyHistory_data();
+    void drawReplyHistory();
     void historySlots_data();
     void historySlots();
     void historyOnScreen();
@@ -394,6 +403,49 @@ void DzSpinTest::leaveMidShowing()
     QCOMPARE(f.look(QStringLiteral("dz_joker_winBox")), 1);
     QVERIFY(f.board().isOpen());
     QVERIFY(!f.takeArmed());
+}
+
+void DzSpinTest::drawReplyHistory_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value"); // undefined: the key is left out
+    QTest::addColumn<bool>("read");
+    QTest::newRow("bonus 0") << "history_bonus" << QJsonValue(QJsonArray{0, 1}) << true;
+    QTest::newRow("negative code") << "history" << QJsonValue(QJsonArray{-3, 11}) << true;
+    QTest::newRow("null entries") << "history_bonus" << QJsonValue(QJsonArray{QJsonValue::Null, 1}) << true;
+    QTest::newRow("no history") << "history" << QJsonValue(QJsonValue::Undefined) << false;
+    QTest::newRow("no bonuses") << "history_bonus" << QJsonValue(QJsonValue::Undefined) << false;
+    QTest::newRow("no times") << "history_time" << QJsonValue(QJsonValue::Undefined) << false;
+}
+
+// Any whole number in the draw reply's history lists is readable: a code that names no card
+// hides its slot and a bonus below 2 shows no badge. The strip needs all three lists: without
+// one the reply is unreadable and the game closes.
+void DzSpinTest::drawReplyHistory()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, read);
+    DzFixture f;
+    QVERIFY(f.enter(20));
+    QJsonObject reply = drawReply(32, 0, 2);
+    if (value.isUndefined())
+        reply.remove(key);
+    else
+        reply[key] = value;
+    f.server.script(QStringLiteral("win"), Action::reply(reply));
+    // The run ends early once the game closes.
+    QCOMPARE(f.runTo(2), read);
+    QCOMPARE(f.client->current() == context::ScreenId::TwelveCard, read);
+    if (!read)
+        return;
+    games::twelve::TwelveCard &g = f.game();
+    QVERIFY(g.round.resultIn());
+    const QJsonArray sent = reply[key].toArray();
+    const QList<int> &kept = key == QLatin1String("history") ? g.history : g.historyBonus;
+    QCOMPARE(kept.size(), sent.size());
+    for (qsizetype i = 0; i < sent.size(); ++i)
+        QCOMPARE(kept[i], sent[i].isNull() ? net::kNoEntry : sent[i].toInt());
 }
 
 void DzSpinTest::historySlots_data()

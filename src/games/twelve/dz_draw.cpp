@@ -14,13 +14,10 @@ namespace games::twelve {
 
 namespace {
 
+// The strip needs all three lists.
 TwelveCard::History readHistory(net::ApiReply &reply)
 {
-    TwelveCard::History h;
-    h.history = net::wholes(reply, QStringLiteral("history"), 0, net::kAnyWhole, true);
-    h.history_bonus = net::wholes(reply, QStringLiteral("history_bonus"), 1, net::kAnyWhole, true);
-    h.history_time = net::texts(reply, QStringLiteral("history_time"), true);
-    return h;
+    return readHistories(reply, true);
 }
 
 // The position of a card code under key; a code outside the twelve makes the reply unreadable.
@@ -182,8 +179,8 @@ bool TwelveCard::drawReplied(net::ApiReply &reply)
 void TwelveCard::storeHistory(const History &h)
 {
     history = h.history;
-    historyBonus = h.history_bonus;
-    historyTime = h.history_time;
+    historyBonus = h.bonuses;
+    historyTime = h.times;
 }
 
 // ---- the take

@@ -39,10 +39,7 @@ public:
 
     // The draw and take replies' values, read and checked before any is kept; reply.ok() is
     // false for an unreadable one (a card code outside the twelve included).
-    struct History {
-        QList<int> history, history_bonus;
-        QStringList history_time;
-    };
+    using History = TwelveHistories;
     struct DrawRecord {
         int position = 0; // of winNumber
         double credit = 0;

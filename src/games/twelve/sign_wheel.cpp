@@ -221,7 +221,7 @@ bool SignWheelGame::readResult(net::ApiReply &reply)
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
     const int bonusOf = net::wholeIn(reply, QStringLiteral("bonus"), 1, net::kAnyWhole);
     const double won = net::amount(reply, QStringLiteral("won"));
-    const SignHistories last = readSignHistories(reply);
+    const TwelveHistories last = readHistories(reply);
     if (!reply.ok())
         return false;
     round.resultArrived();
@@ -453,7 +453,7 @@ bool SignWheelGame::takeReplied(net::ApiReply &reply)
     const double credit = net::amount(reply, QStringLiteral("credit"));
     const int sign = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
     const QString next = net::drawTime(reply, QStringLiteral("next_draw"), 5);
-    const SignHistories last = readSignHistories(reply);
+    const TwelveHistories last = readHistories(reply);
     if (!reply.ok())
         return false;
     board.infoText().setText(QStringLiteral("Win Added Successfully"));

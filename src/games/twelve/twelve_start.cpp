@@ -24,29 +24,27 @@ StartRecord readStart(net::ApiReply &reply, const StartSpec &spec)
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 99);
         if (cardPosition(s.win_position) < 0)
             reply.reject();
-        // A history code without a position is shown as an empty slot.
-        s.history = net::wholes(reply, QStringLiteral("history"), 0, net::kAnyWhole, true);
-        s.history_bonus = net::wholes(reply, QStringLiteral("history_bonus"), 1, net::kAnyWhole, true);
-        s.history_time = net::texts(reply, QStringLiteral("history_time"), true);
     } else {
         s.win_position = net::wholeIn(reply, QStringLiteral("win_position"), 0, 11);
-        SignHistories h = readSignHistories(reply);
-        s.history = std::move(h.history);
-        s.history_bonus = std::move(h.bonuses);
-        s.history_time = std::move(h.times);
     }
+    // The 12-card game's strip needs its three lists.
+    TwelveHistories h = readHistories(reply, spec.cardCodes);
+    s.history = std::move(h.history);
+    s.history_bonus = std::move(h.bonuses);
+    s.history_time = std::move(h.times);
     s.bet_details = net::stakes(reply, QStringLiteral("bet_details"), spec.betCount);
     return s;
 }
 
-SignHistories readSignHistories(net::ApiReply &reply)
+TwelveHistories readHistories(net::ApiReply &reply, bool listsRequired)
 {
-    SignHistories h;
-    if (reply.has(QStringLiteral("history")))
+    const auto read = [&](const QString &key) { return listsRequired || reply.has(key); };
+    TwelveHistories h;
+    if (read(QStringLiteral("history")))
         h.history = net::wholes(reply, QStringLiteral("history"), kAnyInt, net::kAnyWhole, true);
-    if (reply.has(QStringLiteral("history_time")))
+    if (read(QStringLiteral("history_time")))
         h.times = net::texts(reply, QStringLiteral("history_time"), true);
-    if (reply.has(QStringLiteral("history_bonus")))
+    if (read(QStringLiteral("history_bonus")))
         h.bonuses = net::wholes(reply, QStringLiteral("history_bonus"), kAnyInt, net::kAnyWhole, true);
     return h;
 }

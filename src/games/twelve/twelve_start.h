@@ -47,15 +47,16 @@ struct StartRecord {
 };
 StartRecord readStart(net::ApiReply &reply, const StartSpec &spec);
 
-// history, history_time and history_bonus of a sign game's start, draw or take reply. A missing
-// list is empty and any whole number is read: an entry no icon can show leaves its icon hidden,
-// and the reply stays readable.
-struct SignHistories {
+// history, history_time and history_bonus of a twelve-position game's start, draw or take reply.
+// Any whole number is read: an entry no slot can show leaves its slot hidden, a bonus below 2
+// shows none, and the reply stays readable. A missing list is empty, or with `listsRequired`
+// makes the reply unreadable.
+struct TwelveHistories {
     QList<int> history; // kNoEntry for a null entry
     QStringList times;
     QList<int> bonuses; // kNoEntry for a null entry
 };
-SignHistories readSignHistories(net::ApiReply &reply);
+TwelveHistories readHistories(net::ApiReply &reply, bool listsRequired = false);
 
 // The position 0 to 11 of a card code (JH QH KH JS QS KS JD QD KD JC QC KC), or -1.
 int cardPosition(int code);
