@@ -476,8 +476,8 @@ void DzSpinTest::historySlots_data()
         << twelve << QList<int>{} << times << 1 << true << 2 << false << 1 << 0.76 << "14:04";
     QTest::newRow("bonus past the badge's pictures: look 1")
         << twelve << QList<int>{14} << times << 0 << true << 1 << true << 1 << 0.76 << "14:05";
-    QTest::newRow("an unknown code hides its slot")
-        << QList<int>{11, 14, 12} << QList<int>{1, 3, 1} << times << 1 << false << 1 << false << 1 << 0.76 << "";
+    QTest::newRow("an unknown code hides its card and badge; its time shows")
+        << QList<int>{11, 14, 12} << QList<int>{1, 3, 1} << times << 1 << false << 1 << false << 1 << 0.76 << "14:04";
     QTest::newRow("past the list: cleared")
         << QList<int>{11, 12} << plain << times << 2 << false << 1 << false << 1 << 0.76 << "";
 }

@@ -44,10 +44,12 @@ std::array<HistorySlot, kHistorySlots> historySlots(const QList<int> &codes, con
 {
     std::array<HistorySlot, kHistorySlots> shown{};
     for (int i = 0; i < kHistorySlots && i < codes.size(); ++i) {
+        HistorySlot &s = shown[std::size_t(i)];
+        s.time = i < times.size() ? times[i] : QString();
+        // A code that names no card leaves the card and its badge hidden.
         const std::optional<int> position = dz_joker_pos_findingfN(codes[i]);
         if (!position)
             continue;
-        HistorySlot &s = shown[std::size_t(i)];
         s.cardShown = true;
         s.cardLook = *position + 1;
         const bool badged = i < bonuses.size() && bonuses[i] > 1;
@@ -56,7 +58,6 @@ std::array<HistorySlot, kHistorySlots> historySlots(const QList<int> &codes, con
             s.badgeLook = bonuses[i] <= badgeLooks ? bonuses[i] : 1;
         }
         s.scale = i == 0 ? (badged ? kFirstBadged : kFirstPlain) : (badged ? kOtherBadged : kOtherPlain);
-        s.time = i < times.size() ? times[i] : QString();
     }
     return shown;
 }
