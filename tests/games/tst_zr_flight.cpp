@@ -307,7 +307,10 @@ private Q_SLOTS:
         p.f.server.script(
             QStringLiteral("start"),
             devserver::Action::reply(
-                {{"status", true}, {"credit", 777.77}, {"game_play", 4242}, {"history", QJsonArray{1.0, 8.5}}}));
+                {{"status", true},
+                 {"credit", 777.77},
+                 {"game_play", qint64(20261227004242)}, // past 32 bits, as a server building it from the date sends
+                 {"history", QJsonArray{1.0, 8.5}}}));
         QVERIFY(p.run(2800));
         QCOMPARE(p.f.requests(QStringLiteral("start")).size(), starts);
         QVERIFY(p.run(1200));
@@ -317,9 +320,9 @@ private Q_SLOTS:
         QVERIFY(!p.scene().av_flew_away->isVisible());
         QCOMPARE(p.balance(), 777.77);
         QCOMPARE(p.f.text(QStringLiteral("txt_balance")), QStringLiteral("777.77"));
-        QCOMPARE(p.game().zurerud_game_count, QStringLiteral("4242"));
+        QCOMPARE(p.game().zurerud_game_count, QStringLiteral("20261227004242"));
         QCOMPARE(p.f.text(QStringLiteral("res_1")), QStringLiteral("8.50"));
-        QVERIFY(p.f.text(QStringLiteral("txt_hand_id")) != QStringLiteral("4242"));
+        QVERIFY(p.f.text(QStringLiteral("txt_hand_id")) != QStringLiteral("20261227004242"));
     }
 
     void restartReplies_data()

@@ -621,12 +621,12 @@ void CrashGame::restartReplied(const QString &text)
     if (!reply->statusExactTrue())
         return;
     const double credit = net::amount(*reply, QStringLiteral("credit"));
-    const int game_play = net::wholeIn(*reply, QStringLiteral("game_play"), 0, net::kAnyWhole);
+    const QString game_play = net::drawNumberText(*reply, QStringLiteral("game_play"));
     const QList<double> history = net::amounts(*reply, QStringLiteral("history"));
     if (!reply->ok())
         return av_close_game_fn();
     client_.session.game_balance = credit;
-    zurerud_game_count = QString::number(game_play);
+    zurerud_game_count = game_play;
     zurerud_history = history;
     showBalance();
     av_show_history();
