@@ -310,7 +310,7 @@ private Q_SLOTS:
                 {{"status", true},
                  {"credit", 777.77},
                  {"game_play", qint64(20261227004242)}, // past 32 bits, as a server building it from the date sends
-                 {"history", QJsonArray{1.0, 8.5}}}));
+                 {"history", QJsonArray{1.005, 8.5}}}));
         QVERIFY(p.run(2800));
         QCOMPARE(p.f.requests(QStringLiteral("start")).size(), starts);
         QVERIFY(p.run(1200));
@@ -321,6 +321,8 @@ private Q_SLOTS:
         QCOMPARE(p.balance(), 777.77);
         QCOMPARE(p.f.text(QStringLiteral("txt_balance")), QStringLiteral("777.77"));
         QCOMPARE(p.game().zurerud_game_count, QStringLiteral("20261227004242"));
+        // Rounded as the flight's end shows a crash point.
+        QCOMPARE(p.f.text(QStringLiteral("res_0")), QStringLiteral("1.01"));
         QCOMPARE(p.f.text(QStringLiteral("res_1")), QStringLiteral("8.50"));
         QVERIFY(p.f.text(QStringLiteral("txt_hand_id")) != QStringLiteral("20261227004242"));
     }

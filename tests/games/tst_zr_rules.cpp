@@ -255,6 +255,8 @@ private Q_SLOTS:
         QTest::newRow("3.999") << 3.999 << qint64(400);
         QTest::newRow("17.25") << 17.25 << qint64(1725);
         QTest::newRow("100") << 100.0 << qint64(10000);
+        QTest::newRow("1e17: counted as 1e15") << 1e17 << qint64(100000000000000000);
+        QTest::newRow("1e300: counted as 1e15") << 1e300 << qint64(100000000000000000);
     }
     void crashPoint()
     {

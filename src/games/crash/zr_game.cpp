@@ -704,7 +704,9 @@ void CrashGame::av_hide_msg()
 void CrashGame::av_show_history()
 {
     for (int i = 0; i < games::crash::CrashScene::kHistorySlots; ++i) {
-        scene_.res[i]->setText(i < zurerud_history.size() ? QString::number(zurerud_history[i], 'f', 2) : QString());
+        scene_.res[i]->setText(i < zurerud_history.size()
+                                   ? games::crash::multiplierText(games::crash::crashHundredths(zurerud_history[i]))
+                                   : QString());
     }
 }
 

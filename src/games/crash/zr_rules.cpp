@@ -162,6 +162,10 @@ QString multiplierText(qint64 hundredths)
 
 qint64 crashHundredths(double crashPoint)
 {
+    // Far past any real crash point, and small enough that the hundredths stay in range.
+    constexpr double kLargest = 1e15;
+    if (!(crashPoint < kLargest))
+        return qint64(kLargest) * 100;
     const QString text = net::formatNumber(crashPoint);
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? text : text.left(dot);

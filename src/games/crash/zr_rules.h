@@ -105,7 +105,8 @@ private:
 qint64 multiplierHundredths(qint64 elapsedMs);
 // formatTime: whole seconds without a leading zero, a point, two digits ("0.99", "75.50").
 QString multiplierText(qint64 hundredths);
-// The crash point in hundredths, rounded half up on its shortest decimal text (1.005 -> 101).
+// The crash point in hundredths, rounded half up on its shortest decimal text (1.005 -> 101);
+// the flight's end and the history show it so. Points from 1e15 on count as 1e15.
 qint64 crashHundredths(double crashPoint);
 
 } // namespace games::crash
