@@ -51,6 +51,7 @@ private Q_SLOTS:
     void pressTests_data();
     void pressTests();
     void holdRepeat();
+    void holdEndsOnLeaving_data();
     void holdEndsOnLeaving();
     void rightClickTakesTheLastRecord();
     void clear();
@@ -147,15 +148,28 @@ void VzBoardTest::holdRepeat()
     QVERIFY(!b.game().wheel(Single).bettingAllowed);
 }
 
+void VzBoardTest::holdEndsOnLeaving_data()
+{
+    QTest::addColumn<bool>("dragged"); // false: the screen is closed
+    QTest::newRow("the screen closes") << false;
+    QTest::newRow("the pointer is dragged off") << true;
+}
+
 void VzBoardTest::holdEndsOnLeaving()
 {
+    QFETCH(bool, dragged);
     Board b;
     QVERIFY(b.enterWith(VzPlay::drawState(20)));
     b.coin(10);
-    b.press(Triple, 1);
+    QVERIFY(b.f.pressDown(*b.hit(Triple, 1)));
     QVERIFY(b.run(200, 10));
-    QVERIFY(b.f.press(QStringLiteral("close_4chance")));
-    QVERIFY(b.f.settle());
+    QVERIFY(b.game().holdTimer()->running());
+    if (dragged) {
+        b.f.dragAway();
+    } else {
+        QVERIFY(b.f.press(QStringLiteral("close_4chance")));
+        QVERIFY(b.f.settle());
+    }
     const double left = b.balance();
     QVERIFY(!b.game().holdTimer()->running());
     QVERIFY(b.run(1000, 10));

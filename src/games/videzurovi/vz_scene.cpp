@@ -3,6 +3,7 @@
 
 #include "games/game_screen.h"
 #include "scene/element.h"
+#include "ui/bet_cell.h"
 #include "ui/board_painters.h"
 #include "ui/theme.h"
 #include "ui/wheel_painters.h"
@@ -230,7 +231,11 @@ void VzScene::build(scene::Element &root, games::GameScreen &frame)
                          accent(w).lighter(150), true, Qt::AlignRight | Qt::AlignVCenter);
         for (int d = 0; d < kDigits; ++d) {
             const QRectF cell(kCellLeft + d * kCellWidth, y, kCellWidth, kRowHeight);
-            e.hits[d] = add(root, hitType(w) + QString::number(d), cell, cellPainter(accent(w), d));
+            // A stake element, so that a pointer dragged off it while held ends the hold.
+            auto *hit = new ui::StakeElement(&root, hitType(w) + QString::number(d), cell.size());
+            hit->setPos(cell.topLeft());
+            hit->setPainter(cellPainter(accent(w), d));
+            e.hits[d] = hit;
             e.amounts[d] = ui::theme::label(e.hits[d], p + QStringLiteral("hit_%1_text").arg(d),
                                             QRectF(4, kRowHeight * 0.5, kCellWidth - 8, kRowHeight * 0.45), QString(),
                                             15, ui::theme::kGold, true, Qt::AlignCenter);
