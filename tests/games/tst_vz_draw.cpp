@@ -35,6 +35,7 @@ private Q_SLOTS:
     void setup();
     void setupCountsTimeSinceTheReply();
     void milestones();
+    void resyncSetsCountsWithoutComparing_data();
     void resyncSetsCountsWithoutComparing();
     void waitPolledEvery2000();
     void waitPastTheCountdownEnd();
@@ -173,11 +174,19 @@ void VzDrawTest::milestones()
     QCOMPARE(p.text("timerText"), QStringLiteral("00:00"));
 }
 
+void VzDrawTest::resyncSetsCountsWithoutComparing_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("30") << 30.0;
+    QTest::newRow("30.7: the whole part") << 30.7;
+}
+
 void VzDrawTest::resyncSetsCountsWithoutComparing()
 {
+    QFETCH(double, seconds);
     Play p;
     QVERIFY(p.enterWith(VzPlay::drawState(20)));
-    p.fixture.server.script(QStringLiteral("time"), Action::reply({{"status", true}, {"seconds", 30}}));
+    p.fixture.server.script(QStringLiteral("time"), Action::reply({{"status", true}, {"seconds", seconds}}));
     QVERIFY(p.run(15000));
     QCOMPARE(p.calls("time"), 1);
     // All four restart at 30, so the single wheel passes 25 again 5 seconds later.
@@ -361,6 +370,8 @@ void VzDrawTest::failures_data()
     QTest::newRow("resync unreadable") << "time" << 20 << Action::rawText("nope") << 16000 << lobby << 0 << 0;
     QTest::newRow("resync without seconds")
         << "time" << 20 << Action::reply({{"status", true}}) << 16000 << lobby << 0 << 0;
+    QTest::newRow("resync past the period")
+        << "time" << 20 << Action::reply({{"status", true}, {"seconds", 61}}) << 16000 << lobby << 0 << 0;
     QTest::newRow("resync transport failure") << "time" << 20 << Action::drop() << 16000 << game << 0 << 0;
     QTest::newRow("take refused") << "take" << -1 << Action::reply({{"status", false}}) << 500 << lobby << 0 << 0;
     QTest::newRow("take unreadable") << "take" << -1 << Action::rawText("<html>") << 500 << lobby << 0 << 0;

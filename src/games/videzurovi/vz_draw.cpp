@@ -76,8 +76,9 @@ void VideZurovi::videZurovi_completed_timefix_fn3(const QString &text, int visit
     if (visit != visit_ || !client_.showing(screen()) || !timer || !timer->running())
         return;
     auto reply = net::ApiReply::parse(text);
-    const int seconds = reply ? net::wholeIn(*reply, QStringLiteral("seconds"), 0, kPeriod) : 0;
-    if (!reply || !reply->ok()) {
+    // Elapsed seconds count by their whole part; more than a period closes the game.
+    const int seconds = reply ? net::elapsed(*reply, QStringLiteral("seconds"), kPeriod) : 0;
+    if (!reply || !reply->ok() || seconds > kPeriod) {
         onCloseAceClicked();
         return;
     }
