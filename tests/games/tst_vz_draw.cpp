@@ -319,7 +319,8 @@ void VzDrawTest::winAndTake()
     Play p;
     QVERIFY(p.enterWith(VzPlay::drawState(50)));
     p.game().isBetPlaced = true;
-    p.fixture.server.script(QStringLiteral("win"), Action::reply(VzPlay::drawn({3, 1, 4, 1}, 1, 18.75, 640)));
+    // The win's fraction is cut, not rounded first.
+    p.fixture.server.script(QStringLiteral("win"), Action::reply(VzPlay::drawn({3, 1, 4, 1}, 1, 18.996, 640)));
     QVERIFY(p.run(10000 + 1000 + 8200 + 4000 + 100));
     QCOMPARE(p.game().videzurovi_winAmount, 18);
     QVERIFY(p.visible("youwon"));

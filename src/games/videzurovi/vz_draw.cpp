@@ -10,6 +10,9 @@
 #include "net/wire.h"
 #include "scene/element.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace games::videzurovi {
 
 void VideZurovi::resetCountdownTimer(int wheel, int n)
@@ -127,7 +130,10 @@ void VideZurovi::completed_access_videzurovi_win_value(const QString &text, int 
         digits[w] = net::wholeIn(*reply, digitKeys[w], 0, kDigits - 1);
         bonuses[w] = net::wholeIn(*reply, bonusKeys[w], 0, net::kAnyWhole);
     }
-    const double won = net::amount(*reply, QStringLiteral("winAmount"));
+    // The win's fraction is cut, not rounded to the cent first (0.995 is no win).
+    const double won = reply->number(QStringLiteral("winAmount"));
+    if (won < 0)
+        reply->reject();
     const double credit = reply->number(QStringLiteral("credit"));
     if (!reply->ok())
         return;
@@ -136,7 +142,7 @@ void VideZurovi::completed_access_videzurovi_win_value(const QString &text, int 
         wheels_[w].winNumber = digits[w];
         wheels_[w].bonus = bonuses[w];
     }
-    videzurovi_winAmount = int(won);
+    videzurovi_winAmount = int(std::min(won, double(std::numeric_limits<int>::max())));
     client_.session.game_balance = net::roundCents(credit);
 }
 
