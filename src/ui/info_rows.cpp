@@ -132,7 +132,8 @@ std::optional<TicketRow> readTicket(const InfoProfile &profile, const Tickets &t
     texts[F::Won] = shown(WinKey);
     texts[F::EndPoint] = shown(EndPointKey);
     const QString status = texts[F::Status] = shown(StatusKey);
-    const QString result = shown(ResultKey);
+    // A game whose rows show no result does not read it.
+    const QString result = profile.summaryResult ? shown(ResultKey) : QString();
     const QString drawTime = shown(DrawTimeKey);
     const QString ticketTime = shown(TicketTimeKey);
     if (!result.isEmpty() && profile.summaryResult) {

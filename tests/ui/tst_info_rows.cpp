@@ -182,6 +182,13 @@ private slots:
             << zd << replyText({{"status", true}, {"data", QJsonArray{ticket("WON"), 5}}}) << 1;
         QTest::newRow("kept: first record faulty") << zd << summaryText(*zd, {noTime, ticket("WON")}) << 0;
         QTest::newRow("kept: not json") << zd << "<html>" << kUnreadable;
+        // Vide Zurovi's rows show no result, so a ticket's result is not read.
+        const ui::InfoProfile *vz = &ui::videZuroviInfo();
+        QJsonObject noResult = ticket("WON");
+        noResult.remove("result");
+        QJsonObject listResult = ticket("WON");
+        listResult.insert("result", QJsonArray{1, 2, 3, 4});
+        QTest::newRow("result not read") << vz << summaryText(*vz, {noResult, listResult, ticket("WON")}) << 3;
         QTest::newRow("kept: no data list") << zd << replyText({{"status", true}, {"data", "none"}}) << kUnreadable;
     }
     void summaryOutcomes()
