@@ -45,6 +45,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void staleRestartAfterQuickReentry();
+    void leavingToLoginStopsSounds();
     void lateResyncDoesNothing();
     void periodWithoutDrawRequest();
     void startReplyAfterLogout();
@@ -405,6 +406,17 @@ void VzDrawTest::failures()
     QVERIFY(p.run(after, 100, held));
     QTEST(int(p.fixture.client->current()), "screen");
     QTEST(p.calls("win"), "draws");
+}
+
+// The failures that show the login screen stop every sound too, as the close does.
+void VzDrawTest::leavingToLoginStopsSounds()
+{
+    Play p;
+    QVERIFY(p.enterWith(VzPlay::drawState(20)));
+    p.fixture.client->sounds().doubel_drum6.play(20);
+    QVERIFY(!p.fixture.sound.playing().isEmpty());
+    p.fixture.client->show(context::ScreenId::Login);
+    QVERIFY(p.fixture.sound.playing().isEmpty());
 }
 
 void VzDrawTest::staleRestartAfterQuickReentry()

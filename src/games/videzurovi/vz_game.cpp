@@ -231,6 +231,7 @@ void VideZurovi::leave()
     videzuroviCloseAllfns();
     cancelDelays();
     platform::retire(blinkTimer);
+    client_.sounds().stopAll();
     for (Control *c : {&scene_.bet, &scene_.clear, &scene_.doubleUp, &scene_.repeat, &scene_.take}) {
         client_.clock().stopTweensOf(c->button);
         c->button->setScale(1);
