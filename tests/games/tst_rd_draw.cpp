@@ -191,7 +191,7 @@ void RdDrawTest::lockWithoutStakes()
     QCOMPARE(g.played(g.sounds().no_more_bets), 1);
     // The information control works only while the board is open.
     QCOMPARE(g.board().infoButton().look(), 2);
-    g.board().infoButton().trigger(scene::Event::Press);
+    QVERIFY(g.fixture.press(g.board().infoButton()));
     QVERIFY(!g.game().infoWindow().isOpen());
     // The clip hides itself after 54 animation steps.
     QVERIFY(g.run(1000));
@@ -245,7 +245,7 @@ void RdDrawTest::buySendsOnceForTheDraw()
     QVERIFY(g.enter(30));
     g.stake(g.board().doubleCell(8), 10);
     g.fixture.sound.clear();
-    g.fixture.element(QStringLiteral("double_buy_btn"))->trigger(scene::Event::Press);
+    QVERIFY(g.fixture.press(QStringLiteral("double_buy_btn")));
     QCOMPARE(g.played(g.sounds().click_sound), 1);
     QVERIFY(!g.board().isOpen());
     QVERIFY(g.game().double_bet_in_flight);
@@ -301,7 +301,7 @@ void RdDrawTest::betReply()
     const Action actions[] = {Action::reply(json), Action::rawText("{status: true"), Action::httpStatus(500),
                               Action::drop()};
     g.fixture.server.script(QStringLiteral("bet"), actions[kind]);
-    g.fixture.element(QStringLiteral("double_buy_btn"))->trigger(scene::Event::Press);
+    QVERIFY(g.fixture.press(QStringLiteral("double_buy_btn")));
     QVERIFY(g.fixture.settle());
     QCOMPARE(int(g.fixture.client->current()), screen);
     QVERIFY(!g.game().double_bet_in_flight);

@@ -21,14 +21,15 @@ struct Board : VzPlay {
     QString amount(int wheel, int digit) const { return scene().wheels[wheel].amounts[digit]->text(); }
     int records() const { return int(game().currentBets.size()); }
     void coin(int value) { QVERIFY(f.press(QStringLiteral("bet_%1").arg(value))); }
-    void press(int wheel, int digit) { hit(wheel, digit)->trigger(scene::Event::Press); }
-    void release(int wheel, int digit) { hit(wheel, digit)->trigger(scene::Event::Release); }
+    // Real pointer events on the position, so that whatever covers it gets them instead.
+    void press(int wheel, int digit) { QVERIFY(f.pressDown(*hit(wheel, digit))); }
+    void release(int wheel, int digit) { f.release(*hit(wheel, digit)); }
     void tap(int wheel, int digit)
     {
         press(wheel, digit);
         release(wheel, digit);
     }
-    void rightClick(int wheel, int digit) { hit(wheel, digit)->trigger(scene::Event::RightPress); }
+    void rightClick(int wheel, int digit) { QVERIFY(f.rightPress(*hit(wheel, digit))); }
     // A control's click and the end of its 0.2 s press animation.
     [[nodiscard]] bool click(const QString &name) { return f.press(name) && run(250, 10); }
     int balloons() const { return game().balloons().rising(); }

@@ -73,15 +73,15 @@ void VzEndToEndTest::drawWithWinAndTake()
     // Held for 200 ms on the drawn double digit: three records of 10; one taken back.
     QVERIFY(f.press(QStringLiteral("bet_10")));
     scene::Element *held = p.scene().wheels[Double].hits[digits[Double]];
-    held->trigger(scene::Event::Press);
+    QVERIFY(f.pressDown(*held));
     QVERIFY(p.run(200, 10));
-    held->trigger(scene::Event::Release);
-    held->trigger(scene::Event::RightPress);
+    f.release(*held);
+    QVERIFY(f.rightPress(*held));
     QCOMPARE(p.scene().wheels[Double].amounts[digits[Double]]->text(), QStringLiteral("20"));
     // A stake placed and taken back again.
     const int other = (digits[Single] + 5) % 10;
     QVERIFY(p.stake(50, Single, other));
-    p.scene().wheels[Single].hits[other]->trigger(scene::Event::RightPress);
+    QVERIFY(f.rightPress(*p.scene().wheels[Single].hits[other]));
     QCOMPARE(f.client->session.game_balance, 980.0);
 
     // The submit at 10 sends what is left on the board.

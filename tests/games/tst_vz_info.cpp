@@ -21,8 +21,7 @@ struct Info : VzPlay {
         scene::Element *b = f.element(QStringLiteral("videZurovi_info_btn"));
         if (!b)
             return false;
-        b->trigger(scene::Event::Press);
-        return f.settle() && window().isOpen();
+        return f.press(*b) && f.settle() && window().isOpen();
     }
     QStringList resultTexts() const
     {

@@ -124,10 +124,7 @@ struct VzPlay {
     {
         if (!f.press(QStringLiteral("bet_%1").arg(coin)))
             return false;
-        scene::Element *hit = game().elements().wheels[wheel].hits[digit];
-        hit->trigger(scene::Event::Press);
-        hit->trigger(scene::Event::Release);
-        return true;
+        return f.press(*game().elements().wheels[wheel].hits[digit]);
     }
 
     QString text(const QString &name) const { return f.text(name); }
@@ -173,7 +170,8 @@ inline bool balloons(ClientFixture &f)
     VzPlay p{f};
     if (!p.enter(42) || !p.stake(10, 0, 3) || !p.stake(100, 1, 7) || !p.stake(5, 2, 0) || !p.stake(50, 3, 9))
         return false;
-    p.game().elements().wheels[1].hits[7]->trigger(scene::Event::RightPress);
+    if (!f.rightPress(*p.game().elements().wheels[1].hits[7]))
+        return false;
     f.client->session.game_balance = 1;
     if (!p.stake(10, 0, 5))
         return false;
@@ -207,14 +205,12 @@ inline std::function<bool(ClientFixture &)> info(int tab)
             devserver::Action::reply(
                 {{"status", true},
                  {"data", QJsonArray{QJsonObject{{"drawtime", times}, {"result", r}, {"double_bonus", b}}}}}));
-        scene::Element *open = f.element(QStringLiteral("videZurovi_info_btn"));
-        open->trigger(scene::Event::Press);
-        if (!f.settle())
+        if (!f.press(QStringLiteral("videZurovi_info_btn")) || !f.settle())
             return false;
-        if (tab == 1)
-            scene::find(&p.game().infoWindow().page(), QStringLiteral("result_btn"))->trigger(scene::Event::Press);
-        if (tab == 2)
-            scene::find(&p.game().infoWindow().page(), QStringLiteral("rules_btn"))->trigger(scene::Event::Press);
+        if (tab == 1 && !f.press(*scene::find(&p.game().infoWindow().page(), QStringLiteral("result_btn"))))
+            return false;
+        if (tab == 2 && !f.press(*scene::find(&p.game().infoWindow().page(), QStringLiteral("rules_btn"))))
+            return false;
         return f.settle() && p.game().infoWindow().isOpen();
     };
 }

@@ -75,11 +75,11 @@ void ZdBoardTest::holdAndLeave()
     Open f;
     QVERIFY(f.open());
     ui::BetCell &c = f.board().cell(0);
-    c.trigger(scene::Event::Press);
+    QVERIFY(f.pressDown(c));
     QCOMPARE(c.value, 5.0);
     f.clock.advance(350);
     QCOMPARE(c.value, 20.0); // at once and at 100, 200 and 300 ms
-    c.trigger(scene::Event::Leave);
+    f.dragAway();
     f.clock.advance(500);
     QCOMPARE(c.value, 20.0);
 }
@@ -89,12 +89,12 @@ void ZdBoardTest::rightPress()
     Open f;
     QVERIFY(f.open());
     ui::BetCell &c = f.board().cell(1);
-    c.trigger(scene::Event::RightPress);
+    QVERIFY(f.rightPress(c));
     QCOMPARE(f.balance(), 1000.0);
     for (int i = 0; i < 3; ++i)
         f.stake(c, 50);
     QCOMPARE(f.balance(), 850.0);
-    c.trigger(scene::Event::RightPress);
+    QVERIFY(f.rightPress(c));
     QCOMPARE(c.value, 0.0);
     QCOMPARE(f.balance(), 1000.0);
     QCOMPARE(c.value_txt->text(), QString());

@@ -112,8 +112,7 @@ struct ZdPlayer : GamePlayer {
     void stake(ui::BetCell &cell, int coin)
     {
         board().selectCoin(coin);
-        cell.trigger(scene::Event::Press);
-        cell.trigger(scene::Event::Release);
+        QVERIFY(fx.press(cell));
     }
 
     QStringList fieldNames(const QString &endpoint)
