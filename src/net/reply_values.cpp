@@ -81,12 +81,17 @@ QString drawNumberText(net::ApiReply &reply, const QString &key)
     return v.isString() ? v.toString() : QString::number(drawNumber(reply, key));
 }
 
-double amount(net::ApiReply &reply, const QString &key)
+double nonNegative(net::ApiReply &reply, const QString &key)
 {
     const double v = reply.number(key);
     if (v < 0)
         reply.reject();
-    return reply.ok() ? net::roundCents(v) : 0;
+    return reply.ok() ? v : 0;
+}
+
+double amount(net::ApiReply &reply, const QString &key)
+{
+    return net::roundCents(nonNegative(reply, key));
 }
 
 QList<double> amounts(net::ApiReply &reply, const QString &key)

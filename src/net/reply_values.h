@@ -27,6 +27,8 @@ int wholeIn(net::ApiReply &reply, const QString &key, int min, int max);
 qint64 drawNumber(net::ApiReply &reply, const QString &key);
 // A draw number kept as text: a text as sent, or a draw number as its decimal text.
 QString drawNumberText(net::ApiReply &reply, const QString &key);
+// A number not below 0, as sent.
+double nonNegative(net::ApiReply &reply, const QString &key);
 // An amount of money or a total: a number not below 0, rounded to cents.
 double amount(net::ApiReply &reply, const QString &key);
 

@@ -191,6 +191,14 @@ bool isServerTime(const QString &t)
     return true;
 }
 
+// What a reply gives once one of its rows cannot be read: the rows before it, or nothing.
+template <class Rows> std::optional<Rows> atFault(const InfoProfile &profile, Rows &rows)
+{
+    if (profile.keepsRowsBeforeFault)
+        return std::move(rows);
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace {
@@ -275,7 +283,7 @@ std::optional<SummaryRows> readSummary(const InfoProfile &profile, const QString
         tickets->select(k);
         auto row = readTicket(profile, *tickets);
         if (!row)
-            return profile.keepsRowsBeforeFault ? std::optional(std::move(rows)) : std::nullopt;
+            return atFault(profile, rows);
         rows.tickets.push_back(std::move(*row));
     }
     return rows;
@@ -305,26 +313,21 @@ std::optional<std::vector<DrawRow>> readResults(const InfoProfile &profile, cons
     const QString drawtimeKey = QStringLiteral("drawtime");
     const QString resultKey = QStringLiteral("result");
     rows.reserve(static_cast<std::size_t>(entries.size()));
-    const auto fault = [&]() -> std::optional<std::vector<DrawRow>> {
-        if (profile.keepsRowsBeforeFault)
-            return std::move(rows);
-        return std::nullopt;
-    };
     for (const QJsonValue &entry : entries) {
         if (!entry.isObject())
-            return fault();
+            return atFault(profile, rows);
         const QJsonObject o = entry.toObject();
         const auto drawtime = net::shownText(o.value(drawtimeKey));
         const auto result = net::shownText(o.value(resultKey));
         if (!drawtime || !result)
-            return fault();
+            return atFault(profile, rows);
         QString shown;
         if (!result->isEmpty() && profile.resultsResult) {
             QString bonus;
             if (!profile.resultsBonusKey.isEmpty()) {
                 const auto b = net::shownText(o.value(profile.resultsBonusKey));
                 if (!b)
-                    return fault();
+                    return atFault(profile, rows);
                 bonus = *b;
             }
             shown = profile.resultsResult(*result, bonus);

@@ -19,16 +19,6 @@ QPointF polar(QPointF centre, qreal radius, double degrees)
     return {centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a)};
 }
 
-scene::Element *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter,
-                    int looks)
-{
-    auto *e = new scene::Element(&parent, name, at.size());
-    e->setPos(at.topLeft());
-    e->setPainter(std::move(painter));
-    e->setLookCount(looks);
-    return e;
-}
-
 QFont font(int pixelSize, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));

@@ -35,9 +35,17 @@ inline QColor withAlpha(QColor c, int alpha)
 }
 // A point at `degrees` clockwise from 12 o'clock, `radius` from the centre.
 QPointF polar(QPointF centre, qreal radius, double degrees);
-// A plain element in parent at `at`, drawn by painter, with `looks` looks.
-scene::Element *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter,
-                    int looks = 1);
+// An element of class E (a plain one by default) in parent at `at`, drawn by painter, with
+// `looks` looks.
+template <class E = scene::Element>
+E *add(scene::Element &parent, const QString &name, const QRectF &at, scene::Element::Painter painter, int looks = 1)
+{
+    auto *e = new E(&parent, name, at.size());
+    e->setPos(at.topLeft());
+    e->setPainter(std::move(painter));
+    e->setLookCount(looks);
+    return e;
+}
 
 // The screen background: a deep gradient with a soft spotlight.
 scene::Element::Painter backdropPainter();

@@ -14,12 +14,6 @@ namespace games::twelve {
 
 namespace {
 
-// The strip needs all three lists.
-TwelveCard::History readHistory(net::ApiReply &reply)
-{
-    return readHistories(reply, true);
-}
-
 // The position of a card code under key; a code outside the twelve makes the reply unreadable.
 int positionIn(net::ApiReply &reply, const QString &key)
 {
@@ -151,7 +145,7 @@ TwelveCard::DrawRecord TwelveCard::readDraw(net::ApiReply &reply)
     d.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 5);
     d.double_bonus = net::wholeIn(reply, QStringLiteral("double_bonus"), 1, net::kAnyWhole);
     d.winAmount = net::amount(reply, QStringLiteral("winAmount"));
-    d.history = readHistory(reply);
+    d.history = readHistories(reply, true);
     return d;
 }
 
@@ -197,7 +191,7 @@ TwelveCard::TakeRecord TwelveCard::readTake(net::ApiReply &reply)
     t.credit = net::amount(reply, QStringLiteral("credit"));
     t.position = positionIn(reply, QStringLiteral("win_position"));
     t.next_draw = net::drawTime(reply, QStringLiteral("next_draw"), 5);
-    t.history = readHistory(reply);
+    t.history = readHistories(reply, true);
     return t;
 }
 

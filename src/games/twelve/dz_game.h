@@ -39,7 +39,7 @@ public:
 
     // The draw and take replies' values, read and checked before any is kept; reply.ok() is
     // false for an unreadable one (a card code outside the twelve included).
-    using History = TwelveHistories;
+    using History = TwelveHistories; // read with all three lists required
     struct DrawRecord {
         int position = 0; // of winNumber
         double credit = 0;

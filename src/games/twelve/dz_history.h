@@ -31,8 +31,8 @@ struct HistorySlot {
 
 // The slots for the lists of a reply: entry i in slot i, the first ten only. A card code outside
 // the twelve leaves the slot's card and badge hidden; its time shows as for any entry, and a
-// missing time leaves the text empty. A bonus above
-// 1 shows its badge and draws the card smaller; a bonus past the badge's pictures shows look 1.
+// missing time leaves the text empty. A bonus above 1 shows its badge and draws the card
+// smaller; a bonus past the badge's pictures shows look 1.
 std::array<HistorySlot, kHistorySlots> historySlots(const QList<int> &codes, const QList<int> &bonuses,
                                                     const QStringList &times, int badgeLooks);
 

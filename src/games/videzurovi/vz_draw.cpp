@@ -131,9 +131,7 @@ void VideZurovi::completed_access_videzurovi_win_value(const QString &text, int 
         bonuses[w] = net::wholeIn(*reply, bonusKeys[w], 0, net::kAnyWhole);
     }
     // The win's fraction is cut, not rounded to the cent first (0.995 is no win).
-    const double won = reply->number(QStringLiteral("winAmount"));
-    if (won < 0)
-        reply->reject();
+    const double won = net::nonNegative(*reply, QStringLiteral("winAmount"));
     const double credit = reply->number(QStringLiteral("credit"));
     if (!reply->ok())
         return;

@@ -232,10 +232,7 @@ void VzScene::build(scene::Element &root, games::GameScreen &frame)
         for (int d = 0; d < kDigits; ++d) {
             const QRectF cell(kCellLeft + d * kCellWidth, y, kCellWidth, kRowHeight);
             // A stake element, so that a pointer dragged off it while held ends the hold.
-            auto *hit = new ui::StakeElement(&root, hitType(w) + QString::number(d), cell.size());
-            hit->setPos(cell.topLeft());
-            hit->setPainter(cellPainter(accent(w), d));
-            e.hits[d] = hit;
+            e.hits[d] = add<ui::StakeElement>(root, hitType(w) + QString::number(d), cell, cellPainter(accent(w), d));
             e.amounts[d] = ui::theme::label(e.hits[d], p + QStringLiteral("hit_%1_text").arg(d),
                                             QRectF(4, kRowHeight * 0.5, kCellWidth - 8, kRowHeight * 0.45), QString(),
                                             15, ui::theme::kGold, true, Qt::AlignCenter);
